@@ -1,0 +1,79 @@
+#pragma once
+// WString: the driver's one text type. 16-bit code units, NUL-terminated,
+// reference-counted with copy-on-write.
+//
+// Each WString owns one reference to a representation block (count, length,
+// capacity, characters). Copies share the block; the first change to a
+// shared block gives the changing string a private one. Empty text is
+// normally the shared empty block, which is never counted or freed.
+// Blocks come from the C heap; running out of memory throws std::bad_alloc.
+#include <cstdint>
+
+namespace fielddef {
+
+class WString {
+public:
+    WString() noexcept;
+    // Null or empty text gives the shared empty block.
+    WString(const char16_t* text); // NOLINT: implicit from literals is the point
+    // The first `count` units of `text`; count 0 gives a private empty block.
+    WString(const char16_t* text, int count);
+    explicit WString(char16_t character);
+    WString(const WString& other) noexcept;
+    WString(WString&& other) noexcept;
+    ~WString();
+
+    WString& operator=(const WString& other) noexcept;
+    WString& operator=(WString&& other) noexcept;
+    // Copies a NUL-terminated text; assigning the string's own array is a no-op.
+    WString& Assign(const char16_t* text);
+
+    [[nodiscard]] int Length() const noexcept;
+    [[nodiscard]] bool IsEmpty() const noexcept { return Length() == 0; }
+    [[nodiscard]] int Capacity() const noexcept;
+    // Valid until the string is next changed or destroyed. Characters may be
+    // changed in place (length kept) only after Reserve(0).
+    [[nodiscard]] const char16_t* Chars() const noexcept;
+    [[nodiscard]] char16_t* MutableChars() noexcept;
+
+    void Reserve(int count);
+    WString& Append(const char16_t* text, int count);
+    WString& Append(const WString& other);
+    WString& Append(const char16_t* text);
+    WString& AppendDecimal(std::int32_t value);
+    WString& AppendDecimal(std::uint32_t value);
+    void Insert(int position, const WString& other);
+    void PushBack(char16_t character);
+    void Erase(int position, int count);
+    void TrimLeft();
+    void TrimRight();
+
+    [[nodiscard]] int FindChar(char16_t character) const noexcept;
+    [[nodiscard]] int FindLastChar(char16_t character) const noexcept;
+    [[nodiscard]] int Find(const WString& needle) const noexcept;
+    [[nodiscard]] WString Left(int count) const;
+    [[nodiscard]] WString Right(int count) const;
+    [[nodiscard]] WString Head(int position) const;
+    [[nodiscard]] WString Tail(int position) const;
+
+    [[nodiscard]] static bool IsBlank(char16_t character) noexcept;
+
+    struct Rep;
+
+private:
+    explicit WString(Rep* rep) noexcept : rep_(rep) {}
+    void release() noexcept;
+    [[nodiscard]] bool isPrivate() const noexcept;
+    void replaceWithFresh(int capacity, const char16_t* tail, int tailCount);
+
+    Rep* rep_;
+};
+
+[[nodiscard]] WString operator+(const WString& left, const WString& right);
+
+// _ltow / _ultow: digits (lower-case letters above 9) and, in radix 10, a
+// minus sign for negative signed values.
+[[nodiscard]] WString NumberToText(std::int32_t value, int radix);
+[[nodiscard]] WString UnsignedToText(std::uint32_t value, int radix);
+
+} // namespace fielddef

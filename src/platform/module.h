@@ -1,0 +1,28 @@
+#pragma once
+// The driver's own module and other loaded modules with their string tables.
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace fielddef::platform {
+
+using ModuleHandle = void*;
+
+// Stored by the library entry point when the driver is attached.
+void setDriverModule(ModuleHandle module) noexcept;
+[[nodiscard]] ModuleHandle driverModule() noexcept;
+
+// GetModuleFileNameW into a buffer of 260 characters; empty on failure.
+[[nodiscard]] std::u16string moduleFileName(ModuleHandle module);
+
+// The string-table resource block (type 6) `blockId` of the module, as
+// 16-bit units; empty when the module has no such block.
+[[nodiscard]] std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_t blockId) noexcept;
+
+// LoadLibraryW with the error mode 0x8001 around the attempt, so that the
+// system shows no dialog of its own; null when the module cannot be loaded.
+[[nodiscard]] ModuleHandle loadModuleQuietly(const char16_t* path) noexcept;
+void unloadModule(ModuleHandle module) noexcept;
+[[nodiscard]] void* findEntryPoint(ModuleHandle module, const char* name) noexcept;
+
+} // namespace fielddef::platform

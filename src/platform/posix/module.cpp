@@ -1,0 +1,80 @@
+// Stand-in for module loading: the driver "module" is this program, whose
+// string table holds the built-in texts; no other module can be loaded.
+#include "platform/module.h"
+
+#include "resources/builtin_texts.h"
+
+#include <map>
+#include <vector>
+
+namespace fielddef::platform {
+namespace {
+
+// There is no library entry point here: the program itself is the driver.
+char programModule;
+ModuleHandle ownModule = &programModule;
+
+struct BuiltInText {
+    std::uint16_t id;
+    const char16_t* text;
+};
+
+constexpr BuiltInText builtInTexts[] = {
+    {1, u"" FIELDDEF_TEXT_1},   {9, u"" FIELDDEF_TEXT_9},   {10, u"" FIELDDEF_TEXT_10},
+    {11, u"" FIELDDEF_TEXT_11}, {12, u"" FIELDDEF_TEXT_12}, {13, u"" FIELDDEF_TEXT_13},
+    {14, u"" FIELDDEF_TEXT_14}, {15, u"" FIELDDEF_TEXT_15}, {16, u"" FIELDDEF_TEXT_16},
+    {17, u"" FIELDDEF_TEXT_17}, {18, u"" FIELDDEF_TEXT_18},
+};
+
+// Blocks in the resource compiler's layout: 16 entries of length + units.
+const std::map<std::uint16_t, std::vector<std::uint16_t>>& stringBlocks()
+{
+    static const auto blocks = [] {
+        std::map<std::uint16_t, std::vector<std::uint16_t>> made;
+        for (const BuiltInText& entry : builtInTexts) {
+            const std::uint16_t blockId = std::uint16_t(entry.id / 16 + 1);
+            made.try_emplace(blockId);
+        }
+        for (auto& [blockId, block] : made) {
+            for (std::uint16_t slot = 0; slot < 16; ++slot) {
+                const std::uint16_t id = std::uint16_t((blockId - 1) * 16 + slot);
+                const char16_t* text = u"";
+                for (const BuiltInText& entry : builtInTexts)
+                    if (entry.id == id)
+                        text = entry.text;
+                const std::u16string_view view(text);
+                block.push_back(std::uint16_t(view.size()));
+                block.insert(block.end(), view.begin(), view.end());
+            }
+        }
+        return made;
+    }();
+    return blocks;
+}
+
+} // namespace
+
+void setDriverModule(ModuleHandle module) noexcept { ownModule = module; }
+ModuleHandle driverModule() noexcept { return ownModule; }
+
+std::u16string moduleFileName(ModuleHandle module)
+{
+    return module && module == ownModule ? u"/fielddef/fielddef.dll" : u"";
+}
+
+std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_t blockId) noexcept
+{
+    if (!module || module != ownModule)
+        return {};
+    const auto& blocks = stringBlocks();
+    const auto found = blocks.find(blockId);
+    if (found == blocks.end())
+        return {};
+    return found->second;
+}
+
+ModuleHandle loadModuleQuietly(const char16_t*) noexcept { return nullptr; }
+void unloadModule(ModuleHandle) noexcept {}
+void* findEntryPoint(ModuleHandle, const char*) noexcept { return nullptr; }
+
+} // namespace fielddef::platform

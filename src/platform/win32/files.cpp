@@ -1,0 +1,45 @@
+#include "platform/files.h"
+
+#include "platform/text.h"
+
+#include <io.h>
+#include <windows.h>
+
+namespace fielddef::platform {
+
+static bool isNtFamily()
+{
+    OSVERSIONINFOW info{};
+    info.dwOSVersionInfoSize = sizeof info;
+    return GetVersionExW(&info) && info.dwPlatformId == VER_PLATFORM_WIN32_NT;
+}
+
+bool fileExists(const char16_t* path)
+{
+    if (isNtFamily())
+        return _waccess(reinterpret_cast<const wchar_t*>(path), 0) == 0;
+    const std::string ansi = toAnsi(path, std::char_traits<char16_t>::length(path));
+    return _access(ansi.c_str(), 0) == 0;
+}
+
+NarrowTextStream::~NarrowTextStream() { close(); }
+
+bool NarrowTextStream::open(const std::string& ansiPath)
+{
+    close();
+    file_ = std::fopen(ansiPath.c_str(), "rt");
+    return file_ != nullptr;
+}
+
+int NarrowTextStream::get() noexcept { return file_ ? std::fgetc(file_) : EOF; }
+
+bool NarrowTextStream::failed() const noexcept { return !file_ || std::ferror(file_); }
+
+void NarrowTextStream::close() noexcept
+{
+    if (file_)
+        std::fclose(file_);
+    file_ = nullptr;
+}
+
+} // namespace fielddef::platform

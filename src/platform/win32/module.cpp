@@ -1,0 +1,55 @@
+#include "platform/module.h"
+
+#include <windows.h>
+
+namespace fielddef::platform {
+namespace {
+ModuleHandle ownModule = nullptr;
+constexpr UINT quietErrorMode = SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX;
+} // namespace
+
+void setDriverModule(ModuleHandle module) noexcept { ownModule = module; }
+ModuleHandle driverModule() noexcept { return ownModule; }
+
+std::u16string moduleFileName(ModuleHandle module)
+{
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(static_cast<HMODULE>(module), path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return {};
+    return std::u16string(reinterpret_cast<const char16_t*>(path), length);
+}
+
+std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_t blockId) noexcept
+{
+    HMODULE handle = static_cast<HMODULE>(module);
+    HRSRC info = FindResourceW(handle, MAKEINTRESOURCEW(blockId), MAKEINTRESOURCEW(6));
+    if (!info)
+        return {};
+    HGLOBAL loaded = LoadResource(handle, info);
+    const void* data = loaded ? LockResource(loaded) : nullptr;
+    if (!data)
+        return {};
+    return {static_cast<const std::uint16_t*>(data), SizeofResource(handle, info) / sizeof(std::uint16_t)};
+}
+
+ModuleHandle loadModuleQuietly(const char16_t* path) noexcept
+{
+    const UINT previous = SetErrorMode(quietErrorMode);
+    HMODULE module = LoadLibraryW(reinterpret_cast<const wchar_t*>(path));
+    SetErrorMode(previous);
+    return module;
+}
+
+void unloadModule(ModuleHandle module) noexcept
+{
+    if (module)
+        FreeLibrary(static_cast<HMODULE>(module));
+}
+
+void* findEntryPoint(ModuleHandle module, const char* name) noexcept
+{
+    return module ? reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module), name)) : nullptr;
+}
+
+} // namespace fielddef::platform

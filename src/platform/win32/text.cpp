@@ -1,0 +1,47 @@
+#include "platform/text.h"
+
+#include <windows.h>
+#include <wchar.h>
+
+namespace fielddef::platform {
+
+static const wchar_t* wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
+
+int collate(const char16_t* a, const char16_t* b) noexcept { return wcscoll(wide(a), wide(b)); }
+
+int collateNoCase(const char16_t* a, const char16_t* b) noexcept { return _wcsicoll(wide(a), wide(b)); }
+
+void lowerInPlace(char16_t* text) noexcept { _wcslwr(reinterpret_cast<wchar_t*>(text)); }
+
+std::string toAnsi(const char16_t* text, std::size_t length)
+{
+    if (length == 0)
+        return {};
+    const int needed = WideCharToMultiByte(CP_ACP, 0, wide(text), int(length), nullptr, 0, nullptr, nullptr);
+    std::string out(std::size_t(needed > 0 ? needed : 0), '\0');
+    if (needed > 0)
+        WideCharToMultiByte(CP_ACP, 0, wide(text), int(length), out.data(), needed, nullptr, nullptr);
+    return out;
+}
+
+std::u16string fromAnsi(const char* bytes, std::size_t length)
+{
+    if (length == 0)
+        return {};
+    const int needed = MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, bytes, int(length), nullptr, 0);
+    std::u16string out(std::size_t(needed > 0 ? needed : 0), u'\0');
+    if (needed > 0)
+        MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, bytes, int(length), reinterpret_cast<wchar_t*>(out.data()), needed);
+    return out;
+}
+
+bool fitsAnsi(const char16_t* text, std::size_t length)
+{
+    if (length == 0)
+        return true;
+    BOOL usedDefault = FALSE;
+    const int needed = WideCharToMultiByte(CP_ACP, 0, wide(text), int(length), nullptr, 0, nullptr, &usedDefault);
+    return needed > 0 && !usedDefault;
+}
+
+} // namespace fielddef::platform

@@ -1,0 +1,27 @@
+// Test main: every test must leave the driver allocator as it found it.
+#include "platform/memory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OutstandingBlockCheck : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { before_ = fielddef::platform::outstandingBlocks(); }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        fielddef::platform::clearAllocationFailure();
+        EXPECT_EQ(fielddef::platform::outstandingBlocks(), before_) << "driver blocks leaked by this test";
+    }
+
+    long before_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new OutstandingBlockCheck);
+    return RUN_ALL_TESTS();
+}
