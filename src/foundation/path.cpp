@@ -1,6 +1,7 @@
 #include "foundation/path.h"
 
 #include "foundation/affix.h"
+#include "foundation/split_path.h"
 
 #include <string_view>
 #include <vector>
@@ -76,11 +77,10 @@ WString ResolvePath(const WString& path, const WString& base)
     if (!EndsWith(directory, backslashText, false) && !EndsWith(directory, slashText, false))
         directory.PushBack(backslash);
 
-    // The drive is what _wsplitpath takes as one: a letter and its colon.
-    const bool hasDrive = directory.Length() >= 2 && directory.Chars()[1] == colon;
-    const WString drive = hasDrive ? directory.Left(2) : WString();
-    if (hasDrive)
-        directory = directory.Tail(2);
+    // Only the drive is taken from the splitter: its directory part is
+    // capped, and the base ends in a separator, so all the rest is directory.
+    const WString drive = SplitPathParts(directory).drive;
+    directory = directory.Tail(drive.Length());
 
     std::vector<WString> segments;
     if (!rooted)
