@@ -1,5 +1,7 @@
 #include "foundation/path.h"
 
+#include "support/wstring_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,12 +9,7 @@
 using fielddef::IsRelativePath;
 using fielddef::ResolvePath;
 using fielddef::WString;
-
-namespace {
-
-std::u16string text(const WString& s) { return std::u16string(s.Chars(), std::size_t(s.Length())); }
-
-} // namespace
+using fielddef::testing::textOf;
 
 TEST(IsRelativePath, DrivesNetworkPathsAndColonsAreAbsolute)
 {
@@ -73,7 +70,7 @@ TEST(ResolvePath, JoinsRelativePathsToTheBase)
         {"empty path stays empty", u"", u"C:\\data", u""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(text(ResolvePath(WString(c.path), WString(c.base))), c.resolved) << c.row;
+        EXPECT_EQ(textOf(ResolvePath(WString(c.path), WString(c.base))), c.resolved) << c.row;
 }
 
 TEST(ResolvePath, UnchangedPathsAreSharedCopies)
@@ -89,8 +86,8 @@ TEST(ResolvePath, PathsBeyondMaxPathAreResolvedInFull)
     const std::u16string longName(300, u'n');
     const std::u16string longDirectory = u"C:\\" + std::u16string(400, u'd');
     const WString resolved = ResolvePath(WString(longName.c_str()), WString(longDirectory.c_str()));
-    EXPECT_EQ(text(resolved), longDirectory + u"\\" + longName);
+    EXPECT_EQ(textOf(resolved), longDirectory + u"\\" + longName);
 
     const std::u16string manySegments = u"a\\b\\" + std::u16string(260, u'x') + u"\\..\\c";
-    EXPECT_EQ(text(ResolvePath(WString(manySegments.c_str()), WString(u"C:\\"))), u"C:\\a\\b\\c");
+    EXPECT_EQ(textOf(ResolvePath(WString(manySegments.c_str()), WString(u"C:\\"))), u"C:\\a\\b\\c");
 }

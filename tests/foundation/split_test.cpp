@@ -1,17 +1,14 @@
 #include "foundation/split.h"
 
+#include "support/wstring_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 using fielddef::SplitAt;
 using fielddef::WString;
-
-namespace {
-
-std::u16string text(const WString& s) { return std::u16string(s.Chars(), std::size_t(s.Length())); }
-
-} // namespace
+using fielddef::testing::textOf;
 
 TEST(SplitAt, CutsAtTheFirstOrLastDelimiter)
 {
@@ -38,8 +35,8 @@ TEST(SplitAt, CutsAtTheFirstOrLastDelimiter)
         WString head(u"sentinel");
         WString tail(u"sentinel");
         EXPECT_EQ(SplitAt(WString(c.source), u';', head, tail, c.first), c.found) << c.row;
-        EXPECT_EQ(text(head), c.head) << c.row;
-        EXPECT_EQ(text(tail), c.tail) << c.row;
+        EXPECT_EQ(textOf(head), c.head) << c.row;
+        EXPECT_EQ(textOf(tail), c.tail) << c.row;
     }
 }
 
@@ -58,12 +55,12 @@ TEST(SplitAt, TheSourceMayBeOneOfTheOutputs)
     WString rest(u"type\tcount\tsample");
     WString column;
     EXPECT_TRUE(SplitAt(rest, u'\t', column, rest, true));
-    EXPECT_EQ(text(column), u"type");
-    EXPECT_EQ(text(rest), u"count\tsample");
+    EXPECT_EQ(textOf(column), u"type");
+    EXPECT_EQ(textOf(rest), u"count\tsample");
 
     WString line(u"name\trest");
     WString tail;
     EXPECT_TRUE(SplitAt(line, u'\t', line, tail, true));
-    EXPECT_EQ(text(line), u"name");
-    EXPECT_EQ(text(tail), u"rest");
+    EXPECT_EQ(textOf(line), u"name");
+    EXPECT_EQ(textOf(tail), u"rest");
 }
