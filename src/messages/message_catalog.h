@@ -6,6 +6,7 @@
 #include "messages/message_ids.h"
 #include "platform/module.h"
 
+#include <atomic>
 #include <memory>
 #include <span>
 
@@ -37,7 +38,7 @@ public:
 private:
     std::unique_ptr<platform::Lock> lock_;
     platform::ModuleHandle builtInModule_ = nullptr;
-    bool initialised_ = false;
+    std::atomic<bool> initialised_ = false;
     WString baseNameOverride_;
 };
 

@@ -1,0 +1,15 @@
+#!/bin/sh
+# Builds both presets and runs every test: the win32 product build under
+# Wine, and the native check build under AddressSanitizer and UBSan.
+set -e
+cd "$(dirname "$0")/.."
+sh scripts/setup.sh
+
+status=0
+for preset in native win32; do
+  echo "== $preset =="
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset" || status=1
+done
+exit $status

@@ -1,0 +1,61 @@
+#include "messages/message_catalog.h"
+
+#include "platform/lock.h"
+#include "platform/memory.h"
+
+#include <new>
+
+namespace fielddef {
+
+MessageCatalog& MessageCatalog::instance()
+{
+    static MessageCatalog catalog;
+    return catalog;
+}
+
+MessageCatalog::MessageCatalog() = default;
+
+MessageCatalog::~MessageCatalog() { shutdown(); }
+
+void MessageCatalog::initialise(platform::ModuleHandle module, const WString& baseName)
+{
+    if (initialised_)
+        return;
+    try {
+        lock_ = std::make_unique<platform::Lock>();
+    } catch (const std::bad_alloc&) {
+        return; // stays uninitialised: every message is empty
+    }
+    builtInModule_ = module;
+    baseNameOverride_ = baseName;
+    initialised_ = true;
+}
+
+void MessageCatalog::shutdown()
+{
+    if (!initialised_)
+        return;
+    {
+        platform::LockGuard guard(*lock_);
+        builtInModule_ = nullptr;
+        initialised_ = false;
+    }
+    lock_.reset();
+}
+
+WString MessageCatalog::getMessage(MessageId id, const WString& language)
+{
+    return getMessage(static_cast<std::int32_t>(id), language);
+}
+
+WString MessageCatalog::getMessage(std::int32_t id, const WString& language)
+{
+    if (!initialised_)
+        return WString();
+    char16_t* text = loadStringFromModule(builtInModule_, id);
+    WString message(text);
+    platform::freeBlock(text);
+    return message;
+}
+
+} // namespace fielddef

@@ -1,0 +1,27 @@
+#include "messages/message_catalog.h"
+
+#include "platform/memory.h"
+
+namespace fielddef {
+
+char16_t* loadStringFromModule(platform::ModuleHandle module, std::int32_t id) noexcept
+{
+    // Message n is entry n mod 16 of block n / 16 + 1; each entry is a
+    // length followed by that many units, no terminator.
+    const auto blockId = static_cast<std::uint16_t>(id / 16 + 1);
+    const std::span<const std::uint16_t> block = platform::findStringBlock(module, blockId);
+    std::size_t at = 0;
+    for (std::int32_t slot = 0; slot < 16 && at < block.size(); ++slot) {
+        const std::size_t length = block[at++];
+        if (length == 0)
+            continue;
+        if (at + length > block.size())
+            return nullptr; // a damaged block: never read past it
+        if (slot == id % 16)
+            return platform::allocateTextCopy(reinterpret_cast<const char16_t*>(block.data() + at), length);
+        at += length;
+    }
+    return nullptr;
+}
+
+} // namespace fielddef

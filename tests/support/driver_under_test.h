@@ -1,0 +1,56 @@
+#pragma once
+// The driver as the host sees it: entry points found by name and called with
+// their exact argument count.
+//
+// Under Windows the driver is the instrumented fielddef.dll beside the test
+// program, loaded with LoadLibraryW; each call goes through a thunk that
+// pushes the arguments and checks that the entry point removed exactly
+// 4 bytes per argument. In the native build the entry points are this
+// program's own symbols, so the same tests run under the sanitizers.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <type_traits>
+
+namespace fielddef::testing {
+
+class DriverUnderTest {
+public:
+    DriverUnderTest();
+    ~DriverUnderTest();
+    DriverUnderTest(const DriverUnderTest&) = delete;
+    DriverUnderTest& operator=(const DriverUnderTest&) = delete;
+
+    [[nodiscard]] bool loaded() const noexcept { return module_ != nullptr; }
+
+    // Calls the entry point `name` with the given 4-byte arguments.
+    template <typename... Args>
+    std::uint32_t call(const char* name, Args... args)
+    {
+        const std::array<std::uintptr_t, sizeof...(Args)> words{toWord(args)...};
+        return callWords(name, words.data(), words.size());
+    }
+
+    // Driver blocks allocated and not yet freed, inside the driver.
+    [[nodiscard]] long outstandingBlocks();
+    // The next `successes` driver allocations succeed, the ones after fail.
+    void failAllocationsAfter(long successes);
+
+private:
+    template <typename T>
+    static std::uintptr_t toWord(T value)
+    {
+        if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T>)
+            return reinterpret_cast<std::uintptr_t>(value);
+        else
+            return static_cast<std::uintptr_t>(value);
+    }
+
+    std::uint32_t callWords(const char* name, const std::uintptr_t* words, std::size_t count);
+    void* entryPoint(const char* name);
+
+    void* module_ = nullptr;
+};
+
+} // namespace fielddef::testing

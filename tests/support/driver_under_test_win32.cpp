@@ -1,0 +1,86 @@
+#include "support/driver_under_test.h"
+
+#include <windows.h>
+
+// callCounted(function, words, count, &stackDelta): pushes `count` words right
+// to left, calls, and reports how far the stack pointer ended up from where
+// it was before the pushes: 0 when the callee removed exactly its arguments.
+extern "C" std::uint32_t __cdecl callCounted(void* function, const std::uint32_t* words, std::uint32_t count,
+                                             std::int32_t* stackDelta);
+asm(R"(
+    .text
+    .globl _callCounted
+_callCounted:
+    pushl %ebp
+    movl %esp, %ebp
+    pushl %esi
+    pushl %edi
+    movl 12(%ebp), %esi
+    movl 16(%ebp), %ecx
+    movl %esp, %edi
+1:  testl %ecx, %ecx
+    jz 2f
+    pushl -4(%esi,%ecx,4)
+    decl %ecx
+    jmp 1b
+2:  call *8(%ebp)
+    movl %esp, %ecx
+    subl %edi, %ecx
+    movl 20(%ebp), %edx
+    movl %ecx, (%edx)
+    movl %edi, %esp
+    popl %edi
+    popl %esi
+    popl %ebp
+    ret
+)");
+
+namespace fielddef::testing {
+
+DriverUnderTest::DriverUnderTest() : module_(LoadLibraryW(L"fielddef.dll"))
+{
+    EXPECT_NE(module_, nullptr) << "fielddef.dll did not load, error " << GetLastError();
+}
+
+DriverUnderTest::~DriverUnderTest()
+{
+    if (module_)
+        FreeLibrary(static_cast<HMODULE>(module_));
+}
+
+void* DriverUnderTest::entryPoint(const char* name)
+{
+    return module_ ? reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module_), name)) : nullptr;
+}
+
+std::uint32_t DriverUnderTest::callWords(const char* name, const std::uintptr_t* words, std::size_t count)
+{
+    void* function = entryPoint(name);
+    if (!function) {
+        ADD_FAILURE() << "no entry point " << name;
+        return 0xdeadbeef;
+    }
+    std::int32_t stackDelta = 0x55555555;
+    const std::uint32_t result = callCounted(function, reinterpret_cast<const std::uint32_t*>(words),
+                                             std::uint32_t(count), &stackDelta);
+    // IsThreadSafe is the one C-convention entry point; it takes nothing.
+    EXPECT_EQ(stackDelta, 0) << name << " did not remove exactly " << 4 * count << " argument bytes";
+    return result;
+}
+
+long DriverUnderTest::outstandingBlocks()
+{
+    auto probe = reinterpret_cast<long(WINAPI*)()>(entryPoint("FieldDefTestOutstandingBlocks"));
+    EXPECT_NE(probe, nullptr) << "the driver under test is not the instrumented build";
+    return probe ? probe() : -1;
+}
+
+void DriverUnderTest::failAllocationsAfter(long successes)
+{
+    auto plan = reinterpret_cast<void(WINAPI*)(long)>(entryPoint("FieldDefTestFailAllocationsAfter"));
+    EXPECT_NE(plan, nullptr) << "the driver under test is not the instrumented build";
+    if (plan)
+        plan(successes);
+}
+
+} // namespace fielddef::testing
