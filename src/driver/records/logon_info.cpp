@@ -1,0 +1,26 @@
+#include "driver/records/logon_info.h"
+
+#include "properties/property_collection.h"
+
+namespace fielddef {
+
+void LogonInfo::release() noexcept
+{
+    freeRecord(properties);
+    properties = nullptr;
+    if (ownsExtraBlock)
+        freeOwnedBlock(extraBlock);
+}
+
+Owned<LogonInfo> makeLogonInfo() noexcept
+{
+    Owned<LogonInfo> info = allocateRecord<LogonInfo>();
+    if (!info)
+        return nullptr;
+    info->properties = makePropertyCollection().release();
+    if (!info->properties)
+        return nullptr;
+    return info;
+}
+
+} // namespace fielddef
