@@ -25,6 +25,14 @@ public:
     // Running out of memory for the lists throws std::bad_alloc.
     [[nodiscard]] DbStatus readDefinitionFile(ErrorInfoPtr& errorOut);
 
+    // The logon's load: message 9 for an empty path, message 11 for a file
+    // that does not exist, otherwise readDefinitionFile.
+    [[nodiscard]] DbStatus loadDefinitions(ErrorInfoPtr& errorOut);
+
+    // The one table: the file name of definitionPath without directory and
+    // extension.
+    [[nodiscard]] WString tableName() const;
+
     [[nodiscard]] const WString& languageTag() const noexcept { return languageTag_; }
     [[nodiscard]] const WString& definitionPath() const noexcept { return definitionPath_; }
     // Parallel lists in file order: the k-th sample belongs to the k-th field.
