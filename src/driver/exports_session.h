@@ -11,6 +11,7 @@
 #include "messages/error_info.h"
 #include "platform/bstr.h"
 #include "properties/field_info.h"
+#include "properties/property_collection.h"
 
 #include <cstdint>
 
@@ -22,6 +23,9 @@ DB_EXPORT DbResult DB_CALL DbLogonServer(const fielddef::LogonInfo* logon, field
                                          const fielddef::LogonOptions* options, const char16_t* baseDirectory,
                                          const char16_t* language, fielddef::DefinitionSession** session,
                                          fielddef::ErrorInfo** error);
+DB_EXPORT DbResult DB_CALL DbHandleUIPropertyRequest(void* ignored1, std::uint32_t requestCode, void* ignored3,
+                                                     void* ignored4, const char16_t* language, void* ignored6,
+                                                     fielddef::PropertyCollection** answer, void* ignored8);
 DB_EXPORT DbResult DB_CALL DbLogoffServer(fielddef::DefinitionSession* session, void* ignored2);
 DB_EXPORT DbResult DB_CALL DbMatchLogonInfo(const fielddef::LogonInfo* first, const fielddef::LogonInfo* second,
                                             const char16_t* firstBase, const char16_t* secondBase,

@@ -1,6 +1,7 @@
 #include "properties/logon_properties.h"
 
 #include "messages/message_catalog.h"
+#include "properties/property_builders.h"
 #include "properties/property_info.h"
 #include "properties/property_value.h"
 
@@ -21,35 +22,6 @@ constexpr const char16_t* dataFileFallbacks[] = {u"Data File", u"PreQEServerName
 WString message(MessageId id, const WString& language) { return MessageCatalog::instance().getMessage(id, language); }
 
 WString builtIn(MessageId id) { return message(id, WString()); }
-
-// A new property with these texts (empty ones stay null) and an empty value
-// of `type`; null when memory runs out.
-Owned<PropertyInfo> makeProperty(const WString& name, const WString& displayName, const WString& description,
-                                 FieldType type)
-{
-    Owned<PropertyInfo> property = makePropertyInfo();
-    const auto textOrNull = [](const WString& text) { return text.IsEmpty() ? nullptr : text.Chars(); };
-    if (!property || !duplicateText(textOrNull(name), property->name)
-        || !duplicateText(textOrNull(displayName), property->displayName)
-        || !duplicateText(textOrNull(description), property->description))
-        return nullptr;
-    property->valueType = type;
-    property->value->valueType = type;
-    return property;
-}
-
-DbStatus addAttribute(PropertyInfo& property, const char16_t* key, FieldType type, const void* value) noexcept
-{
-    Owned<PropertyInfo> attribute;
-    try {
-        attribute = makeProperty(WString(key), WString(), WString(), type);
-    } catch (const std::bad_alloc&) {
-        return DbStatusOutOfMemory;
-    }
-    if (!attribute || attribute->setValue(value) != DbStatusOk)
-        return DbStatusOutOfMemory;
-    return property.addSubProperty(attribute.get());
-}
 
 // The data-file property, its value the path when there is one.
 Owned<PropertyInfo> makeDataFileProperty(const WString& language, const WString& path)

@@ -1,0 +1,13 @@
+#include "platform/tool_entry.h"
+
+#include <windows.h>
+
+namespace fielddef::platform {
+
+void callOpenForm(void* entryPoint, const char* title, char* result)
+{
+    using OpenForm = int(WINAPI*)(const char*, char*);
+    reinterpret_cast<OpenForm>(entryPoint)(title, result);
+}
+
+} // namespace fielddef::platform
