@@ -28,10 +28,11 @@ TEST(StorageSize, EveryCodeHasItsSize)
         FieldType type;
         std::int32_t size;
     } rows[] = {
-        {FT_INT8, 1},  {FT_UINT8, 1},     {FT_INT16, 2},         {FT_UINT16, 2},       {FT_INT32, 4},
-        {FT_UINT32, 4}, {FT_NUMBER, 8},   {FT_CURRENCY, 8},      {FT_BOOL, 2},         {FT_DATE, 12},
-        {FT_TIME, 12}, {FT_STRING, 0},    {FT_MEMO, 0},          {FT_BLOB, pointerSize}, {FT_DATETIME, 12},
-        {FT_DECIMAL, 16}, {FT_INT64, 8},  {FT_UINT64, 8},        {FT_RAW32, 4},        {FT_OBJECT, pointerSize},
+        {FT_INT8, 1},     {FT_UINT8, 1},     {FT_INT16, 2},          {FT_UINT16, 2},
+        {FT_INT32, 4},    {FT_UINT32, 4},    {FT_NUMBER, 8},         {FT_CURRENCY, 8},
+        {FT_BOOL, 2},     {FT_DATE, 12},     {FT_TIME, 12},          {FT_STRING, 0},
+        {FT_MEMO, 0},     {FT_BLOB, pointerSize}, {FT_DATETIME, 12}, {FT_DECIMAL, 16},
+        {FT_INT64, 8},    {FT_UINT64, 8},    {FT_RAW32, 4},          {FT_OBJECT, pointerSize},
         {FT_NONE, 0},
         // Unassigned codes, also just around the assigned ones.
         {12, 0}, {19, 0}, {99, 0}, {102, 0}, {254, 0}, {256, 0}, {-1, 0},
