@@ -1,0 +1,248 @@
+// The "Create File..." button through DbHandleUIPropertyRequest, with real
+// tool modules built by the test tree.
+#include "foundation/status.h"
+#include "host/host_records.h"
+#include "support/environment.h"
+#include "support/host_test.h"
+
+#include <windows.h>
+
+#include <string>
+
+using namespace fielddef;
+using namespace fielddef::testing;
+
+namespace {
+
+struct InitInfo {
+    std::uint32_t size;
+    std::uint32_t reserved;
+    std::int32_t mode;
+    const char16_t* searchPath;
+};
+
+std::u16string testDirectory()
+{
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::u16string text(reinterpret_cast<const char16_t*>(path), length);
+    return text.substr(0, text.find_last_of(u'\\'));
+}
+
+std::u16string toolDirectory(const char16_t* name) { return testDirectory() + u"\\tool\\" + name; }
+
+struct Box {
+    std::u16string text;
+    std::u16string caption;
+    std::uint32_t style = 0;
+    bool ownedByActiveWindow = false;
+};
+
+class DefinitionTool : public HostTest {
+protected:
+    void TearDown() override
+    {
+        unsetEnvironment("FIELDDEF_TOOL_RESULT");
+        HostTest::TearDown();
+    }
+
+    void initialize(const std::u16string& searchPath, std::int32_t mode = 0)
+    {
+        searchPath_ = searchPath;
+        const InitInfo info{16, 0, mode, searchPath_.c_str()};
+        EXPECT_EQ(driver.call("DbInitialize", &info, nullptr, nullptr), DbStatusOk);
+    }
+    void terminate() { EXPECT_EQ(driver.call("DbTerminate", nullptr, nullptr), DbStatusOk); }
+
+    std::uint32_t request(HostCollection** answer, std::uint32_t code = 1, const char16_t* language = u"en")
+    {
+        return driver.call("DbHandleUIPropertyRequest", nullptr, code, nullptr, nullptr, language, nullptr, answer,
+                           nullptr);
+    }
+
+    long boxCount() { return long(callProbe("FieldDefTestMessageBoxCount")); }
+
+    Box box(long index)
+    {
+        wchar_t text[512] = {}, caption[512] = {};
+        std::uint32_t style = 0;
+        BOOL owned = FALSE;
+        using Probe = BOOL(WINAPI*)(long, wchar_t*, wchar_t*, std::uint32_t*, BOOL*);
+        auto probe = reinterpret_cast<Probe>(entry("FieldDefTestMessageBox"));
+        EXPECT_TRUE(probe && probe(index, text, caption, &style, &owned));
+        return {reinterpret_cast<char16_t*>(text), reinterpret_cast<char16_t*>(caption), style, owned != FALSE};
+    }
+
+    // The title the tool module loaded from `directory` was given.
+    static std::string titleGivenTo(const std::u16string& directory)
+    {
+        HMODULE tool = GetModuleHandleW(reinterpret_cast<const wchar_t*>((directory + u"\\pmddt32.dll").c_str()));
+        auto lastTitle = reinterpret_cast<const char*(WINAPI*)()>(
+            reinterpret_cast<void*>(GetProcAddress(tool, "ToolLastTitle")));
+        return lastTitle ? lastTitle() : "(tool not loaded from there)";
+    }
+
+private:
+    void* entry(const char* name)
+    {
+        return reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"fielddef.dll"), name));
+    }
+    std::uintptr_t callProbe(const char* name)
+    {
+        auto probe = reinterpret_cast<long(WINAPI*)()>(entry(name));
+        return probe ? std::uintptr_t(probe()) : std::uintptr_t(-1);
+    }
+
+    std::u16string searchPath_;
+};
+
+} // namespace
+
+TEST_F(DefinitionTool, TheNewPathBecomesAnUpdateOfTheDataFileProperty)
+{
+    initialize(toolDirectory(u"first"));
+    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\Reports\\new.ttx");
+    HostCollection* answer = nullptr;
+    ASSERT_EQ(request(&answer), DbStatusOk);
+    EXPECT_EQ(titleGivenTo(toolDirectory(u"first")), "Database Definition Tool");
+    ASSERT_NE(answer, nullptr);
+    ASSERT_EQ(answer->count, 1u);
+    const HostProperty* entry = answer->entries[0];
+    EXPECT_EQ(std::u16string(entry->name), u"Field Definition File");
+    EXPECT_EQ(entry->displayName, nullptr);
+    EXPECT_EQ(entry->valueType, 255);
+    ASSERT_NE(entry->subProperties, nullptr);
+    ASSERT_EQ(entry->subProperties->count, 2u);
+    const HostProperty* type = entry->subProperties->entries[0];
+    const HostProperty* value = entry->subProperties->entries[1];
+    EXPECT_EQ(std::u16string(type->name), u"PropInfo_UpdateMessageType");
+    EXPECT_EQ(type->valueType, 5);
+    EXPECT_EQ(*static_cast<const std::uint32_t*>(type->value->payload), 5u);
+    EXPECT_EQ(std::u16string(value->name), u"PropInfo_UpdateToValue");
+    EXPECT_EQ(value->valueType, 11);
+    EXPECT_EQ(std::u16string(static_cast<const char16_t*>(value->value->payload)), u"C:\\Reports\\new.ttx");
+    EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
+    EXPECT_EQ(boxCount(), 0);
+    terminate();
+}
+
+TEST_F(DefinitionTool, DirectoriesAreTriedInOrder)
+{
+    // The first directory has no tool, the second has one, the third another.
+    initialize(u";;" + toolDirectory(u"empty") + u";" + toolDirectory(u"second") + u"/;" + toolDirectory(u"first"));
+    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\x.ttx");
+    HostCollection* answer = nullptr;
+    ASSERT_EQ(request(&answer), DbStatusOk);
+    EXPECT_EQ(titleGivenTo(toolDirectory(u"second")), "Database Definition Tool");
+    EXPECT_EQ(GetModuleHandleW(reinterpret_cast<const wchar_t*>((toolDirectory(u"first") + u"\\pmddt32.dll").c_str())),
+              nullptr);
+    EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
+    terminate();
+}
+
+TEST_F(DefinitionTool, SearchPathThroughAnEnvironmentReference)
+{
+    const std::u16string home = testDirectory();
+    setEnvironment("FIELDDEF_TOOL_HOME", std::string(home.begin(), home.end()));
+    initialize(u"%FIELDDEF_TOOL_HOME%\\tool\\first");
+    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\x.ttx");
+    HostCollection* answer = nullptr;
+    ASSERT_EQ(request(&answer), DbStatusOk);
+    EXPECT_NE(answer, nullptr);
+    EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
+    unsetEnvironment("FIELDDEF_TOOL_HOME");
+    terminate();
+}
+
+TEST_F(DefinitionTool, EmptySearchPathUsesTheSystemSearchOrder)
+{
+    initialize(u""); // the tool beside the test program is in the system's order
+    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\x.ttx");
+    HostCollection* answer = nullptr;
+    ASSERT_EQ(request(&answer), DbStatusOk);
+    EXPECT_NE(answer, nullptr);
+    EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
+    terminate();
+}
+
+TEST_F(DefinitionTool, NoFileMadeMeansNoAnswer)
+{
+    for (const char* result : {"", "*unset*"}) {
+        SCOPED_TRACE(result);
+        initialize(toolDirectory(u"first"));
+        if (std::string(result) == "*unset*")
+            unsetEnvironment("FIELDDEF_TOOL_RESULT");
+        HostCollection* answer = reinterpret_cast<HostCollection*>(0x1);
+        EXPECT_EQ(request(&answer), DbStatusOk);
+        EXPECT_EQ(answer, reinterpret_cast<HostCollection*>(0x1)) << "the answer must be left untouched";
+        terminate();
+    }
+}
+
+TEST_F(DefinitionTool, AnUnterminatedResultIsReadWithinItsBuffer)
+{
+    initialize(toolDirectory(u"first"));
+    setEnvironment("FIELDDEF_TOOL_RESULT", "*unterminated*");
+    HostCollection* answer = nullptr;
+    ASSERT_EQ(request(&answer), DbStatusOk);
+    ASSERT_NE(answer, nullptr);
+    const HostProperty* value = answer->entries[0]->subProperties->entries[1];
+    EXPECT_EQ(std::u16string(static_cast<const char16_t*>(value->value->payload)), std::u16string(260, u'x'));
+    EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
+    terminate();
+}
+
+TEST_F(DefinitionTool, AMissingToolIsReportedToTheUser)
+{
+    for (const char16_t* directory : {u"empty", u"no_entry"}) {
+        SCOPED_TRACE(std::string(directory, directory + std::char_traits<char16_t>::length(directory)));
+        const long before = boxCount();
+        // A non-empty search path never falls back to the system's order,
+        // though the tool lies beside the test program.
+        initialize(toolDirectory(directory));
+        HostCollection* answer = reinterpret_cast<HostCollection*>(0x1);
+        EXPECT_EQ(request(&answer), DbStatusOk);
+        EXPECT_EQ(answer, reinterpret_cast<HostCollection*>(0x1));
+        ASSERT_EQ(boxCount(), before + 1);
+        const Box shown = box(before);
+        EXPECT_EQ(shown.text, u"Unable to load 'pmddt32.dll'.");
+        EXPECT_EQ(shown.caption, u"Database Definition Tool");
+        EXPECT_EQ(shown.style, 0x30u);
+        EXPECT_TRUE(shown.ownedByActiveWindow);
+        terminate();
+    }
+}
+
+TEST_F(DefinitionTool, BeforeInitialisationNothingIsShown)
+{
+    HostCollection* answer = reinterpret_cast<HostCollection*>(0x1);
+    const long before = boxCount();
+    EXPECT_EQ(request(&answer), DbStatusOk); // whatever the search path, no message text exists yet
+    EXPECT_EQ(boxCount(), before);
+}
+
+TEST_F(DefinitionTool, OtherRequestCodesAreRefused)
+{
+    initialize(toolDirectory(u"first"));
+    HostCollection* answer = reinterpret_cast<HostCollection*>(0x1);
+    for (std::uint32_t code : {0u, 2u, 0xffffffffu})
+        EXPECT_EQ(request(&answer, code), DbStatusInvalidArgument) << code;
+    EXPECT_EQ(answer, reinterpret_cast<HostCollection*>(0x1));
+    terminate();
+}
+
+TEST_F(DefinitionTool, ModeTwoHidesTheButton)
+{
+    for (const std::int32_t mode : {2, 0}) {
+        initialize(u"", mode);
+        HostCollection empty;
+        HostLogonInfo current;
+        current.properties = &empty;
+        HostLogonInfo* dialog = nullptr;
+        ASSERT_EQ(driver.call("DbFetchLogonUIInfo", nullptr, &current, nullptr, u"en", &dialog, nullptr), DbStatusOk);
+        const HostCollection* inputs = dialog->properties->entries[1]->subProperties->entries[1]->subProperties;
+        EXPECT_EQ(inputs->count, mode == 2 ? 1u : 2u) << "mode " << mode;
+        EXPECT_EQ(driver.call("DbFreeLogonInfo", dialog), DbStatusOk);
+        terminate();
+    }
+}
