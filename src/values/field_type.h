@@ -1,5 +1,9 @@
 #pragma once
 // Field type codes shared with the host, and the memory forms of values.
+#include "platform/automation.h"
+#include "platform/com_object.h"
+#include "platform/global_memory.h"
+
 #include <cstdint>
 
 namespace fielddef {
@@ -34,6 +38,22 @@ struct DateTimeValue {
     std::int32_t nanosecond = 0;
 };
 static_assert(sizeof(DateTimeValue) == 12);
+
+// FT_CURRENCY counts ten-thousandths of the unit: 1.5 is stored as 15000.
+inline constexpr std::int64_t currencyScale = 10000;
+
+// FT_DECIMAL: the OLE Automation DECIMAL. Every decimal the driver makes
+// carries the variant type number of a decimal in its first word.
+using DecimalValue = platform::Decimal;
+inline constexpr std::uint16_t decimalVariantType = 14;
+
+// FT_BLOB holds a GlobalHandle whose memory the value owns; FT_OBJECT holds
+// a ComObject pointer and owns one reference. Both are 4 bytes in the
+// 32-bit driver, a pointer's width in the native build.
+static_assert(sizeof(platform::GlobalHandle) == sizeof(platform::ComObject*));
+#ifdef _WIN32
+static_assert(sizeof(platform::ComObject*) == 4);
+#endif
 
 // Storage size in bytes of a value of the type; 0 for texts and unassigned codes.
 [[nodiscard]] std::int32_t storageSize(FieldType type) noexcept;

@@ -25,4 +25,8 @@ void copyValueInto(const void* source, void* destination, FieldType type) noexce
 // Releases what the value owns, then the block; null is allowed.
 void releaseValue(void* block, FieldType type) noexcept;
 
+// A new movable, zero-initialised, shareable block with the same bytes, or
+// null (for a null handle, an empty block, or when it cannot be made).
+[[nodiscard]] platform::GlobalHandle duplicateGlobal(platform::GlobalHandle handle) noexcept;
+
 } // namespace fielddef
