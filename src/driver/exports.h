@@ -3,7 +3,11 @@
 // their place: the callee removes exactly as many 4-byte arguments as listed.
 #include "driver/driver_state.h"
 #include "driver/export_api.h"
+#include "driver/records/logon_info.h"
+#include "driver/records/table_info.h"
 #include "messages/error_info.h"
+#include "properties/field_info.h"
+#include "properties/property_collection.h"
 
 #include <cstdint>
 
@@ -21,3 +25,8 @@ DB_EXPORT DbResult DB_CALL DbFreeString(void* block);
 DB_EXPORT DbResult DB_CALL DbFreeFieldBinding(void* binding);
 DB_EXPORT DbResult DB_CALL DbFreeBookmark(std::int32_t bookmark);
 DB_EXPORT DbResult DB_CALL DbFreeErrorInfo(fielddef::ErrorInfo* record);
+DB_EXPORT DbResult DB_CALL DbFreeLogonInfo(fielddef::LogonInfo* info);
+DB_EXPORT DbResult DB_CALL DbFreeTableInfo(fielddef::TableInfo* info);
+DB_EXPORT DbResult DB_CALL DbFreeTableList(const std::uint32_t* count, fielddef::TableInfo** list);
+DB_EXPORT DbResult DB_CALL DbFreeFieldList(std::uint32_t count, fielddef::FieldInfo** list);
+DB_EXPORT DbResult DB_CALL DbFreePropertyCollection(fielddef::PropertyCollection* collection);

@@ -1,5 +1,6 @@
 // Entry points through which the host gives back what the driver handed out.
 #include "driver/exports.h"
+#include "driver/records/record_lists.h"
 #include "platform/memory.h"
 
 using namespace fielddef;
@@ -21,5 +22,35 @@ DbResult DB_CALL DbFreeBookmark(std::int32_t)
 DbResult DB_CALL DbFreeErrorInfo(ErrorInfo* record)
 {
     releaseErrorInfo(record);
+    return DbStatusOk;
+}
+
+DbResult DB_CALL DbFreeLogonInfo(LogonInfo* info)
+{
+    freeRecord(info);
+    return DbStatusOk;
+}
+
+DbResult DB_CALL DbFreeTableInfo(TableInfo* info)
+{
+    freeRecord(info);
+    return DbStatusOk;
+}
+
+DbResult DB_CALL DbFreeTableList(const std::uint32_t* count, TableInfo** list)
+{
+    freeTableList(count, list);
+    return DbStatusOk;
+}
+
+DbResult DB_CALL DbFreeFieldList(std::uint32_t count, FieldInfo** list)
+{
+    freeFieldList(count, list);
+    return DbStatusOk;
+}
+
+DbResult DB_CALL DbFreePropertyCollection(PropertyCollection* collection)
+{
+    freeRecord(collection);
     return DbStatusOk;
 }

@@ -10,3 +10,5 @@ extern "C" void WINAPI FieldDefTestFailAllocationsAfter(long successes)
 {
     fielddef::platform::failAllocationsAfter(successes);
 }
+
+extern "C" void* WINAPI FieldDefTestAllocateBlock(unsigned long size) { return fielddef::platform::allocateBlock(size); }
