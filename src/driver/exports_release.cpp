@@ -1,6 +1,8 @@
 // Entry points through which the host gives back what the driver handed out.
 #include "driver/exports.h"
+#include "driver/records/logon_info.h"
 #include "driver/records/record_lists.h"
+#include "properties/property_collection.h"
 #include "platform/memory.h"
 
 using namespace fielddef;
@@ -25,15 +27,15 @@ DbResult DB_CALL DbFreeErrorInfo(ErrorInfo* record)
     return DbStatusOk;
 }
 
-DbResult DB_CALL DbFreeLogonInfo(LogonInfo* info)
+DbResult DB_CALL DbFreeLogonInfo(LogonInfo* record)
 {
-    freeRecord(info);
+    freeRecord(record);
     return DbStatusOk;
 }
 
-DbResult DB_CALL DbFreeTableInfo(TableInfo* info)
+DbResult DB_CALL DbFreeTableInfo(TableInfo* record)
 {
-    freeRecord(info);
+    freeRecord(record);
     return DbStatusOk;
 }
 

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <wchar.h>
 
+#include <string_view>
+
 namespace fielddef::platform {
 
 static const wchar_t* wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
@@ -37,11 +39,11 @@ std::u16string fromAnsi(const char* bytes, std::size_t length)
 
 bool fitsAnsi(const char16_t* text, std::size_t length)
 {
-    if (length == 0)
-        return true;
-    BOOL usedDefault = FALSE;
-    const int needed = WideCharToMultiByte(CP_ACP, 0, wide(text), int(length), nullptr, 0, nullptr, &usedDefault);
-    return needed > 0 && !usedDefault;
+    // The default character is not the only loss: without flags the
+    // conversion also maps characters to look-alikes (U+0101 to "a"), which
+    // only the way back reveals.
+    const std::string ansi = toAnsi(text, length);
+    return fromAnsi(ansi.data(), ansi.size()) == std::u16string_view(text, length);
 }
 
 } // namespace fielddef::platform

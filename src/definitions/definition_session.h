@@ -1,0 +1,53 @@
+#pragma once
+// DefinitionSession: what a logon read from one field definition file, kept
+// until logoff. The host holds it as an opaque handle; the driver makes and
+// frees it.
+#include "definitions/field_def.h"
+#include "foundation/status.h"
+#include "foundation/wstring.h"
+#include "messages/error_info.h"
+#include "messages/message_ids.h"
+
+#include <vector>
+
+namespace fielddef {
+
+class DefinitionSession {
+public:
+    // Both texts are copied; both lists start empty.
+    DefinitionSession(const WString& languageTag, const WString& definitionPath);
+    DefinitionSession(const DefinitionSession&) = delete;
+    DefinitionSession& operator=(const DefinitionSession&) = delete;
+
+    // Reads the file at definitionPath once, appending its accepted lines to
+    // fieldDefs and sampleValues. DbStatusOk, or DbStatusErrorInfo with a
+    // record stored in errorOut (null when it could not be allocated).
+    // Running out of memory for the lists throws std::bad_alloc.
+    [[nodiscard]] DbStatus readDefinitionFile(ErrorInfoPtr& errorOut);
+
+    // The logon's load: message 9 for an empty path, message 11 for a file
+    // that does not exist, otherwise readDefinitionFile.
+    [[nodiscard]] DbStatus loadDefinitions(ErrorInfoPtr& errorOut);
+
+    // The one table: the file name of definitionPath without directory and
+    // extension.
+    [[nodiscard]] WString tableName() const;
+
+    [[nodiscard]] const WString& languageTag() const noexcept { return languageTag_; }
+    [[nodiscard]] const WString& definitionPath() const noexcept { return definitionPath_; }
+    // Parallel lists in file order: the k-th sample belongs to the k-th field.
+    [[nodiscard]] const std::vector<FieldDef>& fieldDefs() const noexcept { return fieldDefs_; }
+    [[nodiscard]] const std::vector<WString>& sampleValues() const noexcept { return sampleValues_; }
+
+private:
+    // An error record with the message in the session's language, its "%1"
+    // replaced by definitionPath.
+    [[nodiscard]] ErrorInfoPtr makeError(MessageId message) const;
+
+    WString languageTag_;
+    WString definitionPath_;
+    std::vector<FieldDef> fieldDefs_;
+    std::vector<WString> sampleValues_;
+};
+
+} // namespace fielddef

@@ -1,0 +1,16 @@
+#pragma once
+// One accepted line of a field definition file.
+#include "foundation/wstring.h"
+#include "values/field_type.h"
+
+#include <cstdint>
+
+namespace fielddef {
+
+struct FieldDef {
+    WString name;        // trimmed, never empty
+    FieldType type;      // never FT_NONE
+    std::int32_t length; // FT_STRING: 2 x declared characters + 2 (UTF-16 and terminator); else 0
+};
+
+} // namespace fielddef

@@ -1,0 +1,23 @@
+#include "definitions/definition_session.h"
+
+#include "foundation/split_path.h"
+#include "platform/files.h"
+
+namespace fielddef {
+
+DbStatus DefinitionSession::loadDefinitions(ErrorInfoPtr& errorOut)
+{
+    if (definitionPath_.IsEmpty()) {
+        errorOut = makeError(MessageId::NoDefinitionFile);
+        return DbStatusErrorInfo;
+    }
+    if (!platform::fileExists(definitionPath_.Chars())) {
+        errorOut = makeError(MessageId::CannotOpenFile);
+        return DbStatusErrorInfo;
+    }
+    return readDefinitionFile(errorOut);
+}
+
+WString DefinitionSession::tableName() const { return SplitPathParts(definitionPath_).baseName; }
+
+} // namespace fielddef
