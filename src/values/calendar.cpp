@@ -10,8 +10,8 @@ namespace {
 constexpr double firstGregorianDay = 2299161;
 constexpr double lastDayBeforeYearOne = 1721423;
 
-// The divisions of the classic algorithm, done as multiplications by these
-// stored reciprocals: dividing instead moves some results by a day.
+// The divisions of the classic algorithm are multiplications by these
+// stored reciprocals, the factors the driver's dates have always come from.
 constexpr double perGregorianCentury = 2.7379070069885075e-05; // 1 / 36524.25
 constexpr double perJulianYear = 0.0027378507871321013;        // 1 / 365.25
 constexpr double perMonthSpan = 0.03267963176590926;           // 1 / 30.6001

@@ -45,7 +45,8 @@ private:
 // Room for a date or a time, terminator included.
 constexpr std::size_t dateTimeRoom = 32;
 
-// "%.2f" has room for these; nothing else is printed.
+// Numbers printed with "%.2f"; the largest, with its sign, fills the 79
+// units of the working text.
 constexpr double smallestPrinted = 1e-75;
 constexpr double largestPrinted = 1e75;
 

@@ -6,13 +6,16 @@
 
 namespace fielddef::platform {
 namespace {
+constexpr UINT movableSharedZeroed = GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_SHARE;
+static_assert(movableSharedZeroed == 0x2042);
+
 std::atomic<long> liveGlobals{0};
 HGLOBAL native(GlobalHandle handle) { return static_cast<HGLOBAL>(handle); }
 } // namespace
 
 GlobalHandle allocateSharedGlobal(std::size_t size) noexcept
 {
-    HGLOBAL handle = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_SHARE, size);
+    HGLOBAL handle = GlobalAlloc(movableSharedZeroed, size);
     if (handle)
         ++liveGlobals;
     return handle;
