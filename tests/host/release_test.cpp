@@ -89,9 +89,9 @@ protected:
     // carries attributes; one entry left null.
     PropertyCollection* dialog()
     {
-        PropertyCollection* attributes = collection({property(u"PropInfo_UiControlType", number(7)),
-                                                     property(u"PropInfo_FileBrowseFilter",
-                                                              single(FT_STRING, text(u"Field Definition Files|*.ttx|")))});
+        PropertyValue* const filter = single(FT_STRING, text(u"Field Definition Files|*.ttx|"));
+        PropertyCollection* attributes = collection(
+            {property(u"PropInfo_UiControlType", number(7)), property(u"PropInfo_FileBrowseFilter", filter)});
         PropertyCollection* inputs = collection(
             {property(u"Field Definition File", single(FT_STRING, text(u"C:\\orders.ttx")), attributes), nullptr});
         PropertyCollection* page = collection({property(u"PropInfo_Tab", record<PropertyValue>()),

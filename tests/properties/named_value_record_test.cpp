@@ -10,6 +10,7 @@ namespace fielddef {
 namespace {
 
 using testing::asText;
+using testing::textOf;
 
 TEST(NamedValueRecord, StartsEmpty)
 {
@@ -77,10 +78,10 @@ TEST(NamedValueRecord, CopyDuplicatesTextsAndTheNestedValue)
         EXPECT_EQ(words[i], expected[i]) << "word " << i;
     ASSERT_NE(copy->nestedValue, nullptr);
     EXPECT_NE(copy->nestedValue, source.nestedValue);
-    EXPECT_EQ(asText(copy->nestedValue->toText()), u"nested");
+    EXPECT_EQ(textOf(copy->nestedValue->toText()), u"nested");
 
     source.release();
-    EXPECT_EQ(asText(copy->nestedValue->toText()), u"nested");
+    EXPECT_EQ(textOf(copy->nestedValue->toText()), u"nested");
 }
 
 TEST(NamedValueRecord, FailedCopyLeaksNothing)
@@ -90,7 +91,7 @@ TEST(NamedValueRecord, FailedCopyLeaksNothing)
     source.secondText = platform::allocateTextCopy(u"second");
     source.nestedValue = testing::singleValue(FT_STRING, u"nested").release();
     const auto copy = testing::firstSuccessUnderAllocationFailures([&] { return copyNamedValueRecord(&source); });
-    EXPECT_EQ(asText(copy->nestedValue->toText()), u"nested");
+    EXPECT_EQ(textOf(copy->nestedValue->toText()), u"nested");
     source.release();
 }
 

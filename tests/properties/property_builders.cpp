@@ -124,15 +124,16 @@ std::u16string describe(const PropertyValue* value)
 {
     if (!value)
         return u"no value";
-    std::u16string text = u"kind " + asText(NumberToText(std::int32_t(value->kind), 10)) + u" type "
-                          + asText(NumberToText(value->valueType, 10));
+    std::u16string text = u"kind " + textOf(NumberToText(std::int32_t(value->kind), 10)) + u" type "
+                          + textOf(NumberToText(value->valueType, 10));
     switch (value->kind) {
     case ValueKind::Single:
-        return text + u" \"" + asText(value->toText()) + u"\"";
+        return text + u" \"" + textOf(value->toText()) + u"\"";
     case ValueKind::Range:
         if (const auto* range = static_cast<const ValueRange*>(value->payload))
             return text + u" from " + describe(range->first) + u" to " + describe(range->second) + u" words "
-                   + asText(UnsignedToText(range->firstWord, 16)) + u"," + asText(UnsignedToText(range->secondWord, 16));
+                   + textOf(UnsignedToText(range->firstWord, 16)) + u","
+                   + textOf(UnsignedToText(range->secondWord, 16));
         break;
     case ValueKind::List:
         if (const auto* list = static_cast<const ValueList*>(value->payload)) {
@@ -145,7 +146,7 @@ std::u16string describe(const PropertyValue* value)
     case ValueKind::FieldDescriptor:
         if (const auto* field = static_cast<const FieldInfo*>(value->payload))
             return text + u" field " + asText(field->name) + u"/" + asText(field->text16) + u" "
-                   + asText(NumberToText(field->type, 10)) + u"," + asText(NumberToText(field->length, 10));
+                   + textOf(NumberToText(field->type, 10)) + u"," + textOf(NumberToText(field->length, 10));
         break;
     case ValueKind::NamedValue:
         if (const auto* named = static_cast<const NamedValueRecord*>(value->payload))
@@ -169,8 +170,8 @@ std::u16string describe(const PropertyCollection* collection)
             continue;
         }
         text += asText(entry->name) + u"|" + asText(entry->displayName) + u"|" + asText(entry->description) + u" type "
-                + asText(NumberToText(entry->valueType, 10)) + u" word "
-                + asText(UnsignedToText(entry->reservedWord, 16)) + u": " + describe(entry->value) + u" "
+                + textOf(NumberToText(entry->valueType, 10)) + u" word "
+                + textOf(UnsignedToText(entry->reservedWord, 16)) + u": " + describe(entry->value) + u" "
                 + describe(entry->subProperties) + u"; ";
     }
     return text + u"]";
@@ -248,8 +249,6 @@ std::set<const void*> blocksOf(const PropertyValue& value)
 }
 
 std::u16string asText(const char16_t* text) { return text ? std::u16string(text) : u"(null)"; }
-
-std::u16string asText(const WString& text) { return std::u16string(text.Chars()); }
 
 std::string narrow(const char16_t* text)
 {

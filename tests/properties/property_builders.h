@@ -5,6 +5,7 @@
 #include "properties/property_collection.h"
 #include "properties/property_info.h"
 #include "properties/property_value.h"
+#include "support/wstring_text.h"
 
 #include <initializer_list>
 #include <set>
@@ -17,7 +18,8 @@ namespace fielddef::testing {
 // A text property holding `value`.
 [[nodiscard]] Owned<PropertyInfo> textProperty(const char16_t* name, const char16_t* value);
 // `parent` with copies of `children` appended to its sub-properties.
-[[nodiscard]] Owned<PropertyInfo> withSubs(Owned<PropertyInfo> parent, std::initializer_list<const PropertyInfo*> children);
+[[nodiscard]] Owned<PropertyInfo> withSubs(Owned<PropertyInfo> parent,
+                                           std::initializer_list<const PropertyInfo*> children);
 [[nodiscard]] Owned<PropertyCollection> collectionOf(std::initializer_list<const PropertyInfo*> entries);
 // A single value of `type` holding a copy of `data`.
 [[nodiscard]] Owned<PropertyValue> singleValue(FieldType type, const void* data);
@@ -42,7 +44,6 @@ namespace fielddef::testing {
 
 // Null reads as "(null)", so that a message can tell it from the empty text.
 [[nodiscard]] std::u16string asText(const char16_t* text);
-[[nodiscard]] std::u16string asText(const WString& text);
 // For failure messages: the ASCII part of a text.
 [[nodiscard]] std::string narrow(const char16_t* text);
 

@@ -189,7 +189,8 @@ TEST(PropertyCollection, FailedAddLeavesTheCollectionAsItWas)
 TEST(PropertyCollection, FailedCopyGivesNothingAndLeaksNothing)
 {
     const auto source = richCollection();
-    const auto copy = testing::firstSuccessUnderAllocationFailures([&] { return copyPropertyCollection(source.get()); });
+    const auto copy =
+        testing::firstSuccessUnderAllocationFailures([&] { return copyPropertyCollection(source.get()); });
     EXPECT_EQ(describe(copy.get()), describe(source.get()));
 }
 

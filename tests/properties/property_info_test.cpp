@@ -9,6 +9,7 @@ namespace fielddef {
 namespace {
 
 using testing::asText;
+using testing::textOf;
 using testing::describe;
 using testing::property;
 using testing::textProperty;
@@ -76,15 +77,15 @@ TEST(PropertyInfo, SetValueStoresACopyOfThePropertysType)
     EXPECT_EQ(control->value->kind, ValueKind::Single);
     EXPECT_EQ(control->value->valueType, FT_UINT32);
     EXPECT_NE(control->value->payload, &code);
-    EXPECT_EQ(asText(control->valueText()), u"7");
+    EXPECT_EQ(textOf(control->valueText()), u"7");
 
     // A host-made property may come without a value record.
     PropertyInfo bare;
     bare.valueType = FT_UINT32;
-    EXPECT_EQ(asText(bare.valueText()), u"");
+    EXPECT_EQ(textOf(bare.valueText()), u"");
     ASSERT_EQ(bare.setValue(&code), DbStatusOk);
     ASSERT_NE(bare.value, nullptr);
-    EXPECT_EQ(asText(bare.valueText()), u"7");
+    EXPECT_EQ(textOf(bare.valueText()), u"7");
     bare.release();
     EXPECT_EQ(bare.value, nullptr);
 }
@@ -93,7 +94,7 @@ TEST(PropertyInfo, SetTextOnlyForATextProperty)
 {
     const auto file = textProperty(u"Field Definition File", u"first.ttx");
     EXPECT_EQ(file->setText(u"second.ttx"), DbStatusOk);
-    EXPECT_EQ(asText(file->valueText()), u"second.ttx");
+    EXPECT_EQ(textOf(file->valueText()), u"second.ttx");
     EXPECT_EQ(file->setText(nullptr), DbStatusOk);
     EXPECT_EQ(file->value->kind, ValueKind::Empty);
 
@@ -104,7 +105,7 @@ TEST(PropertyInfo, SetTextOnlyForATextProperty)
     const void* const payload = handler->value->payload;
     EXPECT_EQ(handler->setText(u"2"), DbStatusFailed);
     EXPECT_EQ(handler->value->payload, payload);
-    EXPECT_EQ(asText(handler->valueText()), u"1");
+    EXPECT_EQ(textOf(handler->valueText()), u"1");
 }
 
 TEST(PropertyInfo, ReleaseFreesEverythingAndForgetsIt)

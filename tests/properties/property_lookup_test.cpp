@@ -8,6 +8,7 @@ namespace fielddef {
 namespace {
 
 using testing::asText;
+using testing::textOf;
 using testing::collectionOf;
 using testing::narrow;
 using testing::property;
@@ -84,7 +85,7 @@ TEST(PropertyLookup, EntriesAHostLeftOutAreSkipped)
     countWithoutArray.count = 4;
     EXPECT_EQ(countWithoutArray.indexOf(u"Named"), -1);
     EXPECT_EQ(countWithoutArray.findDeep(u"Named", false), nullptr);
-    EXPECT_TRUE(asText(countWithoutArray.textOf(u"Named")).empty());
+    EXPECT_TRUE(textOf(countWithoutArray.textOf(u"Named")).empty());
 }
 
 TEST(PropertyLookup, FindDeepPrefersAMatchAtALevelToAnythingBelowIt)
@@ -164,7 +165,7 @@ TEST_F(TabProperties, OnePageGivesItsInputsWithoutAttributes)
     for (std::uint32_t i = 0; i < target->count; ++i)
         EXPECT_EQ(target->entries[i]->subProperties, nullptr) << "entry " << i << " kept its attributes";
     EXPECT_EQ(target->entries[0]->valueType, FT_STRING);
-    EXPECT_EQ(asText(target->textOf(u"File")), u"orders.ttx");
+    EXPECT_EQ(textOf(target->textOf(u"File")), u"orders.ttx");
     EXPECT_NE(target->entries[0]->value->payload, dialog->findDeep(u"File", false)->value->payload);
 }
 
@@ -183,10 +184,10 @@ TEST(PropertyLookup, TextOfGivesTheValueTextOfTheFoundProperty)
     const auto unset = property(u"Unset");
     const auto collection = collectionOf({file.get(), unset.get()});
 
-    EXPECT_EQ(asText(collection->textOf(u"Missing", u"field definition file")), u"C:\\orders.ttx");
-    EXPECT_EQ(asText(collection->textOf(u"Unset")), u"");
-    EXPECT_EQ(asText(collection->textOf(u"Missing")), u"");
-    EXPECT_EQ(asText(collection->textOf(nullptr)), u"");
+    EXPECT_EQ(textOf(collection->textOf(u"Missing", u"field definition file")), u"C:\\orders.ttx");
+    EXPECT_EQ(textOf(collection->textOf(u"Unset")), u"");
+    EXPECT_EQ(textOf(collection->textOf(u"Missing")), u"");
+    EXPECT_EQ(textOf(collection->textOf(nullptr)), u"");
 }
 
 } // namespace

@@ -13,6 +13,7 @@ namespace fielddef {
 namespace {
 
 using testing::asText;
+using testing::textOf;
 using testing::blocksOf;
 using testing::describe;
 using testing::singleValue;
@@ -157,7 +158,7 @@ TEST(PropertyValue, AssignOfNothingOrOfItself)
 {
     const auto value = singleValue(FT_STRING, u"kept");
     EXPECT_EQ(value->assign(value.get()), DbStatusOk);
-    EXPECT_EQ(asText(value->toText()), u"kept");
+    EXPECT_EQ(textOf(value->toText()), u"kept");
     EXPECT_EQ(value->assign(nullptr), DbStatusOk);
     EXPECT_EQ(value->kind, ValueKind::Empty);
     EXPECT_EQ(value->valueType, FT_STRING);
@@ -198,8 +199,8 @@ TEST(PropertyValue, ToTextRendersOnlyASingleValue)
         {"list", testing::listValue(u"listed", 3), u""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(asText(c.value->toText()), c.text) << c.row;
-    EXPECT_EQ(asText(singleWithoutPayload.toText()), u"");
+        EXPECT_EQ(textOf(c.value->toText()), c.text) << c.row;
+    EXPECT_EQ(textOf(singleWithoutPayload.toText()), u"");
 }
 
 } // namespace
