@@ -38,11 +38,12 @@ bool PropertyCollection::addAll(const PropertyCollection& other) noexcept
 {
     // By index: `other` may be this collection, whose array each add replaces.
     const std::uint32_t total = other.entries ? other.count : 0;
+    bool complete = true;
     for (std::uint32_t i = 0; i < total; ++i) {
         if (other.entries[i] && !add(*other.entries[i]))
-            return false;
+            complete = false;
     }
-    return true;
+    return complete;
 }
 
 bool PropertyCollection::addNew(const char16_t* name, const char16_t* displayName, const char16_t* description,

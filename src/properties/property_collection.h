@@ -31,7 +31,7 @@ struct PropertyCollection {
     // Each appends a deep copy; false, with the collection as it was, when
     // memory runs out.
     bool add(const PropertyInfo& property) noexcept;
-    // add of each entry of `other` in order, up to the first that fails.
+    // add of each entry of `other` in order; false when any of them failed.
     bool addAll(const PropertyCollection& other) noexcept;
     // Appends a property made of these parts: the texts copied, the value a
     // copy of `value` or, when that is null, an empty value of `valueType`.

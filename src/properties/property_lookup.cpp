@@ -75,10 +75,9 @@ bool PropertyCollection::collectTabProperties(PropertyCollection& target, const 
         if (!found || !found->subProperties)
             continue;
         for (const PropertyInfo* input : entriesOf(found->subProperties->entries, found->subProperties->count)) {
-            if (input)
-                complete = target.addNew(input->name, input->displayName, input->description, input->valueType,
-                                         input->reservedWord, input->value)
-                           && complete;
+            if (input && !target.addNew(input->name, input->displayName, input->description, input->valueType,
+                                        input->reservedWord, input->value))
+                complete = false;
         }
     }
     return complete;

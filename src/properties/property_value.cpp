@@ -2,6 +2,7 @@
 
 #include "properties/field_info.h"
 #include "properties/named_value_record.h"
+#include "values/type_groups.h"
 #include "values/value_operations.h"
 
 #include <memory>
@@ -9,11 +10,11 @@
 namespace fielddef {
 namespace {
 
-// Types whose copyValue yields a block for every non-null source, so that a
-// null copy can only mean that memory ran out.
-bool hasCopy(FieldType type) noexcept
+// copyValue gives null for a value only when its type holds none, or when
+// memory ran out.
+bool copyRanOutOfMemory(const void* source, const void* copy, FieldType type) noexcept
 {
-    return storageSize(type) != 0 || type == FT_STRING || type == FT_MEMO;
+    return source && !copy && isAssignedType(type);
 }
 
 struct FreeConverted {
@@ -30,7 +31,7 @@ DbStatus copyPayload(const PropertyValue& source, void*& copy) noexcept
         return DbStatusOk;
     case ValueKind::Single:
         copy = copyValue(source.payload, source.valueType);
-        return copy || !source.payload || !hasCopy(source.valueType) ? DbStatusOk : DbStatusOutOfMemory;
+        return copyRanOutOfMemory(source.payload, copy, source.valueType) ? DbStatusOutOfMemory : DbStatusOk;
     case ValueKind::Range:
         if (source.payload)
             copy = copyValueRange(*static_cast<const ValueRange*>(source.payload), source.valueType).release();
@@ -61,7 +62,7 @@ DbStatus PropertyValue::store(FieldType type, void* data, bool copy) noexcept
     valueType = type;
     payload = kept;
     kind = kept ? ValueKind::Single : ValueKind::Empty;
-    return kept || !data || !hasCopy(type) ? DbStatusOk : DbStatusOutOfMemory;
+    return copy && copyRanOutOfMemory(data, kept, type) ? DbStatusOutOfMemory : DbStatusOk;
 }
 
 DbStatus PropertyValue::assign(const PropertyValue* other) noexcept

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] long outstandingBlocks();
     // The next `successes` driver allocations succeed, the ones after fail.
     void failAllocationsAfter(long successes);
+    // A block of the driver allocator, as the driver would hand one over.
+    [[nodiscard]] void* allocateBlock(std::size_t size);
 
 private:
     template <typename T>

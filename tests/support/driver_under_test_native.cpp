@@ -51,4 +51,6 @@ long DriverUnderTest::outstandingBlocks() { return platform::outstandingBlocks()
 
 void DriverUnderTest::failAllocationsAfter(long successes) { platform::failAllocationsAfter(successes); }
 
+void* DriverUnderTest::allocateBlock(std::size_t size) { return platform::allocateBlock(size); }
+
 } // namespace fielddef::testing

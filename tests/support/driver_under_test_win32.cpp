@@ -83,4 +83,11 @@ void DriverUnderTest::failAllocationsAfter(long successes)
         plan(successes);
 }
 
+void* DriverUnderTest::allocateBlock(std::size_t size)
+{
+    auto allocate = reinterpret_cast<void*(WINAPI*)(unsigned long)>(entryPoint("FieldDefTestAllocateBlock"));
+    EXPECT_NE(allocate, nullptr) << "the driver under test is not the instrumented build";
+    return allocate ? allocate(static_cast<unsigned long>(size)) : nullptr;
+}
+
 } // namespace fielddef::testing

@@ -40,3 +40,5 @@ extern "C" BOOL WINAPI FieldDefTestMessageBox(long index, wchar_t* text, wchar_t
     *ownedByActiveWindow = box.owner == fielddef::platform::MessageBoxOwner::ActiveWindow;
     return TRUE;
 }
+
+extern "C" void* WINAPI FieldDefTestAllocateBlock(unsigned long size) { return fielddef::platform::allocateBlock(size); }
