@@ -1,7 +1,7 @@
 // The field descriptor's defaults and its copy.
 #include "platform/memory.h"
 #include "properties/field_info.h"
-#include "properties/property_builders.h"
+#include "properties/property_trees.h"
 #include "support/allocation_failures.h"
 
 #include <gtest/gtest.h>

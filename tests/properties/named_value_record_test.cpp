@@ -1,7 +1,7 @@
 // The size-versioned copy of a named value.
 #include "platform/memory.h"
 #include "properties/named_value_record.h"
-#include "properties/property_builders.h"
+#include "properties/property_trees.h"
 #include "support/allocation_failures.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // A property's own operations: nested properties, value and text.
 #include "platform/memory.h"
-#include "properties/property_builders.h"
+#include "properties/property_trees.h"
 #include "support/allocation_failures.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Finding properties by name and display name, at one level and below.
 #include "platform/memory.h"
-#include "properties/property_builders.h"
+#include "properties/property_trees.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "platform/memory.h"
 #include "properties/field_info.h"
 #include "properties/named_value_record.h"
-#include "properties/property_builders.h"
+#include "properties/property_trees.h"
 #include "support/allocation_failures.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "properties/property_builders.h"
+#include "properties/property_trees.h"
 
 #include "platform/memory.h"
 #include "properties/field_info.h"
