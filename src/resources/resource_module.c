@@ -3,7 +3,9 @@
 #include <windows.h>
 
 /* The version the driver accepts; a pack for a changed message set gets a new one. */
+#ifndef FIELDDEF_MESSAGE_SET_VERSION
 #define FIELDDEF_MESSAGE_SET_VERSION 0x08000000u
+#endif
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
 {

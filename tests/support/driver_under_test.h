@@ -7,11 +7,14 @@
 // pushes the arguments and checks that the entry point removed exactly
 // 4 bytes per argument. In the native build the entry points are this
 // program's own symbols, so the same tests run under the sanitizers.
+#include "platform/user_interface.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace fielddef::testing {
 
@@ -36,6 +39,10 @@ public:
     [[nodiscard]] long outstandingBlocks();
     // The next `successes` driver allocations succeed, the ones after fail.
     void failAllocationsAfter(long successes);
+    // The driver's message boxes and debugger lines are recorded, never
+    // shown: those since the driver was loaded or the record was reset.
+    [[nodiscard]] std::vector<platform::UserInterfaceCall> userInterfaceCalls();
+    void resetUserInterfaceRecord();
 
 private:
     template <typename T>

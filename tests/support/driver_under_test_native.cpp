@@ -51,4 +51,11 @@ long DriverUnderTest::outstandingBlocks() { return platform::outstandingBlocks()
 
 void DriverUnderTest::failAllocationsAfter(long successes) { platform::failAllocationsAfter(successes); }
 
+std::vector<platform::UserInterfaceCall> DriverUnderTest::userInterfaceCalls()
+{
+    return platform::recordedUserInterface();
+}
+
+void DriverUnderTest::resetUserInterfaceRecord() { platform::recordUserInterface(true); }
+
 } // namespace fielddef::testing
