@@ -1,0 +1,71 @@
+// The catalog where no resource module serves: built-in texts, and the
+// codes that consult no module at all.
+#include "messages/message_catalog.h"
+#include "platform/user_interface.h"
+#include "resources/builtin_texts.h"
+
+#include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include <string>
+
+using fielddef::MessageCatalog;
+using fielddef::WString;
+
+namespace {
+
+std::u16string text(const WString& s) { return std::u16string(s.Chars(), std::size_t(s.Length())); }
+
+// The test program plays the driver: its string table holds the built-in texts.
+fielddef::platform::ModuleHandle programModule()
+{
+#ifdef _WIN32
+    // An executable has no library entry point that would record its handle.
+    return GetModuleHandleW(nullptr);
+#else
+    return fielddef::platform::driverModule();
+#endif
+}
+
+class Catalog : public ::testing::Test {
+protected:
+    Catalog()
+    {
+        fielddef::platform::recordUserInterface(true);
+        catalog.initialise(programModule(), WString());
+    }
+    ~Catalog() override { catalog.shutdown(); }
+
+    MessageCatalog catalog;
+};
+
+} // namespace
+
+TEST_F(Catalog, EmptyOrBlankCodeConsultsNoModule)
+{
+    for (const char16_t* code : {u"", u" ", u" \t\r\n", u"\u00A0\u3000"})
+        EXPECT_EQ(catalog.findModule(code), nullptr) << "code of " << std::char_traits<char16_t>::length(code);
+    EXPECT_TRUE(fielddef::platform::recordedUserInterface().empty());
+}
+
+TEST_F(Catalog, LanguageWithoutModuleGetsTheBuiltInText)
+{
+    EXPECT_EQ(catalog.findModule(u"de"), nullptr);
+    EXPECT_EQ(text(catalog.getMessage(1, u"de")), u"" FIELDDEF_TEXT_1);
+    EXPECT_EQ(text(catalog.getMessage(16, u"  ")), u"" FIELDDEF_TEXT_16);
+    EXPECT_EQ(text(catalog.getMessage(16, u"")), u"" FIELDDEF_TEXT_16);
+    EXPECT_TRUE(catalog.getMessage(2, u"de").IsEmpty()) << "id outside the table";
+}
+
+TEST_F(Catalog, NoModuleBeforeInitialiseOrAfterShutdown)
+{
+    MessageCatalog fresh;
+    EXPECT_EQ(fresh.findModule(u"de"), nullptr);
+    EXPECT_TRUE(fresh.getMessage(1, u"de").IsEmpty());
+    catalog.shutdown();
+    EXPECT_EQ(catalog.findModule(u"de"), nullptr);
+    EXPECT_TRUE(catalog.getMessage(1, u"").IsEmpty());
+}
