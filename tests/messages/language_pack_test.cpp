@@ -18,6 +18,12 @@ namespace {
 
 std::u16string text(const WString& s) { return std::u16string(s.Chars(), std::size_t(s.Length())); }
 
+// Where the product build puts the packs: beside the driver.
+std::string packPath(const std::string& code)
+{
+    return fielddef::testing::programPath(FIELDDEF_LANGUAGE_PACK_DIR "/fielddef_res_" + code + ".dll");
+}
+
 std::u16string builtIn(std::int32_t id)
 {
     WString out;
@@ -53,7 +59,7 @@ class LanguagePack : public ::testing::TestWithParam<const char*> {};
 TEST_P(LanguagePack, TranslatesEveryMessage)
 {
     const std::string pack = GetParam();
-    const std::string path = fielddef::testing::programPath(FIELDDEF_LANGUAGE_PACK_DIR "/fielddef_res_" + pack + ".dll");
+    const std::string path = packPath(pack);
     ResourceModule module(fielddef::testing::widen(path).c_str());
     ASSERT_TRUE(module.load()) << path;
 
@@ -84,8 +90,7 @@ TEST(LanguagePackText, NonAsciiCharactersSurviveTheResourceCompiler)
         {"fr", 16, u"Cr\u00e9er un fichier..."},
     };
     for (const auto& c : cases) {
-        const std::string path =
-            fielddef::testing::programPath(FIELDDEF_LANGUAGE_PACK_DIR "/fielddef_res_" + std::string(c.pack) + ".dll");
+        const std::string path = packPath(c.pack);
         ResourceModule module(fielddef::testing::widen(path).c_str());
         ASSERT_TRUE(module.load()) << path;
         WString translated;

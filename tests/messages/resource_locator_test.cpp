@@ -14,7 +14,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -27,6 +26,7 @@ using fielddef::testing::describeCalls;
 using fielddef::testing::failedLoadReports;
 using fielddef::testing::isModuleLoaded;
 using fielddef::testing::resourceModulePath;
+using fielddef::testing::sortedLines;
 
 namespace {
 
@@ -222,7 +222,8 @@ TEST_F(ResourceLocator, DebugSwitchReadsYesInAnyCase)
         const wchar_t* value; // null: no value at all
         bool reports;
     } cases[] = {
-        {L"yes", true}, {L"Yes", true}, {L"YES", true}, {L"no", false}, {L"yes ", false}, {L"", false}, {nullptr, false},
+        {L"yes", true}, {L"Yes", true},   {L"YES", true},     {L"no", false},
+        {L"", false},   {L"yes ", false}, {nullptr, false},
     };
     for (const auto& c : cases) {
         fielddef::testing::PrivateLocalMachine machine;
@@ -250,10 +251,7 @@ TEST_F(ResourceLocator, DebugSwitchOfAnotherTypeIsOff)
 TEST_F(ReportingResourceLocator, ManyThreadsShareOneModulePerCode)
 {
     start();
-    const struct {
-        const char16_t* language;
-        const char16_t* text;
-    } asks[] = {
+    const fielddef::testing::LanguageText asks[] = {
         {u"de", u"" TEST_DE_TEXT_1},      {u"DE_AT", u"" TEST_DE_AT_TEXT_1}, {u"de_at ", u"" TEST_DE_AT_TEXT_1},
         {u"de_ch", u"" TEST_DE_TEXT_1},   {u"es", u"" FIELDDEF_TEXT_1},      {u"pt", u"" FIELDDEF_TEXT_1},
         {u"", u"" FIELDDEF_TEXT_1},
@@ -283,9 +281,5 @@ TEST_F(ReportingResourceLocator, ManyThreadsShareOneModulePerCode)
     for (int t = 1; t < threadCount; ++t)
         EXPECT_EQ(seen[std::size_t(t)], seen[0]) << "thread " << t << " got other module records";
     // One load attempt per code: each failure was reported exactly once.
-    std::vector<std::u16string> reports = record();
-    std::vector<std::u16string> expected = failedLoadReports(driverFile, {u"xx", u"de_ch", u"es", u"pt"});
-    std::sort(reports.begin(), reports.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(reports, expected);
+    EXPECT_EQ(sortedLines(record()), sortedLines(failedLoadReports(driverFile, {u"xx", u"de_ch", u"es", u"pt"})));
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace fielddef::testing {
 namespace {
 
@@ -53,6 +55,12 @@ std::vector<std::u16string> failedLoadReports(const std::u16string& driverFileNa
         lines.push_back(describeCall(platform::UserInterfaceCall::Kind::MessageDialog, nullptr, message,
                                      u"Resource DLL Error", 0x30));
     }
+    return lines;
+}
+
+std::vector<std::u16string> sortedLines(std::vector<std::u16string> lines)
+{
+    std::sort(lines.begin(), lines.end());
     return lines;
 }
 

@@ -10,6 +10,12 @@
 
 namespace fielddef::testing {
 
+// A language code and the text a message must have in it.
+struct LanguageText {
+    const char16_t* language;
+    const char16_t* text;
+};
+
 // <program directory>\<baseName>_res_<code>.dll
 [[nodiscard]] std::u16string resourceModulePath(const std::u16string& baseName, const std::u16string& code);
 [[nodiscard]] bool isModuleLoaded(const std::u16string& path);
@@ -20,5 +26,7 @@ namespace fielddef::testing {
 // message box with no owner.
 [[nodiscard]] std::vector<std::u16string> failedLoadReports(const std::u16string& driverFileName,
                                                             std::initializer_list<std::u16string> codes);
+// For records whose order depends on how threads met.
+[[nodiscard]] std::vector<std::u16string> sortedLines(std::vector<std::u16string> lines);
 
 } // namespace fielddef::testing
