@@ -21,6 +21,7 @@ bool ResourceModule::load()
 
 bool ResourceModule::checkVersion() const
 {
+    // Takes no arguments and is called stdcall on 32-bit Windows, as packs export it.
     void* entryPoint = platform::findEntryPoint(module_, "GetResDllVersion");
     return entryPoint && platform::callUnsignedEntryPoint(entryPoint) == resourceModuleVersion;
 }
