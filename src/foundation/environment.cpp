@@ -6,8 +6,8 @@ namespace fielddef {
 
 WString GetEnv(const WString& name)
 {
-    const std::optional<std::u16string> value = platform::environmentVariable(name.Chars());
-    return value ? WString(value->c_str()) : WString();
+    const std::u16string value = platform::environmentVariable(name.Chars());
+    return WString(value.c_str());
 }
 
 } // namespace fielddef

@@ -1,7 +1,6 @@
 #include "messages/message_catalog.h"
 
 #include "platform/lock.h"
-#include "platform/memory.h"
 
 #include <new>
 
@@ -37,6 +36,7 @@ void MessageCatalog::shutdown()
         return;
     {
         platform::LockGuard guard(*lock_);
+        modules_.clear(); // unloads every resource module
         builtInModule_ = nullptr;
         initialised_ = false;
     }
@@ -52,9 +52,18 @@ WString MessageCatalog::getMessage(std::int32_t id, const WString& language)
 {
     if (!initialised_)
         return WString();
-    char16_t* text = loadStringFromModule(builtInModule_, id);
-    WString message(text);
-    platform::freeBlock(text);
+    const ResourceModule* module = nullptr;
+    if (!language.IsEmpty()) {
+        // A module for the pseudo-language "xx" overrides every language,
+        // so that a localiser can check a pseudo-translation in any host.
+        module = findModule(u"xx");
+        if (!module)
+            module = findModule(language);
+    }
+    WString message;
+    if (module && module->loadString(id, message))
+        return message;
+    loadStringInto(builtInModule_, id, message);
     return message;
 }
 

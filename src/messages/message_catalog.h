@@ -4,9 +4,11 @@
 // string table.
 #include "foundation/wstring.h"
 #include "messages/message_ids.h"
+#include "messages/resource_module.h"
 #include "platform/module.h"
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <span>
 
@@ -35,16 +37,36 @@ public:
     [[nodiscard]] WString getMessage(MessageId id, const WString& language);
     [[nodiscard]] WString getMessage(std::int32_t id, const WString& language);
 
+    // The resource module for a language code, loaded on first use; null
+    // when there is none. Codes differing only in case and surrounding
+    // blanks share one entry; a code that failed is not tried again. The
+    // module stays loaded until shutdown.
+    [[nodiscard]] const ResourceModule* findModule(const WString& language);
+
 private:
+    // Case-insensitive collation, as language codes are compared.
+    struct LanguageOrder {
+        bool operator()(const WString& a, const WString& b) const noexcept;
+    };
+
+    // The search for one normalised code, falling back from a long code to
+    // its first two characters; called with lock_ held.
+    [[nodiscard]] ResourceModulePtr loadModule(const WString& code);
+
     std::unique_ptr<platform::Lock> lock_;
     platform::ModuleHandle builtInModule_ = nullptr;
     std::atomic<bool> initialised_ = false;
+    // Every code tried so far: its module, or null when loading failed.
+    std::map<WString, ResourceModulePtr, LanguageOrder> modules_;
     WString baseNameOverride_;
 };
 
 // A new NUL-terminated copy (driver allocator) of string-table entry `id` of
 // the module, or null; the caller frees it with platform::freeBlock.
 [[nodiscard]] char16_t* loadStringFromModule(platform::ModuleHandle module, std::int32_t id) noexcept;
+// The same entry into `out` (left alone when the module has none); false
+// when there is none.
+bool loadStringInto(platform::ModuleHandle module, std::int32_t id, WString& out);
 
 // Replaces the first "%k" of the text by the k-th argument, from the last
 // argument down to the first.

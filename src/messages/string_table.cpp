@@ -2,6 +2,8 @@
 
 #include "platform/memory.h"
 
+#include <memory>
+
 namespace fielddef {
 
 char16_t* loadStringFromModule(platform::ModuleHandle module, std::int32_t id) noexcept
@@ -22,6 +24,15 @@ char16_t* loadStringFromModule(platform::ModuleHandle module, std::int32_t id) n
         at += length;
     }
     return nullptr;
+}
+
+bool loadStringInto(platform::ModuleHandle module, std::int32_t id, WString& out)
+{
+    const std::unique_ptr<char16_t, void (*)(void*)> text(loadStringFromModule(module, id), platform::freeBlock);
+    if (!text)
+        return false;
+    out = WString(text.get());
+    return true;
 }
 
 } // namespace fielddef

@@ -24,5 +24,8 @@ void setDriverModule(ModuleHandle module) noexcept;
 [[nodiscard]] ModuleHandle loadModuleQuietly(const char16_t* path) noexcept;
 void unloadModule(ModuleHandle module) noexcept;
 [[nodiscard]] void* findEntryPoint(ModuleHandle module, const char* name) noexcept;
+// Calls an entry point that takes no arguments and returns a 32-bit value,
+// with the standard Windows calling convention (stdcall) on 32-bit Windows.
+[[nodiscard]] std::uint32_t callUnsignedEntryPoint(void* entryPoint) noexcept;
 
 } // namespace fielddef::platform

@@ -97,8 +97,8 @@ bool launchDefinitionTool(const WString& searchPath, const WString& language, WS
         if (!failure.IsEmpty())
             fillPlaceholder1(failure, WString(definitionToolModule));
         if (!failure.IsEmpty())
-            platform::showMessageBox(platform::MessageBoxOwner::ActiveWindow, failure.Chars(), title.Chars(),
-                                     platform::exclamationOk);
+            platform::showMessageBox(platform::activeWindow(), failure.Chars(), title.Chars(),
+                                     platform::messageBoxOk | platform::messageBoxIconExclamation);
         return false;
     }
 

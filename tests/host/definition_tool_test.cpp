@@ -3,6 +3,7 @@
 #include "foundation/status.h"
 #include "host/host_records.h"
 #include "support/environment.h"
+#include "platform/user_interface.h"
 #include "support/host_test.h"
 
 #include <windows.h>
@@ -31,13 +32,6 @@ std::u16string testDirectory()
 
 std::u16string toolDirectory(const char16_t* name) { return testDirectory() + u"\\tool\\" + name; }
 
-struct Box {
-    std::u16string text;
-    std::u16string caption;
-    std::uint32_t style = 0;
-    bool ownedByActiveWindow = false;
-};
-
 class DefinitionTool : public HostTest {
 protected:
     void TearDown() override
@@ -60,17 +54,13 @@ protected:
                            nullptr);
     }
 
-    long boxCount() { return long(callProbe("FieldDefTestMessageBoxCount")); }
-
-    Box box(long index)
+    std::vector<platform::UserInterfaceCall> boxes()
     {
-        wchar_t text[512] = {}, caption[512] = {};
-        std::uint32_t style = 0;
-        BOOL owned = FALSE;
-        using Probe = BOOL(WINAPI*)(long, wchar_t*, wchar_t*, std::uint32_t*, BOOL*);
-        auto probe = reinterpret_cast<Probe>(entry("FieldDefTestMessageBox"));
-        EXPECT_TRUE(probe && probe(index, text, caption, &style, &owned));
-        return {reinterpret_cast<char16_t*>(text), reinterpret_cast<char16_t*>(caption), style, owned != FALSE};
+        std::vector<platform::UserInterfaceCall> shown;
+        for (const auto& call : driver.userInterfaceCalls())
+            if (call.kind == platform::UserInterfaceCall::Kind::MessageDialog)
+                shown.push_back(call);
+        return shown;
     }
 
     // The title the tool module loaded from `directory` was given.
@@ -83,16 +73,6 @@ protected:
     }
 
 private:
-    void* entry(const char* name)
-    {
-        return reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"fielddef.dll"), name));
-    }
-    std::uintptr_t callProbe(const char* name)
-    {
-        auto probe = reinterpret_cast<long(WINAPI*)()>(entry(name));
-        return probe ? std::uintptr_t(probe()) : std::uintptr_t(-1);
-    }
-
     std::u16string searchPath_;
 };
 
@@ -122,7 +102,7 @@ TEST_F(DefinitionTool, TheNewPathBecomesAnUpdateOfTheDataFileProperty)
     EXPECT_EQ(value->valueType, 11);
     EXPECT_EQ(std::u16string(static_cast<const char16_t*>(value->value->payload)), u"C:\\Reports\\new.ttx");
     EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
-    EXPECT_EQ(boxCount(), 0);
+    EXPECT_TRUE(boxes().empty());
     terminate();
 }
 
@@ -196,19 +176,19 @@ TEST_F(DefinitionTool, AMissingToolIsReportedToTheUser)
 {
     for (const char16_t* directory : {u"empty", u"no_entry"}) {
         SCOPED_TRACE(std::string(directory, directory + std::char_traits<char16_t>::length(directory)));
-        const long before = boxCount();
+        driver.resetUserInterfaceRecord();
         // A non-empty search path never falls back to the system's order,
         // though the tool lies beside the test program.
         initialize(toolDirectory(directory));
         HostCollection* answer = reinterpret_cast<HostCollection*>(0x1);
         EXPECT_EQ(request(&answer), DbStatusOk);
         EXPECT_EQ(answer, reinterpret_cast<HostCollection*>(0x1));
-        ASSERT_EQ(boxCount(), before + 1);
-        const Box shown = box(before);
-        EXPECT_EQ(shown.text, u"Unable to load 'pmddt32.dll'.");
-        EXPECT_EQ(shown.caption, u"Database Definition Tool");
-        EXPECT_EQ(shown.style, 0x30u);
-        EXPECT_TRUE(shown.ownedByActiveWindow);
+        const auto shown = boxes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, u"Unable to load 'pmddt32.dll'.");
+        EXPECT_EQ(shown[0].caption, u"Database Definition Tool");
+        EXPECT_EQ(shown[0].style, 0x30u);
+        EXPECT_EQ(shown[0].owner, GetActiveWindow()) << "owned by the active window";
         terminate();
     }
 }
@@ -216,9 +196,9 @@ TEST_F(DefinitionTool, AMissingToolIsReportedToTheUser)
 TEST_F(DefinitionTool, BeforeInitialisationNothingIsShown)
 {
     HostCollection* answer = reinterpret_cast<HostCollection*>(0x1);
-    const long before = boxCount();
+    driver.resetUserInterfaceRecord();
     EXPECT_EQ(request(&answer), DbStatusOk); // whatever the search path, no message text exists yet
-    EXPECT_EQ(boxCount(), before);
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(DefinitionTool, OtherRequestCodesAreRefused)

@@ -1,81 +1,71 @@
+// The catalog where no resource module serves: built-in texts, and the
+// codes that consult no module at all.
 #include "messages/message_catalog.h"
-
-#include "platform/memory.h"
-#include "platform/module.h"
+#include "platform/user_interface.h"
+#include "resources/builtin_texts.h"
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <string>
 
-using namespace fielddef;
+using fielddef::MessageCatalog;
+using fielddef::WString;
 
 namespace {
 
 std::u16string text(const WString& s) { return std::u16string(s.Chars(), std::size_t(s.Length())); }
 
+// The test program plays the driver: its string table holds the built-in texts.
+fielddef::platform::ModuleHandle programModule()
+{
+#ifdef _WIN32
+    // An executable has no library entry point that would record its handle.
+    return GetModuleHandleW(nullptr);
+#else
+    return fielddef::platform::driverModule();
+#endif
+}
+
 class Catalog : public ::testing::Test {
 protected:
-    void SetUp() override { catalog.initialise(platform::driverModule(), WString()); }
-    void TearDown() override { catalog.shutdown(); }
+    Catalog()
+    {
+        fielddef::platform::recordUserInterface(true);
+        catalog.initialise(programModule(), WString());
+    }
+    ~Catalog() override { catalog.shutdown(); }
 
     MessageCatalog catalog;
 };
 
 } // namespace
 
-TEST_F(Catalog, BuiltInTexts)
+TEST_F(Catalog, EmptyOrBlankCodeConsultsNoModule)
 {
-    const struct {
-        MessageId id;
-        const char16_t* text;
-    } table[] = {
-        {MessageId::DatabaseType, u"Field Definitions Only"},
-        {MessageId::NoDefinitionFile, u"No field definition file was specified."},
-        {MessageId::DefinitionFile, u"Field Definition File"},
-        {MessageId::CannotOpenFile, u"Could not open the field definition file '%1'."},
-        {MessageId::ConnectionPage, u"Connection"},
-        {MessageId::ConnectionPageText, u"Please enter connection information..."},
-        {MessageId::BrowseFilter, u"Field Definition Files|*.ttx|All Files|*.*|"},
-        {MessageId::NotADefinitionFile, u"'%1' is not a valid field definition file."},
-        {MessageId::CreateFile, u"Create File..."},
-        {MessageId::DefinitionTool, u"Database Definition Tool"},
-        {MessageId::CannotLoadTool, u"Unable to load '%1'."},
-    };
-    for (const auto& row : table) {
-        EXPECT_EQ(text(catalog.getMessage(row.id, WString())), row.text) << "id " << int(row.id);
-        EXPECT_EQ(text(catalog.getMessage(row.id, WString(u"en"))), row.text) << "id " << int(row.id);
-    }
+    for (const char16_t* code : {u"", u" ", u" \t\r\n", u"\u00A0\u3000"})
+        EXPECT_EQ(catalog.findModule(code), nullptr) << "code of " << std::char_traits<char16_t>::length(code);
+    EXPECT_TRUE(fielddef::platform::recordedUserInterface().empty());
 }
 
-TEST_F(Catalog, IdsOutsideTheTableAreEmpty)
+TEST_F(Catalog, LanguageWithoutModuleGetsTheBuiltInText)
 {
-    // 0, 2..8 share block 1 with real entries; 19 and 100000 have no block;
-    // a negative id never matches a slot.
-    for (std::int32_t id : {0, 2, 8, 19, 31, 100000, -1, -16})
-        EXPECT_TRUE(catalog.getMessage(id, WString()).IsEmpty()) << "id " << id;
+    EXPECT_EQ(catalog.findModule(u"de"), nullptr);
+    EXPECT_EQ(text(catalog.getMessage(1, u"de")), u"" FIELDDEF_TEXT_1);
+    EXPECT_EQ(text(catalog.getMessage(16, u"  ")), u"" FIELDDEF_TEXT_16);
+    EXPECT_EQ(text(catalog.getMessage(16, u"")), u"" FIELDDEF_TEXT_16);
+    EXPECT_TRUE(catalog.getMessage(2, u"de").IsEmpty()) << "id outside the table";
 }
 
-TEST_F(Catalog, EmptyBeforeInitialiseAndAfterShutdown)
+TEST_F(Catalog, NoModuleBeforeInitialiseOrAfterShutdown)
 {
     MessageCatalog fresh;
-    EXPECT_TRUE(fresh.getMessage(MessageId::DatabaseType, WString()).IsEmpty());
+    EXPECT_EQ(fresh.findModule(u"de"), nullptr);
+    EXPECT_TRUE(fresh.getMessage(1, u"de").IsEmpty());
     catalog.shutdown();
-    EXPECT_TRUE(catalog.getMessage(MessageId::DatabaseType, WString()).IsEmpty());
-    catalog.shutdown(); // a second shutdown changes nothing
-    catalog.initialise(platform::driverModule(), WString());
-    EXPECT_EQ(text(catalog.getMessage(MessageId::CreateFile, WString())), u"Create File...");
-}
-
-TEST(StringTable, LoadStringFromModuleGivesAnExactCopy)
-{
-    char16_t* loaded = loadStringFromModule(platform::driverModule(), 12);
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(std::u16string(loaded), u"Connection");
-    platform::freeBlock(loaded);
-
-    EXPECT_EQ(loadStringFromModule(platform::driverModule(), 2), nullptr);
-
-    platform::failAllocationsAfter(0);
-    EXPECT_EQ(loadStringFromModule(platform::driverModule(), 12), nullptr);
-    platform::clearAllocationFailure();
+    EXPECT_EQ(catalog.findModule(u"de"), nullptr);
+    EXPECT_TRUE(catalog.getMessage(1, u"").IsEmpty());
 }

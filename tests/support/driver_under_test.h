@@ -7,12 +7,15 @@
 // pushes the arguments and checks that the entry point removed exactly
 // 4 bytes per argument. In the native build the entry points are this
 // program's own symbols, so the same tests run under the sanitizers.
+#include "platform/user_interface.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace fielddef::testing {
 
@@ -39,6 +42,10 @@ public:
     void failAllocationsAfter(long successes);
     // A block of the driver allocator, as the driver would hand one over.
     [[nodiscard]] void* allocateBlock(std::size_t size);
+    // The driver's message boxes and debugger lines are recorded, never
+    // shown: those since the driver was loaded or the record was reset.
+    [[nodiscard]] std::vector<platform::UserInterfaceCall> userInterfaceCalls();
+    void resetUserInterfaceRecord();
 
 private:
     template <typename T>

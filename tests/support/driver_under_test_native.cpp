@@ -53,4 +53,11 @@ void DriverUnderTest::failAllocationsAfter(long successes) { platform::failAlloc
 
 void* DriverUnderTest::allocateBlock(std::size_t size) { return platform::allocateBlock(size); }
 
+std::vector<platform::UserInterfaceCall> DriverUnderTest::userInterfaceCalls()
+{
+    return platform::recordedUserInterface();
+}
+
+void DriverUnderTest::resetUserInterfaceRecord() { platform::recordUserInterface(true); }
+
 } // namespace fielddef::testing

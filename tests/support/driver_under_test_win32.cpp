@@ -1,5 +1,7 @@
 #include "support/driver_under_test.h"
 
+#include "support/test_probes.h"
+
 #include <windows.h>
 
 // callCounted(function, words, count, &stackDelta): pushes `count` words right
@@ -88,6 +90,30 @@ void* DriverUnderTest::allocateBlock(std::size_t size)
     auto allocate = reinterpret_cast<void*(WINAPI*)(unsigned long)>(entryPoint("FieldDefTestAllocateBlock"));
     EXPECT_NE(allocate, nullptr) << "the driver under test is not the instrumented build";
     return allocate ? allocate(static_cast<unsigned long>(size)) : nullptr;
+}
+
+std::vector<platform::UserInterfaceCall> DriverUnderTest::userInterfaceCalls()
+{
+    auto take = reinterpret_cast<long(WINAPI*)()>(entryPoint("FieldDefTestTakeUserInterfaceRecord"));
+    auto read = reinterpret_cast<BOOL(WINAPI*)(long, RecordedCallView*)>(entryPoint("FieldDefTestRecordedCall"));
+    EXPECT_TRUE(take && read) << "the driver under test is not the instrumented build";
+    std::vector<platform::UserInterfaceCall> calls;
+    const long count = take && read ? take() : 0;
+    for (long i = 0; i < count; ++i) {
+        RecordedCallView view{};
+        if (read(i, &view))
+            calls.push_back({platform::UserInterfaceCall::Kind(view.kind), view.owner, view.text, view.caption,
+                             view.style});
+    }
+    return calls;
+}
+
+void DriverUnderTest::resetUserInterfaceRecord()
+{
+    auto reset = reinterpret_cast<void(WINAPI*)()>(entryPoint("FieldDefTestResetUserInterfaceRecord"));
+    EXPECT_NE(reset, nullptr) << "the driver under test is not the instrumented build";
+    if (reset)
+        reset();
 }
 
 } // namespace fielddef::testing

@@ -7,7 +7,11 @@ namespace fielddef::testing {
 std::string testDataPath(const std::string& relative)
 {
     const char* root = std::getenv("FIELDDEF_TEST_DATA");
-    std::string path = std::string(root ? root : ".") + "/" + relative;
+    return programPath(std::string(root ? root : ".") + "/" + relative);
+}
+
+std::string programPath(std::string path)
+{
 #ifdef _WIN32
     if (!path.empty() && path[0] == '/')
         path = "Z:" + path;

@@ -2,16 +2,21 @@
 // exports exactly the host's entry points.
 #include "platform/memory.h"
 #include "platform/user_interface.h"
+#include "support/test_probes.h"
 
 #include <windows.h>
 
-#include <cstdint>
-#include <cwchar>
+#include <vector>
 
 namespace {
-// No test may wait on a dialog: the instrumented driver records its message
-// boxes from the moment it is loaded.
-[[maybe_unused]] const bool recording = (fielddef::platform::recordUserInterface(), true);
+
+// No test may ever wait on a real message box: the instrumented driver
+// records from the moment it is loaded.
+[[maybe_unused]] const bool recordingFromTheStart = (fielddef::platform::recordUserInterface(true), true);
+
+// The record as last taken; the views handed out point into it.
+std::vector<fielddef::platform::UserInterfaceCall> takenRecord;
+
 } // namespace
 
 extern "C" long WINAPI FieldDefTestOutstandingBlocks() { return fielddef::platform::outstandingBlocks(); }
@@ -21,23 +26,21 @@ extern "C" void WINAPI FieldDefTestFailAllocationsAfter(long successes)
     fielddef::platform::failAllocationsAfter(successes);
 }
 
-extern "C" long WINAPI FieldDefTestMessageBoxCount()
+extern "C" void WINAPI FieldDefTestResetUserInterfaceRecord() { fielddef::platform::recordUserInterface(true); }
+
+// Takes a copy of the record and answers how many calls it holds.
+extern "C" long WINAPI FieldDefTestTakeUserInterfaceRecord()
 {
-    return long(fielddef::platform::recordedMessageBoxes().size());
+    takenRecord = fielddef::platform::recordedUserInterface();
+    return long(takenRecord.size());
 }
 
-// Copies message box `index` into buffers of 512 characters each.
-extern "C" BOOL WINAPI FieldDefTestMessageBox(long index, wchar_t* text, wchar_t* caption, std::uint32_t* style,
-                                              BOOL* ownedByActiveWindow)
+extern "C" BOOL WINAPI FieldDefTestRecordedCall(long index, fielddef::testing::RecordedCallView* view)
 {
-    const auto boxes = fielddef::platform::recordedMessageBoxes();
-    if (index < 0 || std::size_t(index) >= boxes.size())
+    if (index < 0 || std::size_t(index) >= takenRecord.size() || !view)
         return FALSE;
-    const auto& box = boxes[std::size_t(index)];
-    lstrcpynW(text, reinterpret_cast<const wchar_t*>(box.text.c_str()), 512);
-    lstrcpynW(caption, reinterpret_cast<const wchar_t*>(box.caption.c_str()), 512);
-    *style = box.style;
-    *ownedByActiveWindow = box.owner == fielddef::platform::MessageBoxOwner::ActiveWindow;
+    const fielddef::platform::UserInterfaceCall& call = takenRecord[std::size_t(index)];
+    *view = {std::int32_t(call.kind), call.owner, call.text.c_str(), call.caption.c_str(), call.style};
     return TRUE;
 }
 

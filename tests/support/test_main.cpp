@@ -1,5 +1,7 @@
-// Test main: every test must leave the driver allocator as it found it.
+// Test main: every test must leave the driver allocator as it found it,
+// and no test may wait on a real message box.
 #include "platform/memory.h"
+#include "platform/user_interface.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@ class OutstandingBlockCheck : public testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    fielddef::platform::recordUserInterface(true);
     testing::UnitTest::GetInstance()->listeners().Append(new OutstandingBlockCheck);
     return RUN_ALL_TESTS();
 }

@@ -1,3 +1,5 @@
+// Stand-in for the environment: the narrow environment read through the
+// stand-in ANSI code page, and no expansion of references.
 #include "platform/environment.h"
 
 #include "platform/text.h"
@@ -7,13 +9,19 @@
 
 namespace fielddef::platform {
 
-std::optional<std::u16string> environmentVariable(const char16_t* name)
+std::u16string environmentVariable(const char16_t* name)
 {
     const std::string narrowName = toAnsi(name, std::char_traits<char16_t>::length(name));
     const char* value = std::getenv(narrowName.c_str());
-    if (!value)
-        return std::nullopt;
-    return fromAnsi(value, std::strlen(value));
+    return value ? fromAnsi(value, std::strlen(value)) : std::u16string();
+}
+
+std::size_t expandEnvironmentReferences(const char16_t* text, char16_t* out, std::size_t capacity) noexcept
+{
+    const std::size_t needed = std::char_traits<char16_t>::length(text) + 1;
+    if (needed <= capacity)
+        std::char_traits<char16_t>::copy(out, text, needed);
+    return needed;
 }
 
 } // namespace fielddef::platform

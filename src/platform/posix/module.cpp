@@ -76,5 +76,9 @@ std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_
 ModuleHandle loadModuleQuietly(const char16_t*) noexcept { return nullptr; }
 void unloadModule(ModuleHandle) noexcept {}
 void* findEntryPoint(ModuleHandle, const char*) noexcept { return nullptr; }
+std::uint32_t callUnsignedEntryPoint(void* entryPoint) noexcept
+{
+    return reinterpret_cast<std::uint32_t (*)()>(entryPoint)();
+}
 
 } // namespace fielddef::platform

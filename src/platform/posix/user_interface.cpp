@@ -1,26 +1,19 @@
-// Stand-in: there is no desktop, so what would be shown goes to stderr.
+// Stand-in for the user interface: nothing is shown; a box answers OK.
 #include "platform/user_interface.h"
-
-#include <cstdio>
 
 namespace fielddef::platform {
 
-namespace {
-void printUtf16(const char16_t* text)
-{
-    for (; text && *text; ++text)
-        std::fputc(*text < 0x80 ? char(*text) : '?', stderr);
-}
-} // namespace
+WindowHandle activeWindow() noexcept { return nullptr; }
 
-void presentMessageBox(MessageBoxOwner, const char16_t* text, const char16_t* caption, std::uint32_t)
+int showMessageBox(WindowHandle owner, const char16_t* text, const char16_t* caption, std::uint32_t style) noexcept
 {
-    printUtf16(caption);
-    std::fputs(": ", stderr);
-    printUtf16(text);
-    std::fputc('\n', stderr);
+    (void)recordUserInterfaceCall(UserInterfaceCall::Kind::MessageDialog, owner, text, caption, style);
+    return messageBoxAnsweredOk;
 }
 
-void presentDebugOutput(const char16_t* text) { printUtf16(text); }
+void sendDebugOutput(const char16_t* text) noexcept
+{
+    (void)recordUserInterfaceCall(UserInterfaceCall::Kind::DebugOutput, nullptr, text, nullptr, 0);
+}
 
 } // namespace fielddef::platform

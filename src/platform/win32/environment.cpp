@@ -1,15 +1,21 @@
 #include "platform/environment.h"
 
+#include <windows.h>
+
 #include <cstdlib>
 
 namespace fielddef::platform {
 
-std::optional<std::u16string> environmentVariable(const char16_t* name)
+std::u16string environmentVariable(const char16_t* name)
 {
     const wchar_t* value = _wgetenv(reinterpret_cast<const wchar_t*>(name));
-    if (!value)
-        return std::nullopt;
-    return std::u16string(reinterpret_cast<const char16_t*>(value));
+    return value ? std::u16string(reinterpret_cast<const char16_t*>(value)) : std::u16string();
+}
+
+std::size_t expandEnvironmentReferences(const char16_t* text, char16_t* out, std::size_t capacity) noexcept
+{
+    return ExpandEnvironmentStringsW(reinterpret_cast<const wchar_t*>(text), reinterpret_cast<wchar_t*>(out),
+                                     DWORD(capacity));
 }
 
 } // namespace fielddef::platform

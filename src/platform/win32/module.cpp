@@ -52,4 +52,10 @@ void* findEntryPoint(ModuleHandle module, const char* name) noexcept
     return module ? reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module), name)) : nullptr;
 }
 
+std::uint32_t callUnsignedEntryPoint(void* entryPoint) noexcept
+{
+    // WINAPI is __stdcall on the 32-bit target: the callee cleans the stack.
+    return reinterpret_cast<DWORD(WINAPI*)()>(entryPoint)();
+}
+
 } // namespace fielddef::platform

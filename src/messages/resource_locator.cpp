@@ -1,0 +1,81 @@
+// Finding, loading and caching the resource module of a language code.
+#include "foundation/split_path.h"
+#include "messages/message_catalog.h"
+#include "messages/resource_load_report.h"
+#include "platform/lock.h"
+#include "platform/text.h"
+
+namespace fielddef {
+namespace {
+
+// The platform's path limit, terminator included.
+constexpr int maxPath = 260;
+constexpr int shortCodeLength = 2;
+
+// A code naming a directory would reach a module outside the driver's own.
+bool namesADirectory(const WString& code)
+{
+    const int length = code.Length();
+    return code.FindChar(u'\\') != length || code.FindChar(u'/') != length || code.FindChar(u':') != length;
+}
+
+// P\B_res_c.dll for the driver at P\B.E; empty when the code would lead out
+// of P or the path would exceed the platform's limit.
+WString candidatePath(const PathParts& driver, const WString& baseName, const WString& code)
+{
+    if (namesADirectory(code))
+        return WString();
+    WString path = driver.drive + driver.directory;
+    path.Append(baseName).Append(u"_res_").Append(code).Append(u".dll");
+    return path.Length() < maxPath ? path : WString();
+}
+
+} // namespace
+
+bool MessageCatalog::LanguageOrder::operator()(const WString& a, const WString& b) const noexcept
+{
+    return platform::collateNoCase(a.Chars(), b.Chars()) < 0;
+}
+
+const ResourceModule* MessageCatalog::findModule(const WString& language)
+{
+    if (!lock_)
+        return nullptr;
+    WString code(language);
+    if (!code.IsEmpty())
+        platform::lowerInPlace(code.MutableChars());
+    code.TrimLeft();
+    code.TrimRight();
+    if (code.IsEmpty())
+        return nullptr;
+
+    // Held across the load as well: each code is loaded once, whichever
+    // thread asks first, and the others wait for its outcome.
+    platform::LockGuard guard(*lock_);
+    const auto cached = modules_.find(code);
+    if (cached != modules_.end())
+        return cached->second.get();
+    ResourceModulePtr loaded = loadModule(code);
+    return modules_.emplace(code, std::move(loaded)).first->second.get();
+}
+
+ResourceModulePtr MessageCatalog::loadModule(const WString& code)
+{
+    const WString driverPath(platform::moduleFileName(builtInModule_).c_str());
+    if (driverPath.IsEmpty())
+        return nullptr;
+    const PathParts driver = SplitPathParts(driverPath);
+    const WString& baseName = baseNameOverride_.IsEmpty() ? driver.baseName : baseNameOverride_;
+
+    ResourceModulePtr module = makeResourceModule(candidatePath(driver, baseName, code));
+    if (module && module->load())
+        return module;
+    module.reset(); // unloads a module that failed its version check
+
+    reportFailedResourceLoad(driver.baseName + driver.extension, code);
+    if (code.Length() > shortCodeLength)
+        return loadModule(code.Left(shortCodeLength));
+    return nullptr;
+}
+
+} // namespace fielddef

@@ -1,0 +1,32 @@
+#pragma once
+// What tests of resource modules look at: the module files beside the
+// program (named by the driver's rule) and the reports of failed loads as
+// the user interface record holds them. Windows only.
+#include "platform/user_interface.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace fielddef::testing {
+
+// A language code and the text a message must have in it.
+struct LanguageText {
+    const char16_t* language;
+    const char16_t* text;
+};
+
+// <program directory>\<baseName>_res_<code>.dll
+[[nodiscard]] std::u16string resourceModulePath(const std::u16string& baseName, const std::u16string& code);
+[[nodiscard]] bool isModuleLoaded(const std::u16string& path);
+
+// One line per recorded call, so that a mismatch reads plainly.
+[[nodiscard]] std::vector<std::u16string> describeCalls(const std::vector<platform::UserInterfaceCall>& calls);
+// The record of one report per code, in order: a debugger line, then a
+// message box with no owner.
+[[nodiscard]] std::vector<std::u16string> failedLoadReports(const std::u16string& driverFileName,
+                                                            std::initializer_list<std::u16string> codes);
+// For records whose order depends on how threads met.
+[[nodiscard]] std::vector<std::u16string> sortedLines(std::vector<std::u16string> lines);
+
+} // namespace fielddef::testing
