@@ -1,4 +1,5 @@
 #include "foundation/environment.h"
+#include "support/wstring_text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,9 @@
 
 using fielddef::GetEnv;
 using fielddef::WString;
+using fielddef::testing::textOf;
 
 namespace {
-
-std::u16string text(const WString& s) { return std::u16string(s.Chars(), std::size_t(s.Length())); }
 
 // The C runtime's own environment, which is where GetEnv reads: Windows
 // has only the wide _wputenv for that, POSIX only setenv.
@@ -38,7 +38,7 @@ void unsetVariable(const char* name)
 TEST(GetEnv, ReadsTheVariable)
 {
     setVariable("FIELDDEF_ENV_TEST", "C:\\Tools;D:\\More Tools");
-    EXPECT_EQ(text(GetEnv(u"FIELDDEF_ENV_TEST")), u"C:\\Tools;D:\\More Tools");
+    EXPECT_EQ(textOf(GetEnv(u"FIELDDEF_ENV_TEST")), u"C:\\Tools;D:\\More Tools");
     unsetVariable("FIELDDEF_ENV_TEST");
 }
 

@@ -1,6 +1,7 @@
 // Registry values read through KVRegistry from Wine's real registry, in a
 // scratch key of this test process.
 #include "foundation/kv_registry.h"
+#include "support/wstring_text.h"
 #include "platform/memory.h"
 #include "support/scratch_registry.h"
 
@@ -17,11 +18,12 @@ using fielddef::KVRegistry;
 using fielddef::WString;
 using fielddef::testing::ScratchRegistryKey;
 
+using fielddef::testing::textOf;
+
 namespace {
 
 constexpr std::uint32_t untouchedType = 0x55555555;
 
-std::u16string text(const WString& s) { return std::u16string(s.Chars(), std::size_t(s.Length())); }
 std::u16string u16(const std::wstring& s) { return std::u16string(s.begin(), s.end()); }
 WString wide(const std::wstring& s) { return WString(u16(s).c_str()); }
 
@@ -89,9 +91,9 @@ TEST_F(Registry, ValuesByType)
     const KVRegistry values = registry();
     for (const auto& c : cases) {
         const std::string row(c.name, c.name + std::char_traits<char16_t>::length(c.name));
-        EXPECT_EQ(text(values.GetValue(c.name)), c.value) << row;
+        EXPECT_EQ(textOf(values.GetValue(c.name)), c.value) << row;
         std::uint32_t type = untouchedType;
-        EXPECT_EQ(text(values.QueryValue(c.name, scratch.handle(), type)), c.value) << row;
+        EXPECT_EQ(textOf(values.QueryValue(c.name, scratch.handle(), type)), c.value) << row;
         EXPECT_EQ(type, c.type) << row;
     }
 }
@@ -101,7 +103,7 @@ TEST_F(Registry, KeyPathIsParentFollowedByName)
     // No separator is added between the two.
     const std::wstring parent = ScratchRegistryKey::parent();
     const KVRegistry split(u"", wide(parent + scratch.name()), HKEY_CURRENT_USER);
-    EXPECT_EQ(text(split.GetValue(u"text")), u"C:\\Reports");
+    EXPECT_EQ(textOf(split.GetValue(u"text")), u"C:\\Reports");
     const KVRegistry withoutSeparator(wide(scratch.name()), wide(parent.substr(0, parent.size() - 1)),
                                       HKEY_CURRENT_USER);
     EXPECT_TRUE(withoutSeparator.GetValue(u"text").IsEmpty());
@@ -146,7 +148,7 @@ TEST_F(Registry, SecondReadWithoutMemoryIsEmptyAndLeavesTheType)
     EXPECT_EQ(type, untouchedType);
     // The first read needs no driver memory.
     fielddef::platform::failAllocationsAfter(0);
-    EXPECT_EQ(text(values.QueryValue(u"text", scratch.handle(), type)), u"C:\\Reports");
+    EXPECT_EQ(textOf(values.QueryValue(u"text", scratch.handle(), type)), u"C:\\Reports");
     fielddef::platform::clearAllocationFailure();
     EXPECT_EQ(type, std::uint32_t(REG_SZ));
 }

@@ -1,14 +1,14 @@
 #include "foundation/wstring.h"
+#include "support/wstring_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using fielddef::WString;
+using fielddef::testing::textOf;
 
 namespace {
-
-std::u16string text(const WString& s) { return std::u16string(s.Chars(), std::size_t(s.Length())); }
 
 const char16_t* sharedEmptyChars() { return WString().Chars(); }
 
@@ -50,14 +50,14 @@ TEST(WStringSharing, CopySharesAndWriteDetachesOnce)
 
     copy.Append(u"s");
     EXPECT_NE(copy.Chars(), original.Chars());
-    EXPECT_EQ(text(original), u"field");
-    EXPECT_EQ(text(copy), u"fields");
+    EXPECT_EQ(textOf(original), u"field");
+    EXPECT_EQ(textOf(copy), u"fields");
 
     // The copy is private now: the next write stays in the same block.
     const char16_t* block = copy.Chars();
     copy.Append(u"!");
     EXPECT_EQ(copy.Chars(), block);
-    EXPECT_EQ(text(copy), u"fields!");
+    EXPECT_EQ(textOf(copy), u"fields!");
 }
 
 TEST(WStringSharing, AppendingNothingKeepsTheBlockShared)
@@ -78,7 +78,7 @@ TEST(WStringSharing, AssignAndSelfAssign)
     s.Assign(s.Chars());
     EXPECT_EQ(s.Chars(), block);
     s.Assign(u"xy");
-    EXPECT_EQ(text(s), u"xy");
+    EXPECT_EQ(textOf(s), u"xy");
     EXPECT_EQ(s.Chars(), block); // private with room: changed in place
     s.Assign(nullptr);
     EXPECT_EQ(s.Chars(), sharedEmptyChars());
@@ -88,10 +88,10 @@ TEST(WStringSharing, MovedFromStringIsEmptyAndUsable)
 {
     WString source(u"abc");
     WString target(std::move(source));
-    EXPECT_EQ(text(target), u"abc");
+    EXPECT_EQ(textOf(target), u"abc");
     EXPECT_EQ(source.Length(), 0); // NOLINT: moved-from state is specified here
     source.Append(u"z");
-    EXPECT_EQ(text(source), u"z");
+    EXPECT_EQ(textOf(source), u"z");
 }
 
 TEST(WStringCapacity, FreshBlocksHave32SparePlaces)
@@ -144,26 +144,26 @@ TEST(WStringCapacity, ReserveMakesPrivateAndGrows)
     EXPECT_EQ(b.Chars(), block); // enough room already
     b.Reserve(100);
     EXPECT_EQ(b.Capacity(), 133);
-    EXPECT_EQ(text(b), u"abc");
+    EXPECT_EQ(textOf(b), u"abc");
 }
 
 TEST(WStringEditing, InsertEraseAndPushBack)
 {
     WString s(u"acd");
     s.Insert(1, WString(u"b"));
-    EXPECT_EQ(text(s), u"abcd");
+    EXPECT_EQ(textOf(s), u"abcd");
     s.Insert(4, WString(u"ef"));
-    EXPECT_EQ(text(s), u"abcdef");
+    EXPECT_EQ(textOf(s), u"abcdef");
     s.Insert(0, WString());
-    EXPECT_EQ(text(s), u"abcdef");
+    EXPECT_EQ(textOf(s), u"abcdef");
     s.PushBack(u'g');
-    EXPECT_EQ(text(s), u"abcdefg");
+    EXPECT_EQ(textOf(s), u"abcdefg");
     s.Erase(1, 2);
-    EXPECT_EQ(text(s), u"adefg");
+    EXPECT_EQ(textOf(s), u"adefg");
     s.Erase(3, 100); // up to the end and no further
-    EXPECT_EQ(text(s), u"ade");
+    EXPECT_EQ(textOf(s), u"ade");
     s.Erase(3, 1); // nothing at the end
-    EXPECT_EQ(text(s), u"ade");
+    EXPECT_EQ(textOf(s), u"ade");
 }
 
 TEST(WStringEditing, EraseOnASharedCopyLeavesTheSource)
@@ -171,27 +171,27 @@ TEST(WStringEditing, EraseOnASharedCopyLeavesTheSource)
     const WString source(u"abc");
     WString copy(source);
     copy.Erase(0, 1);
-    EXPECT_EQ(text(copy), u"bc");
-    EXPECT_EQ(text(source), u"abc");
+    EXPECT_EQ(textOf(copy), u"bc");
+    EXPECT_EQ(textOf(source), u"abc");
 }
 
 TEST(WStringEditing, AppendsChainAndNumbers)
 {
     WString s(u"n=");
     s.AppendDecimal(std::int32_t(-42)).Append(u",").AppendDecimal(std::uint32_t(4294967295u));
-    EXPECT_EQ(text(s), u"n=-42,4294967295");
+    EXPECT_EQ(textOf(s), u"n=-42,4294967295");
     WString self(u"ab");
     self.Append(self);
-    EXPECT_EQ(text(self), u"abab");
-    EXPECT_EQ(text(WString(u"x") + WString(u"y")), u"xy");
+    EXPECT_EQ(textOf(self), u"abab");
+    EXPECT_EQ(textOf(WString(u"x") + WString(u"y")), u"xy");
 }
 
 TEST(WStringEditing, NumberToTextFollowsTheCRuntime)
 {
-    EXPECT_EQ(text(fielddef::NumberToText(0, 10)), u"0");
-    EXPECT_EQ(text(fielddef::NumberToText(INT32_MIN, 10)), u"-2147483648");
-    EXPECT_EQ(text(fielddef::NumberToText(-1, 16)), u"ffffffff");
-    EXPECT_EQ(text(fielddef::UnsignedToText(255, 2)), u"11111111");
+    EXPECT_EQ(textOf(fielddef::NumberToText(0, 10)), u"0");
+    EXPECT_EQ(textOf(fielddef::NumberToText(INT32_MIN, 10)), u"-2147483648");
+    EXPECT_EQ(textOf(fielddef::NumberToText(-1, 16)), u"ffffffff");
+    EXPECT_EQ(textOf(fielddef::UnsignedToText(255, 2)), u"11111111");
 }
 
 TEST(WStringTrim, BlankSet)
@@ -221,17 +221,17 @@ TEST(WStringTrim, TrimRules)
 
     WString spaceThenLetter(u" a");
     spaceThenLetter.TrimLeft();
-    EXPECT_EQ(text(spaceThenLetter), u"a");
+    EXPECT_EQ(textOf(spaceThenLetter), u"a");
 
     WString framed(u"\u00A0x\u3000");
     framed.TrimLeft();
     framed.TrimRight();
-    EXPECT_EQ(text(framed), u"x");
+    EXPECT_EQ(textOf(framed), u"x");
 
     WString nel(u"\u0085x\u0085");
     nel.TrimLeft();
     nel.TrimRight();
-    EXPECT_EQ(text(nel), u"\u0085x\u0085");
+    EXPECT_EQ(textOf(nel), u"\u0085x\u0085");
 
     WString allBlank(u" \t ");
     allBlank.TrimLeft();
@@ -252,11 +252,11 @@ TEST(WStringReading, FindAndSlices)
     const WString three(u"abc");
     EXPECT_EQ(three.Right(5).Chars(), three.Chars());
     EXPECT_EQ(three.Right(0).Length(), 0);
-    EXPECT_EQ(text(three.Right(2)), u"bc");
-    EXPECT_EQ(text(three.Left(10)), u"abc");
+    EXPECT_EQ(textOf(three.Right(2)), u"bc");
+    EXPECT_EQ(textOf(three.Left(10)), u"abc");
     EXPECT_EQ(three.Left(-1).Length(), 0);
-    EXPECT_EQ(text(three.Left(2)), u"ab");
-    EXPECT_EQ(text(three.Head(1)), u"a");
-    EXPECT_EQ(text(three.Tail(1)), u"bc");
+    EXPECT_EQ(textOf(three.Left(2)), u"ab");
+    EXPECT_EQ(textOf(three.Head(1)), u"a");
+    EXPECT_EQ(textOf(three.Tail(1)), u"bc");
     EXPECT_EQ(three.Tail(3).Length(), 0);
 }

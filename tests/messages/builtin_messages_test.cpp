@@ -1,4 +1,5 @@
 #include "messages/message_catalog.h"
+#include "support/wstring_text.h"
 
 #include "platform/memory.h"
 #include "platform/module.h"
@@ -9,9 +10,9 @@
 
 using namespace fielddef;
 
-namespace {
+using fielddef::testing::textOf;
 
-std::u16string text(const WString& s) { return std::u16string(s.Chars(), std::size_t(s.Length())); }
+namespace {
 
 class BuiltInCatalog : public ::testing::Test {
 protected:
@@ -42,8 +43,8 @@ TEST_F(BuiltInCatalog, BuiltInTexts)
         {MessageId::CannotLoadTool, u"Unable to load '%1'."},
     };
     for (const auto& row : table) {
-        EXPECT_EQ(text(catalog.getMessage(row.id, WString())), row.text) << "id " << int(row.id);
-        EXPECT_EQ(text(catalog.getMessage(row.id, WString(u"en"))), row.text) << "id " << int(row.id);
+        EXPECT_EQ(textOf(catalog.getMessage(row.id, WString())), row.text) << "id " << int(row.id);
+        EXPECT_EQ(textOf(catalog.getMessage(row.id, WString(u"en"))), row.text) << "id " << int(row.id);
     }
 }
 
@@ -63,7 +64,7 @@ TEST_F(BuiltInCatalog, EmptyBeforeInitialiseAndAfterShutdown)
     EXPECT_TRUE(catalog.getMessage(MessageId::DatabaseType, WString()).IsEmpty());
     catalog.shutdown(); // a second shutdown changes nothing
     catalog.initialise(platform::driverModule(), WString());
-    EXPECT_EQ(text(catalog.getMessage(MessageId::CreateFile, WString())), u"Create File...");
+    EXPECT_EQ(textOf(catalog.getMessage(MessageId::CreateFile, WString())), u"Create File...");
 }
 
 TEST(StringTable, LoadStringFromModuleGivesAnExactCopy)

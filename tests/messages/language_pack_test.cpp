@@ -2,6 +2,7 @@
 // is accepted and translates every message of the built-in table, keeping
 // its placeholder and the structure of the browse filter.
 #include "messages/message_catalog.h"
+#include "support/wstring_text.h"
 #include "messages/resource_module.h"
 #include "support/test_data.h"
 
@@ -13,10 +14,9 @@
 
 using fielddef::ResourceModule;
 using fielddef::WString;
+using fielddef::testing::textOf;
 
 namespace {
-
-std::u16string text(const WString& s) { return std::u16string(s.Chars(), std::size_t(s.Length())); }
 
 // Where the product build puts the packs: beside the driver.
 std::string packPath(const std::string& code)
@@ -28,7 +28,7 @@ std::u16string builtIn(std::int32_t id)
 {
     WString out;
     fielddef::loadStringInto(GetModuleHandleW(nullptr), id, out);
-    return text(out);
+    return textOf(out);
 }
 
 std::size_t count(const std::u16string& haystack, const std::u16string& needle)
@@ -67,12 +67,12 @@ TEST_P(LanguagePack, TranslatesEveryMessage)
         WString translated;
         ASSERT_TRUE(module.loadString(id, translated)) << pack << " id " << id;
         const std::u16string english = builtIn(id);
-        EXPECT_NE(text(translated), english) << pack << " id " << id << " is not translated";
-        EXPECT_EQ(count(text(translated), u"%1"), count(english, u"%1")) << pack << " id " << id;
+        EXPECT_NE(textOf(translated), english) << pack << " id " << id << " is not translated";
+        EXPECT_EQ(count(textOf(translated), u"%1"), count(english, u"%1")) << pack << " id " << id;
     }
     WString filter;
     module.loadString(14, filter);
-    expectFilterStructure(text(filter), pack);
+    expectFilterStructure(textOf(filter), pack);
     WString none;
     EXPECT_FALSE(module.loadString(2, none)) << pack << " holds only the driver's ids";
 }
@@ -95,6 +95,6 @@ TEST(LanguagePackText, NonAsciiCharactersSurviveTheResourceCompiler)
         ASSERT_TRUE(module.load()) << path;
         WString translated;
         module.loadString(c.id, translated);
-        EXPECT_EQ(text(translated), c.text) << c.pack;
+        EXPECT_EQ(textOf(translated), c.text) << c.pack;
     }
 }

@@ -1,6 +1,7 @@
 // The catalog where no resource module serves: built-in texts, and the
 // codes that consult no module at all.
 #include "messages/message_catalog.h"
+#include "support/wstring_text.h"
 #include "platform/user_interface.h"
 #include "resources/builtin_texts.h"
 
@@ -14,10 +15,9 @@
 
 using fielddef::MessageCatalog;
 using fielddef::WString;
+using fielddef::testing::textOf;
 
 namespace {
-
-std::u16string text(const WString& s) { return std::u16string(s.Chars(), std::size_t(s.Length())); }
 
 // The test program plays the driver: its string table holds the built-in texts.
 fielddef::platform::ModuleHandle programModule()
@@ -54,9 +54,9 @@ TEST_F(Catalog, EmptyOrBlankCodeConsultsNoModule)
 TEST_F(Catalog, LanguageWithoutModuleGetsTheBuiltInText)
 {
     EXPECT_EQ(catalog.findModule(u"de"), nullptr);
-    EXPECT_EQ(text(catalog.getMessage(1, u"de")), u"" FIELDDEF_TEXT_1);
-    EXPECT_EQ(text(catalog.getMessage(16, u"  ")), u"" FIELDDEF_TEXT_16);
-    EXPECT_EQ(text(catalog.getMessage(16, u"")), u"" FIELDDEF_TEXT_16);
+    EXPECT_EQ(textOf(catalog.getMessage(1, u"de")), u"" FIELDDEF_TEXT_1);
+    EXPECT_EQ(textOf(catalog.getMessage(16, u"  ")), u"" FIELDDEF_TEXT_16);
+    EXPECT_EQ(textOf(catalog.getMessage(16, u"")), u"" FIELDDEF_TEXT_16);
     EXPECT_TRUE(catalog.getMessage(2, u"de").IsEmpty()) << "id outside the table";
 }
 

@@ -4,6 +4,7 @@
 // the test build makes; the debug switch is written into a private view
 // of HKEY_LOCAL_MACHINE.
 #include "messages/message_catalog.h"
+#include "support/wstring_text.h"
 #include "platform/memory.h"
 #include "resources/builtin_texts.h"
 #include "support/resource_module_checks.h"
@@ -28,9 +29,9 @@ using fielddef::testing::isModuleLoaded;
 using fielddef::testing::resourceModulePath;
 using fielddef::testing::sortedLines;
 
-namespace {
+using fielddef::testing::textOf;
 
-std::u16string text(const WString& s) { return std::u16string(s.Chars(), std::size_t(s.Length())); }
+namespace {
 
 const std::u16string driverFile = u"messages_tests.exe";
 
@@ -41,9 +42,9 @@ protected:
 
     void start(const char16_t* baseName = u"fielddef") { catalog.initialise(GetModuleHandleW(nullptr), baseName); }
 
-    std::u16string message(std::int32_t id, const char16_t* language) { return text(catalog.getMessage(id, language)); }
+    std::u16string message(std::int32_t id, const char16_t* language) { return textOf(catalog.getMessage(id, language)); }
 
-    static std::u16string pathOf(const ResourceModule* module) { return module ? text(module->path()) : u"(none)"; }
+    static std::u16string pathOf(const ResourceModule* module) { return module ? textOf(module->path()) : u"(none)"; }
 
     static std::vector<std::u16string> record() { return describeCalls(fielddef::platform::recordedUserInterface()); }
 
@@ -267,7 +268,7 @@ TEST_F(ReportingResourceLocator, ManyThreadsShareOneModulePerCode)
                 for (std::size_t i = 0; i < std::size(asks); ++i) {
                     // Each thread starts at another language.
                     const auto& ask = asks[(i + std::size_t(t)) % std::size(asks)];
-                    if (text(catalog.getMessage(1, ask.language)) != ask.text)
+                    if (textOf(catalog.getMessage(1, ask.language)) != ask.text)
                         ++wrongTexts;
                 }
             for (const auto& ask : asks)

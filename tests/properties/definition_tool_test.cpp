@@ -1,4 +1,5 @@
 #include "properties/definition_tool.h"
+#include "support/wstring_text.h"
 
 #include "support/environment.h"
 
@@ -11,9 +12,9 @@ using namespace fielddef;
 using fielddef::testing::setEnvironment;
 using fielddef::testing::unsetEnvironment;
 
-namespace {
+using fielddef::testing::textOf;
 
-std::u16string text(const WString& s) { return std::u16string(s.Chars(), std::size_t(s.Length())); }
+namespace {
 
 class SearchPath : public ::testing::Test {
 protected:
@@ -48,7 +49,7 @@ TEST_F(SearchPath, ExpandEnvironmentReferences)
         {u"%FIELDDEF_OUTER%", u"C:\\X\\outer"}, // a value's own reference, in the next pass
     };
     for (const auto& c : cases)
-        EXPECT_EQ(text(expandEnvironmentReferences(WString(c.input))), c.expected)
+        EXPECT_EQ(textOf(expandEnvironmentReferences(WString(c.input))), c.expected)
             << std::string(c.input, c.input + std::char_traits<char16_t>::length(c.input));
 }
 
@@ -58,7 +59,7 @@ TEST_F(SearchPath, ExpansionThatKeepsProducingReferencesEnds)
     std::u16string expected;
     for (int pass = 0; pass < maxExpansionPasses; ++pass)
         expected += u"again";
-    EXPECT_EQ(text(expanded), expected + u"%FIELDDEF_SELF%");
+    EXPECT_EQ(textOf(expanded), expected + u"%FIELDDEF_SELF%");
 }
 
 TEST_F(SearchPath, ListSearchDirectories)
@@ -78,7 +79,7 @@ TEST_F(SearchPath, ListSearchDirectories)
     for (const auto& c : cases) {
         std::vector<std::u16string> listed;
         for (const WString& directory : listSearchDirectories(WString(c.searchPath)))
-            listed.push_back(text(directory));
+            listed.push_back(textOf(directory));
         EXPECT_EQ(listed, c.directories)
             << std::string(c.searchPath, c.searchPath + std::char_traits<char16_t>::length(c.searchPath));
     }
