@@ -15,13 +15,6 @@ using namespace fielddef::testing;
 
 namespace {
 
-struct InitInfo {
-    std::uint32_t size;
-    std::uint32_t reserved;
-    std::int32_t mode;
-    const char16_t* searchPath;
-};
-
 std::u16string testDirectory()
 {
     wchar_t path[MAX_PATH];
@@ -43,7 +36,7 @@ protected:
     void initialize(const std::u16string& searchPath, std::int32_t mode = 0)
     {
         searchPath_ = searchPath;
-        const InitInfo info{16, 0, mode, searchPath_.c_str()};
+        const HostInitInfo info{16, 0, mode, searchPath_.c_str()};
         EXPECT_EQ(driver.call("DbInitialize", &info, nullptr, nullptr), DbStatusOk);
     }
     void terminate() { EXPECT_EQ(driver.call("DbTerminate", nullptr, nullptr), DbStatusOk); }

@@ -7,6 +7,14 @@ namespace fielddef::testing {
 
 struct HostCollection;
 
+// What DbInitialize reads: the search path only when `size` reaches it.
+struct HostInitInfo {
+    std::uint32_t size;
+    std::uint32_t reserved;
+    std::int32_t mode;
+    const char16_t* searchPath;
+};
+
 struct HostValue {
     std::uint32_t size = 16;
     std::int32_t kind = 0; // 1: one value at payload

@@ -1,10 +1,12 @@
 // The entry points that need no session, called the way the host calls them.
 #include "foundation/status.h"
+#include "host/host_records.h"
 #include "support/host_test.h"
 
 #include <cstdint>
 #include <string>
 
+using fielddef::testing::HostInitInfo;
 using fielddef::testing::HostTest;
 
 namespace {
@@ -13,13 +15,6 @@ constexpr std::uint32_t ok = fielddef::DbStatusOk;
 constexpr std::uint32_t failed = fielddef::DbStatusFailed;
 constexpr std::uint32_t invalidArgument = fielddef::DbStatusInvalidArgument;
 constexpr std::uint32_t unknownInfoType = fielddef::DbStatusUnknownInfoType;
-
-struct InitInfo {
-    std::uint32_t size;
-    std::uint32_t reserved;
-    std::int32_t mode;
-    const char16_t* searchPath;
-};
 
 class Lifecycle : public HostTest {
 protected:
@@ -133,15 +128,15 @@ TEST_F(Lifecycle, InitInfoSearchPathIsReadOnlyFromSixteenBytes)
 {
     // With size 15 the driver must not touch the pointer field at all: a
     // read of this bogus pointer would crash the process.
-    const InitInfo shortRecord{15, 0, 2, reinterpret_cast<const char16_t*>(0x10)};
+    const HostInitInfo shortRecord{15, 0, 2, reinterpret_cast<const char16_t*>(0x10)};
     EXPECT_EQ(initialize(&shortRecord), ok);
     EXPECT_EQ(terminate(), ok);
 
-    const InitInfo fullRecord{16, 0, 0, u"C:\\Tools"};
+    const HostInitInfo fullRecord{16, 0, 0, u"C:\\Tools"};
     EXPECT_EQ(initialize(&fullRecord), ok);
     EXPECT_EQ(terminate(), ok);
 
-    const InitInfo nullPath{16, 0, 0, nullptr};
+    const HostInitInfo nullPath{16, 0, 0, nullptr};
     EXPECT_EQ(initialize(&nullPath), ok);
     EXPECT_EQ(terminate(), ok);
 }
