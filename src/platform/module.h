@@ -27,5 +27,8 @@ void unloadModule(ModuleHandle module) noexcept;
 // Calls an entry point that takes no arguments and returns a 32-bit value,
 // with the standard Windows calling convention (stdcall) on 32-bit Windows.
 [[nodiscard]] std::uint32_t callUnsignedEntryPoint(void* entryPoint) noexcept;
+// Calls the definition tool's OpenForm(title, result) the same way; returns
+// when the tool does. Its own result is not used.
+void callOpenForm(void* entryPoint, const char* title, char* result);
 
 } // namespace fielddef::platform

@@ -4,7 +4,6 @@
 #include "foundation/split.h"
 #include "messages/message_catalog.h"
 #include "platform/text.h"
-#include "platform/tool_entry.h"
 #include "platform/user_interface.h"
 #include "properties/property_builders.h"
 

@@ -81,4 +81,9 @@ std::uint32_t callUnsignedEntryPoint(void* entryPoint) noexcept
     return reinterpret_cast<std::uint32_t (*)()>(entryPoint)();
 }
 
+void callOpenForm(void* entryPoint, const char* title, char* result)
+{
+    reinterpret_cast<int (*)(const char*, char*)>(entryPoint)(title, result);
+}
+
 } // namespace fielddef::platform

@@ -58,4 +58,9 @@ std::uint32_t callUnsignedEntryPoint(void* entryPoint) noexcept
     return reinterpret_cast<DWORD(WINAPI*)()>(entryPoint)();
 }
 
+void callOpenForm(void* entryPoint, const char* title, char* result)
+{
+    reinterpret_cast<int(WINAPI*)(const char*, char*)>(entryPoint)(title, result);
+}
+
 } // namespace fielddef::platform
