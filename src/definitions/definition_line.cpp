@@ -15,19 +15,13 @@ constexpr char16_t commentStart = u';';
 // The largest count whose byte length 2 x n + 2 still fits a signed 32-bit value.
 constexpr std::int64_t maxCount = (std::numeric_limits<std::int32_t>::max() - 2) / 2;
 
-void trim(WString& text)
-{
-    text.TrimLeft();
-    text.TrimRight();
-}
-
 // Cuts the next column off `rest` and trims both.
 WString nextColumn(WString& rest)
 {
     WString column;
     SplitAt(rest, tab, column, rest, true);
-    trim(column);
-    trim(rest);
+    column.Trim();
+    rest.Trim();
     return column;
 }
 
@@ -58,15 +52,15 @@ std::optional<DefinitionLine> parseDefinitionLine(const WString& line)
     WString rest;
     WString comment;
     SplitAt(line, commentStart, rest, comment, true);
-    trim(rest);
+    rest.Trim();
     if (rest.IsEmpty())
         return std::nullopt;
 
     WString name;
     if (!SplitAt(rest, tab, name, rest, true))
         return std::nullopt;
-    trim(name);
-    trim(rest);
+    name.Trim();
+    rest.Trim();
     if (name.IsEmpty())
         return std::nullopt;
 

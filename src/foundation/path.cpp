@@ -18,8 +18,7 @@ bool isSeparator(char16_t c) { return c == backslash || c == slash; }
 WString trimmed(const WString& text)
 {
     WString copy(text);
-    copy.TrimLeft();
-    copy.TrimRight();
+    copy.Trim();
     return copy;
 }
 

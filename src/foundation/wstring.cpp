@@ -272,6 +272,12 @@ void WString::TrimRight()
     *this = end == 0 ? WString() : WString(chars, end);
 }
 
+void WString::Trim()
+{
+    TrimLeft();
+    TrimRight();
+}
+
 int WString::FindChar(char16_t character) const noexcept
 {
     const char16_t* chars = Chars();

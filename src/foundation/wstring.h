@@ -47,6 +47,8 @@ public:
     void Erase(int position, int count);
     void TrimLeft();
     void TrimRight();
+    // TrimLeft, then TrimRight.
+    void Trim();
 
     [[nodiscard]] int FindChar(char16_t character) const noexcept;
     [[nodiscard]] int FindLastChar(char16_t character) const noexcept;

@@ -44,8 +44,7 @@ const ResourceModule* MessageCatalog::findModule(const WString& language)
     WString code(language);
     if (!code.IsEmpty())
         platform::lowerInPlace(code.MutableChars());
-    code.TrimLeft();
-    code.TrimRight();
+    code.Trim();
     if (code.IsEmpty())
         return nullptr;
 

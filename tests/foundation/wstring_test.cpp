@@ -233,6 +233,10 @@ TEST(WStringTrim, TrimRules)
     nel.TrimRight();
     EXPECT_EQ(textOf(nel), u"\u0085x\u0085");
 
+    WString both(u"\t a b \u3000");
+    both.Trim();
+    EXPECT_EQ(textOf(both), u"a b");
+
     WString allBlank(u" \t ");
     allBlank.TrimLeft();
     EXPECT_EQ(allBlank.Chars(), sharedEmptyChars());
