@@ -2,6 +2,7 @@
 
 #include "foundation/path.h"
 #include "properties/logon_properties.h"
+#include "properties/reserved_keys.h"
 
 namespace fielddef {
 
@@ -10,7 +11,7 @@ Owned<PropertyCollection> flattenLogonProperties(const LogonInfo& logon) noexcep
     Owned<PropertyCollection> flat = makePropertyCollection();
     if (!flat || !logon.properties)
         return flat;
-    if (!logon.properties->collectTabProperties(*flat, u"PropInfo_TabProperties"))
+    if (!logon.properties->collectTabProperties(*flat, tabPropertiesKey))
         return nullptr;
     if (flat->count == 0 && !flat->addAll(*logon.properties))
         return nullptr;

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "platform/user_interface.h"
 #include "properties/property_builders.h"
+#include "properties/reserved_keys.h"
 
 #include <cstring>
 
@@ -113,8 +114,8 @@ bool launchDefinitionTool(const WString& searchPath, const WString& language, WS
 bool addValueUpdate(PropertyCollection& answer, const WString& propertyName, const WString& value)
 {
     Owned<PropertyInfo> entry = makeProperty(propertyName, WString(), WString(), FT_NONE);
-    if (!entry || addAttribute(*entry, u"PropInfo_UpdateMessageType", FT_UINT32, &updateSetValue) != DbStatusOk
-        || addAttribute(*entry, u"PropInfo_UpdateToValue", FT_STRING, value.Chars()) != DbStatusOk)
+    if (!entry || addAttribute(*entry, updateMessageTypeKey, FT_UINT32, &updateSetValue) != DbStatusOk
+        || addAttribute(*entry, updateToValueKey, FT_STRING, value.Chars()) != DbStatusOk)
         return false;
     return answer.add(*entry);
 }

@@ -4,17 +4,11 @@
 #include "properties/property_builders.h"
 #include "properties/property_info.h"
 #include "properties/property_value.h"
+#include "properties/reserved_keys.h"
 
 namespace fielddef {
 
 namespace {
-
-constexpr const char16_t* dialogCaptionKey = u"PropInfo_DialogCaption";
-constexpr const char16_t* tabKey = u"PropInfo_Tab";
-constexpr const char16_t* tabPropertiesKey = u"PropInfo_TabProperties";
-constexpr const char16_t* controlTypeKey = u"PropInfo_UiControlType";
-constexpr const char16_t* fileBrowseFilterKey = u"PropInfo_FileBrowseFilter";
-constexpr const char16_t* requestHandlerKey = u"PropInfo_RequestHandler";
 
 // Names a host may have stored the path under, after message 10.
 constexpr const char16_t* dataFileFallbacks[] = {u"Data File", u"PreQEServerName", u"PreQEDatabaseName"};
