@@ -31,12 +31,7 @@ DbResult DB_CALL DbFetchRowsetFields(const SampleRowset* rowset, std::uint32_t* 
     *result = nullptr;
     if (*count == 0)
         return DbStatusOk;
-    FieldInfo** list = nullptr;
-    const DbStatus status = makeFieldList(rowset->session(), list);
-    if (status != DbStatusOk && !list)
-        return status;
-    *result = list;
-    return status;
+    return makeFieldList(rowset->session(), *result);
 }
 
 DbResult DB_CALL DbBindToField(const SampleRowset* rowset, const FieldRef* field, FieldBinding** result, void*)

@@ -101,7 +101,8 @@ void describeDialog(const Driver& driver, Report& report)
         return;
     std::vector<std::pair<std::string, std::string>> lines;
     const PropertyCollection* top = dialog->properties;
-    lines.push_back({"Caption", valueText(find(top, L"PropInfo_DialogCaption") ? find(top, L"PropInfo_DialogCaption")->value : nullptr)});
+    const PropertyInfo* caption = find(top, L"PropInfo_DialogCaption");
+    lines.push_back({"Caption", valueText(caption ? caption->value : nullptr)});
     for (std::uint32_t i = 0; top && i < top->count; ++i) {
         const PropertyInfo* page = top->entries[i];
         if (!page || !find(page->subProperties, L"PropInfo_Tab"))
