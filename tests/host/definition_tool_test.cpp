@@ -27,6 +27,9 @@ std::u16string toolDirectory(const char16_t* name) { return testDirectory() + u"
 
 class DefinitionTool : public HostTest {
 protected:
+    // The driver never unloads a tool module it has loaded.
+    DefinitionTool() { allowModuleToStay(u"pmddt32.dll"); }
+
     void TearDown() override
     {
         unsetEnvironment("FIELDDEF_TOOL_RESULT");

@@ -1,7 +1,6 @@
 #include "host/host_session.h"
 
 #include "foundation/status.h"
-#include "platform/bstr.h"
 
 namespace fielddef::testing {
 
@@ -176,7 +175,7 @@ std::u16string ReportDesignTest::readColumn(void* rowset, const HostFieldRef& fi
     }
     EXPECT_EQ(variant.type, 8) << "VT_BSTR";
     std::u16string text = textOf(variant.bstr);
-    platform::freeBstr(variant.bstr);
+    driver.freeBstr(variant.bstr);
     return text;
 }
 

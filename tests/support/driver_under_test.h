@@ -42,6 +42,13 @@ public:
     void failAllocationsAfter(long successes);
     // A block of the driver allocator, as the driver would hand one over.
     [[nodiscard]] void* allocateBlock(std::size_t size);
+    // BSTRs the driver made and nobody has freed yet; tests free the ones
+    // they receive through freeBstr so that the driver sees it.
+    [[nodiscard]] long liveBstrs();
+    void freeBstr(char16_t* bstr);
+    // How many times the driver has loaded a module (resource modules, the
+    // definition tool) since it was loaded itself.
+    [[nodiscard]] long modulesLoaded();
     // The driver's message boxes and debugger lines are recorded, never
     // shown: those since the driver was loaded or the record was reset.
     [[nodiscard]] std::vector<platform::UserInterfaceCall> userInterfaceCalls();

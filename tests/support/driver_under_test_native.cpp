@@ -1,6 +1,8 @@
 #include "support/driver_under_test.h"
 
+#include "platform/bstr.h"
 #include "platform/memory.h"
+#include "platform/module.h"
 
 #include <dlfcn.h>
 
@@ -52,6 +54,12 @@ long DriverUnderTest::outstandingBlocks() { return platform::outstandingBlocks()
 void DriverUnderTest::failAllocationsAfter(long successes) { platform::failAllocationsAfter(successes); }
 
 void* DriverUnderTest::allocateBlock(std::size_t size) { return platform::allocateBlock(size); }
+
+long DriverUnderTest::liveBstrs() { return platform::liveBstrs(); }
+
+void DriverUnderTest::freeBstr(char16_t* bstr) { platform::freeBstr(bstr); }
+
+long DriverUnderTest::modulesLoaded() { return platform::modulesLoaded(); }
 
 std::vector<platform::UserInterfaceCall> DriverUnderTest::userInterfaceCalls()
 {

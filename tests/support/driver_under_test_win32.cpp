@@ -70,12 +70,19 @@ std::uint32_t DriverUnderTest::callWords(const char* name, const std::uintptr_t*
     return result;
 }
 
-long DriverUnderTest::outstandingBlocks()
+namespace {
+
+// The answer of a probe that takes nothing and counts something; -1 when
+// the driver has no such probe.
+long countOf(void* probe)
 {
-    auto probe = reinterpret_cast<long(WINAPI*)()>(entryPoint("FieldDefTestOutstandingBlocks"));
     EXPECT_NE(probe, nullptr) << "the driver under test is not the instrumented build";
-    return probe ? probe() : -1;
+    return probe ? reinterpret_cast<long(WINAPI*)()>(probe)() : -1;
 }
+
+} // namespace
+
+long DriverUnderTest::outstandingBlocks() { return countOf(entryPoint("FieldDefTestOutstandingBlocks")); }
 
 void DriverUnderTest::failAllocationsAfter(long successes)
 {
@@ -91,6 +98,18 @@ void* DriverUnderTest::allocateBlock(std::size_t size)
     EXPECT_NE(allocate, nullptr) << "the driver under test is not the instrumented build";
     return allocate ? allocate(static_cast<unsigned long>(size)) : nullptr;
 }
+
+long DriverUnderTest::liveBstrs() { return countOf(entryPoint("FieldDefTestLiveBstrs")); }
+
+void DriverUnderTest::freeBstr(char16_t* bstr)
+{
+    auto free = reinterpret_cast<void(WINAPI*)(char16_t*)>(entryPoint("FieldDefTestFreeBstr"));
+    EXPECT_NE(free, nullptr) << "the driver under test is not the instrumented build";
+    if (free)
+        free(bstr);
+}
+
+long DriverUnderTest::modulesLoaded() { return countOf(entryPoint("FieldDefTestModulesLoaded")); }
 
 std::vector<platform::UserInterfaceCall> DriverUnderTest::userInterfaceCalls()
 {

@@ -1,6 +1,8 @@
 // Test probes exported by the instrumented driver only: the product DLL
 // exports exactly the host's entry points.
+#include "platform/bstr.h"
 #include "platform/memory.h"
+#include "platform/module.h"
 #include "platform/user_interface.h"
 #include "support/test_probes.h"
 
@@ -45,3 +47,11 @@ extern "C" BOOL WINAPI FieldDefTestRecordedCall(long index, fielddef::testing::R
 }
 
 extern "C" void* WINAPI FieldDefTestAllocateBlock(unsigned long size) { return fielddef::platform::allocateBlock(size); }
+
+// The host frees column values with SysFreeString; tests free them here
+// instead, so that the driver's count of live BSTRs sees it.
+extern "C" void WINAPI FieldDefTestFreeBstr(char16_t* bstr) { fielddef::platform::freeBstr(bstr); }
+
+extern "C" long WINAPI FieldDefTestLiveBstrs() { return fielddef::platform::liveBstrs(); }
+
+extern "C" long WINAPI FieldDefTestModulesLoaded() { return fielddef::platform::modulesLoaded(); }

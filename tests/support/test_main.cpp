@@ -1,5 +1,6 @@
-// Test main: every test must leave the driver allocator as it found it,
-// and no test may wait on a real message box.
+// Test main: every test must leave the driver allocator and the count of
+// live BSTRs as it found them, and no test may wait on a real message box.
+#include "platform/bstr.h"
 #include "platform/memory.h"
 #include "platform/user_interface.h"
 
@@ -8,15 +9,21 @@
 namespace {
 
 class OutstandingBlockCheck : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { before_ = fielddef::platform::outstandingBlocks(); }
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        blocksBefore_ = fielddef::platform::outstandingBlocks();
+        bstrsBefore_ = fielddef::platform::liveBstrs();
+    }
 
     void OnTestEnd(const testing::TestInfo&) override
     {
         fielddef::platform::clearAllocationFailure();
-        EXPECT_EQ(fielddef::platform::outstandingBlocks(), before_) << "driver blocks leaked by this test";
+        EXPECT_EQ(fielddef::platform::outstandingBlocks(), blocksBefore_) << "driver blocks leaked by this test";
+        EXPECT_EQ(fielddef::platform::liveBstrs(), bstrsBefore_) << "BSTRs leaked by this test";
     }
 
-    long before_ = 0;
+    long blocksBefore_ = 0;
+    long bstrsBefore_ = 0;
 };
 
 } // namespace

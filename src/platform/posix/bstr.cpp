@@ -1,13 +1,14 @@
 // Stand-in for BSTRs: a length prefix in bytes before the NUL-terminated text.
-#include "platform/bstr.h"
+#include "platform/system_bstr.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace fielddef::platform {
 
-char16_t* allocateBstr(const char16_t* text) noexcept
+char16_t* systemAllocateBstr(const char16_t* text) noexcept
 {
     if (!text)
         return nullptr;
@@ -22,7 +23,7 @@ char16_t* allocateBstr(const char16_t* text) noexcept
     return chars;
 }
 
-void freeBstr(char16_t* bstr) noexcept
+void systemFreeBstr(char16_t* bstr) noexcept
 {
     if (bstr)
         std::free(reinterpret_cast<char*>(bstr) - sizeof(std::uint32_t));

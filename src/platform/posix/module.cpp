@@ -75,6 +75,7 @@ std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_
 
 ModuleHandle loadModuleQuietly(const char16_t*) noexcept { return nullptr; }
 void unloadModule(ModuleHandle) noexcept {}
+long modulesLoaded() noexcept { return 0; }
 void* findEntryPoint(ModuleHandle, const char*) noexcept { return nullptr; }
 std::uint32_t callUnsignedEntryPoint(void* entryPoint) noexcept
 {

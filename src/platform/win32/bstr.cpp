@@ -1,4 +1,4 @@
-#include "platform/bstr.h"
+#include "platform/system_bstr.h"
 
 #include <windows.h>
 // after windows.h, which it builds on
@@ -6,11 +6,11 @@
 
 namespace fielddef::platform {
 
-char16_t* allocateBstr(const char16_t* text) noexcept
+char16_t* systemAllocateBstr(const char16_t* text) noexcept
 {
     return reinterpret_cast<char16_t*>(SysAllocString(reinterpret_cast<const OLECHAR*>(text)));
 }
 
-void freeBstr(char16_t* bstr) noexcept { SysFreeString(reinterpret_cast<BSTR>(bstr)); }
+void systemFreeBstr(char16_t* bstr) noexcept { SysFreeString(reinterpret_cast<BSTR>(bstr)); }
 
 } // namespace fielddef::platform

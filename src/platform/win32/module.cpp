@@ -2,10 +2,13 @@
 
 #include <windows.h>
 
+#include <atomic>
+
 namespace fielddef::platform {
 namespace {
 ModuleHandle ownModule = nullptr;
 constexpr UINT quietErrorMode = SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX;
+std::atomic<long> loads{0};
 } // namespace
 
 void setDriverModule(ModuleHandle module) noexcept { ownModule = module; }
@@ -38,6 +41,8 @@ ModuleHandle loadModuleQuietly(const char16_t* path) noexcept
     const UINT previous = SetErrorMode(quietErrorMode);
     HMODULE module = LoadLibraryW(reinterpret_cast<const wchar_t*>(path));
     SetErrorMode(previous);
+    if (module)
+        ++loads;
     return module;
 }
 
@@ -46,6 +51,8 @@ void unloadModule(ModuleHandle module) noexcept
     if (module)
         FreeLibrary(static_cast<HMODULE>(module));
 }
+
+long modulesLoaded() noexcept { return loads.load(); }
 
 void* findEntryPoint(ModuleHandle module, const char* name) noexcept
 {
