@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds both presets and runs every test: the win32 product build under
-# Wine, and the native check build under AddressSanitizer and UBSan.
+# Wine, and the native check build under AddressSanitizer and UBSan; then
+# the thread tests natively under ThreadSanitizer.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh
@@ -12,4 +13,11 @@ for preset in native win32; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" || status=1
 done
+
+# ThreadSanitizer cannot share a build with AddressSanitizer: the programs
+# with thread tests get a build of their own, and any report fails them.
+echo "== tsan =="
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan
+ctest --preset tsan || status=1
 exit $status

@@ -1,34 +1,21 @@
 // The catalog where no resource module serves: built-in texts, and the
 // codes that consult no module at all.
 #include "messages/message_catalog.h"
+#include "messages/program_module.h"
 #include "support/wstring_text.h"
 #include "platform/user_interface.h"
 #include "resources/builtin_texts.h"
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 #include <string>
 
 using fielddef::MessageCatalog;
 using fielddef::WString;
+using fielddef::testing::programModule;
 using fielddef::testing::textOf;
 
 namespace {
-
-// The test program plays the driver: its string table holds the built-in texts.
-fielddef::platform::ModuleHandle programModule()
-{
-#ifdef _WIN32
-    // An executable has no library entry point that would record its handle.
-    return GetModuleHandleW(nullptr);
-#else
-    return fielddef::platform::driverModule();
-#endif
-}
 
 class Catalog : public ::testing::Test {
 protected:

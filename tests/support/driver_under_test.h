@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -33,8 +34,11 @@ public:
     std::uint32_t call(const char* name, Args... args)
     {
         const std::array<std::uintptr_t, sizeof...(Args)> words{toWord(args)...};
+        ++calls_;
         return callWords(name, words.data(), words.size());
     }
+    // Entry point calls made through this object, from any thread.
+    [[nodiscard]] long callsMade() const noexcept { return calls_.load(); }
 
     // Driver blocks allocated and not yet freed, inside the driver.
     [[nodiscard]] long outstandingBlocks();
@@ -68,6 +72,7 @@ private:
     void* entryPoint(const char* name);
 
     void* module_ = nullptr;
+    std::atomic<long> calls_ = 0;
 };
 
 } // namespace fielddef::testing

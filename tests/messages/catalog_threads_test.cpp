@@ -1,0 +1,69 @@
+// One catalog, many threads: every text right, each language code looked up
+// and loaded once whichever thread asks first, and every thread served by the
+// same module record.
+#include "messages/message_catalog.h"
+#include "messages/program_module.h"
+#include "platform/module.h"
+#include "platform/user_interface.h"
+#include "support/test_languages.h"
+#include "support/threads.h"
+#include "support/wstring_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using fielddef::MessageCatalog;
+using fielddef::ResourceModule;
+using fielddef::WString;
+using fielddef::testing::LanguageTexts;
+using fielddef::testing::testLanguages;
+using fielddef::testing::textOf;
+
+namespace {
+
+constexpr int threadCount = 16;
+constexpr int rounds = 50;
+
+// What one thread saw: wrong texts, and the module each language gave it.
+struct Sighting {
+    int wrongTexts = 0;
+    std::vector<const ResourceModule*> modules = std::vector<const ResourceModule*>(std::size(testLanguages));
+};
+
+} // namespace
+
+TEST(CatalogThreads, SixteenThreadsAskInEveryLanguage)
+{
+    fielddef::platform::recordUserInterface(true);
+    MessageCatalog catalog;
+    catalog.initialise(fielddef::testing::programModule(), u"fielddef");
+    const long loadsBefore = fielddef::platform::modulesLoaded();
+
+    std::vector<Sighting> sightings(threadCount);
+    fielddef::testing::runTogether(threadCount, [&](int t) {
+        Sighting& seen = sightings[std::size_t(t)];
+        for (int round = 0; round < rounds; ++round) {
+            for (std::size_t i = 0; i < std::size(testLanguages); ++i) {
+                // Each thread starts at another language, so that first
+                // lookups of every code meet.
+                const std::size_t index = (i + std::size_t(t)) % std::size(testLanguages);
+                const LanguageTexts& texts = testLanguages[index];
+                const WString language(texts.language);
+                if (textOf(catalog.getMessage(1, language)) != texts.databaseType
+                    || textOf(catalog.getMessage(11, language)) != texts.cannotOpen
+                    || textOf(catalog.getMessage(16, language)) != texts.createFile)
+                    ++seen.wrongTexts;
+                seen.modules[index] = catalog.findModule(language);
+            }
+        }
+    });
+
+    for (int t = 0; t < threadCount; ++t) {
+        EXPECT_EQ(sightings[std::size_t(t)].wrongTexts, 0) << "thread " << t;
+        EXPECT_EQ(sightings[std::size_t(t)].modules, sightings[0].modules) << "thread " << t;
+    }
+    EXPECT_EQ(fielddef::platform::modulesLoaded() - loadsBefore, fielddef::testing::testLanguageModuleLoads);
+    catalog.shutdown();
+}
