@@ -18,8 +18,10 @@ public:
     NarrowTextStream(const NarrowTextStream&) = delete;
     NarrowTextStream& operator=(const NarrowTextStream&) = delete;
 
-    // Opens an ANSI path; false when it cannot be opened for reading (a
-    // directory counts as unreadable).
+    // Opens an ANSI path; false when it cannot be opened for reading. Only
+    // a file on disk counts as readable: a directory, a device (COM1, the
+    // console, /dev/zero) or a pipe is refused, since reading one may wait
+    // for input that never comes or never end.
     bool open(const std::string& ansiPath);
     // The next byte, or EOF at the end of the file or on a read error.
     int get() noexcept;

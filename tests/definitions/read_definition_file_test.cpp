@@ -1,6 +1,8 @@
 #include "definitions_test.h"
 
+#include "platform/files.h"
 #include "platform/memory.h"
+#include "support/scratch_directory.h"
 #include "support/wstring_text.h"
 
 #include <string>
@@ -125,6 +127,22 @@ TEST_F(DefinitionFileTest, FailuresCarryMessage11Or15WithThePath)
         EXPECT_TRUE(session.fieldDefs().empty()) << c.row;
         EXPECT_TRUE(session.sampleValues().empty()) << c.row;
     }
+}
+
+TEST_F(DefinitionFileTest, FileRemovedAfterTheExistenceTest)
+{
+    // The logon tests that the file exists before the reader opens it; one
+    // that goes in between is a file that cannot be opened.
+    fielddef::testing::ScratchDirectory scratch;
+    const std::u16string path = scratch.write(u"gone.ttx", "Qty\tlong\t7\n");
+    ASSERT_TRUE(fielddef::platform::fileExists(path.c_str()));
+    scratch.remove(u"gone.ttx");
+    DefinitionSession session(WString(u"en"), WString(path.c_str()));
+    ErrorInfoPtr error;
+    EXPECT_EQ(session.readDefinitionFile(error), DbStatusErrorInfo);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(std::u16string(error->text), cannotOpen(path));
+    EXPECT_TRUE(session.fieldDefs().empty());
 }
 
 TEST_F(DefinitionFileTest, ReadingAppendsToTheLists)

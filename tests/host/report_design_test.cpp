@@ -246,11 +246,18 @@ TEST_F(ReportDesignTest, Binding)
         {"name in other case, first of two", {16, 2, 0, u"name"}, u"first"},
         {"unknown name", {16, 2, 0, u"Nope"}, u"(status 400)"},
         {"null name", {16, 2, 0, nullptr}, u"(status 400)"},
+        {"empty name", {16, 2, 0, u""}, u"(status 400)"},
+        {"blank name", {16, 2, 0, u" "}, u"(status 400)"},
+        {"null name, bound by position", {16, 1, 1, nullptr}, u"first"},
         {"kind 3", {16, 3, 1, nullptr}, u"(status 11)"},
         {"kind 0", {16, 0, 1, nullptr}, u"(status 11)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readColumn(rowset, c.field), c.value) << c.name;
+
+    void* binding = reinterpret_cast<void*>(0x1);
+    EXPECT_EQ(driver.call("DbBindToField", rowset, nullptr, &binding, nullptr), DbStatusInvalidArgument);
+    EXPECT_EQ(binding, nullptr) << "no field reference at all";
 
     const std::uint32_t pastEnd = 3;
     HostVariant variant;

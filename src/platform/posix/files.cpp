@@ -20,7 +20,7 @@ bool NarrowTextStream::open(const std::string& ansiPath)
 {
     close();
     struct stat info{};
-    if (stat(ansiPath.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+    if (stat(ansiPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     file_ = std::fopen(ansiPath.c_str(), "rb");
     return file_ != nullptr;

@@ -24,10 +24,18 @@ bool fileExists(const char16_t* path)
 
 NarrowTextStream::~NarrowTextStream() { close(); }
 
+static bool isDiskFile(std::FILE* file)
+{
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    return GetFileType(handle) == FILE_TYPE_DISK;
+}
+
 bool NarrowTextStream::open(const std::string& ansiPath)
 {
     close();
     file_ = std::fopen(ansiPath.c_str(), "rt");
+    if (file_ && !isDiskFile(file_))
+        close();
     return file_ != nullptr;
 }
 

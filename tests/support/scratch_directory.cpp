@@ -1,0 +1,84 @@
+#include "support/scratch_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <system_error>
+
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace fielddef::testing {
+namespace {
+
+int processId()
+{
+#ifdef _WIN32
+    return _getpid();
+#else
+    return getpid();
+#endif
+}
+
+} // namespace
+
+ScratchDirectory::ScratchDirectory()
+{
+    // Tests run in parallel processes, and one process may make several.
+    static int made = 0;
+    const std::string name = "fielddef-" + std::to_string(processId()) + "-" + std::to_string(++made);
+    root_ = std::filesystem::temp_directory_path() / name;
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::create_directory(root_, error)) << error.message();
+}
+
+ScratchDirectory::~ScratchDirectory()
+{
+    std::error_code error;
+    for (auto entry = made_.rbegin(); entry != made_.rend(); ++entry)
+        EXPECT_TRUE(std::filesystem::remove(*entry, error)) << "scratch entry not removed: " << error.message();
+    EXPECT_TRUE(std::filesystem::remove(root_, error)) << "scratch directory not removed: " << error.message();
+}
+
+void ScratchDirectory::makeDirectories(const std::filesystem::path& directory)
+{
+    std::filesystem::path at = root_;
+    for (const std::filesystem::path& part : directory.lexically_relative(root_)) {
+        at /= part;
+        std::error_code error;
+        if (std::filesystem::create_directory(at, error))
+            made_.push_back(at);
+        EXPECT_FALSE(error) << error.message();
+    }
+}
+
+std::u16string ScratchDirectory::write(const std::u16string& name, std::string_view bytes)
+{
+    const std::filesystem::path file = root_ / name;
+    makeDirectories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+    out.close();
+    EXPECT_TRUE(out) << "could not write a scratch file";
+    made_.push_back(file);
+    return file.u16string();
+}
+
+void ScratchDirectory::remove(const std::u16string& name)
+{
+    const std::filesystem::path file = root_ / name;
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::remove(file, error)) << error.message();
+    std::erase(made_, file);
+}
+
+std::u16string ScratchDirectory::makeDirectory(const std::u16string& name)
+{
+    makeDirectories(root_ / name);
+    return pathOf(name);
+}
+
+} // namespace fielddef::testing
