@@ -27,12 +27,19 @@ int processId()
 
 ScratchDirectory::ScratchDirectory()
 {
-    // Tests run in parallel processes, and one process may make several.
+    // Tests run in parallel processes whose numbers are reused, and a test
+    // that was killed leaves its directory behind: a name is taken only by
+    // making its directory, and one already there is passed over.
     static int made = 0;
-    const std::string name = "fielddef-" + std::to_string(processId()) + "-" + std::to_string(++made);
-    root_ = std::filesystem::temp_directory_path() / name;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    const std::string prefix = "fielddef-" + std::to_string(processId()) + "-";
     std::error_code error;
-    EXPECT_TRUE(std::filesystem::create_directory(root_, error)) << error.message();
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        root_ = temporary / (prefix + std::to_string(++made));
+        if (std::filesystem::create_directory(root_, error))
+            return;
+    }
+    ADD_FAILURE() << "no scratch directory could be made: " << error.message();
 }
 
 ScratchDirectory::~ScratchDirectory()
