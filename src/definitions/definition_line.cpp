@@ -25,65 +25,80 @@ WString nextColumn(WString& rest)
     return column;
 }
 
+struct CountReading {
+    std::int32_t length = 0; // 2 x n + 2
+    LineFault fault = LineFault::None;
+};
+
 // The count is read as the C runtime reads an integer (sign, then digits
 // up to the first non-digit, none giving 0); the text arrives trimmed.
-std::optional<std::int32_t> stringLength(const WString& countText)
+CountReading readCount(const WString& countText)
 {
     const char16_t* c = countText.Chars();
     if (*c == u'-')
-        return std::nullopt; // a negative count, or none at all
+        return {0, LineFault::NonPositiveCount}; // a negative count, or none at all
     if (*c == u'+')
         ++c;
     std::int64_t count = 0;
     for (; *c >= u'0' && *c <= u'9'; ++c) {
         count = count * 10 + (*c - u'0');
         if (count > maxCount)
-            return std::nullopt;
+            return {0, LineFault::CountTooLarge};
     }
     if (count <= 0)
-        return std::nullopt;
-    return std::int32_t(2 * count + 2);
+        return {0, LineFault::NonPositiveCount};
+    return {std::int32_t(2 * count + 2), LineFault::None};
 }
 
 } // namespace
 
-std::optional<DefinitionLine> parseDefinitionLine(const WString& line)
+LineVerdict checkDefinitionLine(const WString& line)
 {
-    WString rest;
+    LineVerdict verdict;
     WString comment;
-    SplitAt(line, commentStart, rest, comment, true);
-    rest.Trim();
-    if (rest.IsEmpty())
-        return std::nullopt;
+    const bool hasComment = SplitAt(line, commentStart, verdict.content, comment, true);
+    verdict.content.Trim();
+    if (verdict.content.IsEmpty()) {
+        verdict.kind = hasComment ? LineKind::Comment : LineKind::Blank;
+        return verdict;
+    }
 
-    WString name;
-    if (!SplitAt(rest, tab, name, rest, true))
-        return std::nullopt;
-    name.Trim();
-    rest.Trim();
-    if (name.IsEmpty())
-        return std::nullopt;
+    const auto drop = [&verdict](LineFault fault) {
+        verdict.kind = LineKind::Dropped;
+        verdict.fault = fault;
+        return verdict;
+    };
 
-    const WString typeText = nextColumn(rest);
-    if (typeText.IsEmpty())
-        return std::nullopt;
-    const FieldType type = keywordToFieldType(typeText);
+    WString rest;
+    if (!SplitAt(verdict.content, tab, verdict.name, rest, true))
+        return drop(LineFault::NoTab);
+    verdict.name.Trim();
+    rest.Trim();
+    if (verdict.name.IsEmpty())
+        return drop(LineFault::EmptyName);
+
+    verdict.typeText = nextColumn(rest);
+    if (verdict.typeText.IsEmpty())
+        return drop(LineFault::EmptyType);
+    const FieldType type = keywordToFieldType(verdict.typeText);
     if (type == FT_NONE)
-        return std::nullopt;
+        return drop(LineFault::UnknownType);
 
     std::int32_t length = 0;
     if (type == FT_STRING) {
-        const WString countText = nextColumn(rest);
-        if (countText.IsEmpty())
-            return std::nullopt;
-        const std::optional<std::int32_t> declared = stringLength(countText);
-        if (!declared)
-            return std::nullopt;
-        length = *declared;
+        verdict.countText = nextColumn(rest);
+        if (verdict.countText.IsEmpty())
+            return drop(LineFault::MissingCount);
+        const CountReading count = readCount(verdict.countText);
+        if (count.fault != LineFault::None)
+            return drop(count.fault);
+        length = count.length;
     }
 
-    WString sample = nextColumn(rest); // what follows a further TAB is ignored
-    return DefinitionLine{FieldDef{name, type, length}, sample};
+    verdict.kind = LineKind::Field;
+    // what follows a further TAB is ignored
+    verdict.accepted = DefinitionLine{FieldDef{verdict.name, type, length}, nextColumn(rest)};
+    return verdict;
 }
 
 } // namespace fielddef

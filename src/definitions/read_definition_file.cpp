@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <optional>
 #include <vector>
 
 namespace fielddef {
@@ -30,33 +29,48 @@ bool openAnsi(platform::NarrowTextStream& stream, const WString& path)
     return stream.open(platform::toAnsi(path.Chars(), length)) && !stream.failed();
 }
 
-// Fills `line` with the next line's bytes, its line feed dropped; false when
-// the stream ended (end of file, a 0x1A byte or a read error) first.
-bool readLine(platform::NarrowTextStream& stream, LineBuffer& line)
+struct LineRead {
+    bool ended;                 // the stream ended (end of file, 0x1A or a read error) before a line feed
+    std::size_t bytes;          // before the line feed, kept or not
+    std::size_t kept;
+};
+
+// Fills `line` with the next line's bytes, its line feed dropped.
+LineRead readLine(platform::NarrowTextStream& stream, LineBuffer& line)
 {
     line.fill('\0');
-    std::size_t kept = 0;
+    LineRead read{false, 0, 0};
     for (;;) {
         const int byte = stream.get();
-        if (byte == EOF)
-            return false;
+        if (byte == EOF) {
+            read.ended = true;
+            return read;
+        }
         if (byte == '\n')
-            return true;
-        if (kept < maxLineBytes)
-            line[kept++] = char(byte);
+            return read;
+        ++read.bytes;
+        if (read.kept < maxLineBytes)
+            line[read.kept++] = char(byte);
     }
 }
 
+
 // The line's text up to its first NUL byte, from the ANSI code page.
-WString lineText(const LineBuffer& line)
+WString lineText(const LineBuffer& line, std::size_t textBytes)
 {
-    const std::u16string text = platform::fromAnsi(line.data(), std::strlen(line.data()));
+    const std::u16string text = platform::fromAnsi(line.data(), textBytes);
     return WString(text.c_str());
 }
 
 } // namespace
 
 DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut)
+{
+    IgnoreLines ignore;
+    return readDefinitionFile(errorOut, ignore);
+}
+
+DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut, DefinitionLineObserver& observer)
 {
     platform::NarrowTextStream stream;
     if (!openAnsi(stream, definitionPath_)) {
@@ -68,12 +82,19 @@ DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut)
     std::vector<FieldDef> fields;
     std::vector<WString> samples;
     LineBuffer line;
-    for (bool more = true; more;) {
-        more = readLine(stream, line);
-        if (std::optional<DefinitionLine> accepted = parseDefinitionLine(lineText(line))) {
-            fields.push_back(accepted->field);
-            samples.push_back(accepted->sample);
+    for (std::size_t number = 1;; ++number) {
+        const LineRead read = readLine(stream, line);
+        if (read.ended && read.bytes == 0)
+            break; // the end came right after a line feed: no further line
+        const std::size_t textBytes = std::strlen(line.data());
+        LineVerdict verdict = checkDefinitionLine(lineText(line, textBytes));
+        if (verdict.kind == LineKind::Field) {
+            fields.push_back(verdict.accepted.field);
+            samples.push_back(verdict.accepted.sample);
         }
+        observer.lineRead(LineReport{number, verdict, read.bytes - read.kept, textBytes < read.kept});
+        if (read.ended)
+            break;
     }
     // A file that stops on a read error is not the file the user wrote: its
     // later fields would be missing without a word.

@@ -175,3 +175,78 @@ TEST_F(DefinitionFileTest, ReadErrorIsReportedAsUnreadable)
     EXPECT_TRUE(session.fieldDefs().empty());
 }
 #endif
+
+namespace {
+
+struct SeenLine {
+    std::size_t number;
+    fielddef::LineKind kind;
+    fielddef::LineFault fault;
+    std::size_t discardedBytes;
+    bool cutAtNul;
+};
+
+class LineRecorder final : public fielddef::DefinitionLineObserver {
+public:
+    void lineRead(const fielddef::LineReport& report) override
+    {
+        lines.push_back({report.number, report.verdict.kind, report.verdict.fault, report.discardedBytes,
+                         report.cutAtNul});
+    }
+    std::vector<SeenLine> lines;
+};
+
+bool operator==(const SeenLine& a, const SeenLine& b)
+{
+    return a.number == b.number && a.kind == b.kind && a.fault == b.fault && a.discardedBytes == b.discardedBytes &&
+           a.cutAtNul == b.cutAtNul;
+}
+
+void PrintTo(const SeenLine& line, std::ostream* out)
+{
+    *out << "line " << line.number << " kind " << int(line.kind) << " fault " << int(line.fault) << " discarded "
+         << line.discardedBytes << (line.cutAtNul ? " cut at NUL" : "");
+}
+
+} // namespace
+
+TEST_F(DefinitionFileTest, ObserverHearsOfEveryLineInOrder)
+{
+    using fielddef::LineFault;
+    using fielddef::LineKind;
+    struct Case {
+        const char* fixture;
+        std::vector<SeenLine> lines;
+    };
+    const Case cases[] = {
+        {"comments.ttx",
+         {{1, LineKind::Comment, LineFault::None, 0, false},
+          {2, LineKind::Field, LineFault::None, 0, false},
+          {3, LineKind::Comment, LineFault::None, 0, false},
+          {4, LineKind::Field, LineFault::None, 0, false},
+          {5, LineKind::Comment, LineFault::None, 0, false}}},
+        // An unterminated last line is a line; nothing follows a final line feed.
+        {"no_final_newline.ttx",
+         {{1, LineKind::Comment, LineFault::None, 0, false}, {2, LineKind::Field, LineFault::None, 0, false}}},
+        {"long_lines.ttx",
+         {{1, LineKind::Field, LineFault::None, 0, false},
+          {2, LineKind::Field, LineFault::None, 0, false},
+          {3, LineKind::Field, LineFault::None, 1, false},
+          {4, LineKind::Field, LineFault::None, 94, false},
+          {5, LineKind::Dropped, LineFault::NoTab, 11, false},
+          {6, LineKind::Field, LineFault::None, 0, false}}},
+        {"nul_bytes.ttx",
+         {{1, LineKind::Field, LineFault::None, 0, true}, {2, LineKind::Blank, LineFault::None, 0, true}}},
+        {"rejected_only.ttx",
+         {{1, LineKind::Dropped, LineFault::NoTab, 0, false},
+          {2, LineKind::Dropped, LineFault::UnknownType, 0, false},
+          {3, LineKind::Dropped, LineFault::NonPositiveCount, 0, false}}},
+    };
+    for (const Case& c : cases) {
+        DefinitionSession session(WString(), WString(fixturePath(c.fixture).c_str()));
+        LineRecorder recorder;
+        ErrorInfoPtr error;
+        (void)session.readDefinitionFile(error, recorder);
+        EXPECT_EQ(recorder.lines, c.lines) << c.fixture;
+    }
+}
