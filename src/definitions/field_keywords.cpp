@@ -2,32 +2,43 @@
 
 #include "foundation/affix.h"
 
+#include <iterator>
+
 namespace fielddef {
 namespace {
 
-struct Keyword {
-    const char16_t* text;
-    FieldType type;
-};
-
 // Matched as prefixes in this order: "datetime" must come before "date",
 // or every DateTime column would read as a date.
-constexpr Keyword keywords[] = {
-    {u"string", FT_STRING}, {u"number", FT_NUMBER}, {u"currency", FT_CURRENCY}, {u"long", FT_INT32},
-    {u"ulong", FT_UINT32},  {u"short", FT_INT16},   {u"ushort", FT_UINT16},     {u"int32", FT_INT32},
-    {u"int16", FT_INT16},   {u"char", FT_INT8},     {u"byte", FT_UINT8},        {u"bool", FT_BOOL},
-    {u"datetime", FT_DATETIME}, {u"date", FT_DATE}, {u"time", FT_TIME},         {u"memo", FT_MEMO},
-    {u"blob", FT_BLOB},
+constexpr const char16_t* keywordTexts[] = {
+    u"string", u"number", u"currency", u"long",     u"ulong", u"short", u"ushort", u"int32", u"int16",
+    u"char",   u"byte",   u"bool",     u"datetime", u"date",  u"time",  u"memo",   u"blob",  nullptr,
 };
+constexpr FieldType keywordTypes[] = {
+    FT_STRING, FT_NUMBER, FT_CURRENCY, FT_INT32,    FT_UINT32, FT_INT16, FT_UINT16, FT_INT32, FT_INT16,
+    FT_INT8,   FT_UINT8,  FT_BOOL,     FT_DATETIME, FT_DATE,   FT_TIME,  FT_MEMO,   FT_BLOB,
+};
+static_assert(std::size(keywordTexts) == std::size(keywordTypes) + 1);
+
+// The index of the first keyword the type text begins with, or the count.
+std::size_t keywordIndex(const WString& typeText)
+{
+    std::size_t index = 0;
+    for (; keywordTexts[index]; ++index)
+        if (StartsWith(typeText, WString(keywordTexts[index]), false))
+            break;
+    return index;
+}
 
 } // namespace
 
 FieldType keywordToFieldType(const WString& typeText)
 {
-    for (const Keyword& keyword : keywords)
-        if (StartsWith(typeText, WString(keyword.text), false))
-            return keyword.type;
-    return FT_NONE;
+    const std::size_t index = keywordIndex(typeText);
+    return index < std::size(keywordTypes) ? keywordTypes[index] : FT_NONE;
 }
+
+const char16_t* matchingKeyword(const WString& typeText) { return keywordTexts[keywordIndex(typeText)]; }
+
+const char16_t* const* fieldKeywords() noexcept { return keywordTexts; }
 
 } // namespace fielddef

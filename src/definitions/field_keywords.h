@@ -9,4 +9,10 @@ namespace fielddef {
 // FT_NONE when none does.
 [[nodiscard]] FieldType keywordToFieldType(const WString& typeText);
 
+// The keyword that keywordToFieldType matches, in lower case; null when none does.
+[[nodiscard]] const char16_t* matchingKeyword(const WString& typeText);
+
+// Every keyword, in the order they are tried, then a null.
+[[nodiscard]] const char16_t* const* fieldKeywords() noexcept;
+
 } // namespace fielddef
