@@ -7,9 +7,14 @@
 #include "definitions/field_def.h"
 #include "foundation/wstring.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace fielddef {
+
+// The reader keeps this many bytes of a line and stops reading the file
+// after a longer one.
+inline constexpr std::size_t maxDefinitionLineBytes = 1023;
 
 struct DefinitionLine {
     FieldDef field{};

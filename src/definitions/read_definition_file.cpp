@@ -15,8 +15,7 @@ namespace {
 
 // What is kept of one line; the rest of a longer line is skipped, so one
 // overlong line costs only its own tail, never the lines after it.
-constexpr std::size_t maxLineBytes = 1023;
-using LineBuffer = std::array<char, maxLineBytes + 1>; // room for the terminator
+using LineBuffer = std::array<char, maxDefinitionLineBytes + 1>; // room for the terminator
 
 // The C runtime opens narrow paths only. A path the ANSI code page cannot
 // hold would come out with a default or look-alike character, naming no
@@ -49,7 +48,7 @@ LineRead readLine(platform::NarrowTextStream& stream, LineBuffer& line)
         if (byte == '\n')
             return read;
         ++read.bytes;
-        if (read.kept < maxLineBytes)
+        if (read.kept < maxDefinitionLineBytes)
             line[read.kept++] = char(byte);
     }
 }

@@ -278,6 +278,13 @@ void WString::Trim()
     TrimRight();
 }
 
+WString WString::Trimmed() const
+{
+    WString copy(*this);
+    copy.Trim();
+    return copy;
+}
+
 int WString::FindChar(char16_t character) const noexcept
 {
     const char16_t* chars = Chars();

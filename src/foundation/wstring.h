@@ -49,6 +49,8 @@ public:
     void TrimRight();
     // TrimLeft, then TrimRight.
     void Trim();
+    // A copy with Trim applied; the string itself is left as it is.
+    [[nodiscard]] WString Trimmed() const;
 
     [[nodiscard]] int FindChar(char16_t character) const noexcept;
     [[nodiscard]] int FindLastChar(char16_t character) const noexcept;
