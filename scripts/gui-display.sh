@@ -37,6 +37,12 @@ case "$action" in
     done
     echo "display :$(cat "$dir/display")"
     FIELDDEF_DISPLAY_FILE="$dir/display" "$here/wine-run.sh" "$prefix" --start
+    # No window manager runs on the display: Wine draws the window frames
+    # itself and waits for no manager to take a closed window away.
+    for value in Decorated Managed; do
+      FIELDDEF_DISPLAY_FILE="$dir/display" "$here/wine-run.sh" "$prefix" reg add 'HKCU\Software\Wine\X11 Driver' \
+        /v $value /t REG_SZ /d N /f >/dev/null 2>&1
+    done
     ;;
   stop)
     "$here/wine-run.sh" "$prefix" --stop

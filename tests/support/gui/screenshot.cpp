@@ -24,6 +24,9 @@ struct Released {
 // The window's pixels, top row first, 32 bits BGRA.
 std::vector<BYTE> capture(HWND window, int& width, int& height)
 {
+    // Painted now, frame and children, rather than whenever the dialog's
+    // thread gets round to it.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT frame{};
     GetWindowRect(window, &frame);
     width = frame.right - frame.left;

@@ -1,9 +1,9 @@
 // The file the tool writes, and Open: a file read by the driver's reader
 // comes back with the same fields when written again.
 #include "definition_text.h"
-#include "definitions/definition_session.h"
 #include "definitions/field_keywords.h"
 #include "open_definitions.h"
+#include "read_back.h"
 #include "row_verdict.h"
 #include "support/test_data.h"
 #include "support/wstring_text.h"
@@ -20,32 +20,6 @@ using namespace fielddef::tool;
 using fielddef::testing::textOf;
 
 namespace {
-
-struct Field {
-    std::u16string name;
-    std::int32_t type;
-    std::int32_t length;
-    std::u16string sample;
-    bool operator==(const Field&) const = default;
-};
-
-std::vector<Field> fieldsOf(const DefinitionSession& session)
-{
-    std::vector<Field> fields;
-    for (std::size_t i = 0; i < session.fieldDefs().size(); ++i) {
-        const FieldDef& field = session.fieldDefs()[i];
-        fields.push_back({textOf(field.name), field.type, field.length, textOf(session.sampleValues()[i])});
-    }
-    return fields;
-}
-
-std::vector<Field> readFields(const std::u16string& path)
-{
-    DefinitionSession session(WString(), path.c_str());
-    ErrorInfoPtr error;
-    EXPECT_EQ(session.readDefinitionFile(error), DbStatusOk) << std::string(path.begin(), path.end());
-    return fieldsOf(session);
-}
 
 class ScratchFile : public ::testing::Test {
 protected:
@@ -98,7 +72,7 @@ TEST_F(OpenThenSave, ReproducesTheFieldsOfEveryFileTheDriverReads)
         for (const FieldRow& row : opened.rows)
             EXPECT_EQ(int(judgeRow(row)), int(RowFault::None)) << std::string(row.name.Chars(), row.name.Chars() + row.name.Length());
         const std::u16string copy = write(definitionFileBytes(opened.rows, u"copy"));
-        EXPECT_EQ(readFields(copy), readFields(original));
+        EXPECT_EQ(fielddef::testing::readBack(copy), fielddef::testing::readBack(original));
     }
 }
 

@@ -250,6 +250,10 @@ private:
             const LRESULT choice = SendDlgItemMessageW(window_, IDC_TYPE, CB_GETCURSEL, 0, 0);
             if (choice >= 0)
                 row.keyword = fieldKeywords()[choice];
+            // The row keeps its length for a change back to a string.
+            filling_ = true;
+            SetDlgItemTextW(window_, IDC_LENGTH, wide(takesLength(row) ? row.length : WString()));
+            filling_ = false;
             EnableWindow(item(IDC_LENGTH), takesLength(row));
         } else {
             WString& cell = id == IDC_NAME ? row.name : id == IDC_LENGTH ? row.length : row.sample;
