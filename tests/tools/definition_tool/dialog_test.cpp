@@ -178,12 +178,18 @@ TEST_F(ToolDialog, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
 {
     run([&](DialogRobot& robot) {
         addField(robot, {L"Qty", L"long", L"", L"7"});
-        for (const int cell : {IDC_NAME, IDC_SAMPLE}) {
+        const struct {
+            int cell;
+            std::wstring character;
+        } cases[] = {{IDC_NAME, L"\u4E00"}, {IDC_SAMPLE, L"\U0001F600"}};
+        for (const auto& c : cases) {
+            const int cell = c.cell;
             const std::wstring before = robot.text(cell);
-            robot.setText(cell, before + L"\u4E00");
+            robot.setText(cell, before + c.character);
             HWND box = robot.waitForOwnedWindow();
             ASSERT_NE(box, nullptr) << "no message box";
-            EXPECT_NE(DialogRobot::messageText(box).find(L"'\u4E00'"), std::wstring::npos) << "it names the character";
+            EXPECT_NE(DialogRobot::messageText(box).find(L"'" + c.character + L"'"), std::wstring::npos)
+                << "it names the character";
             EXPECT_NE(DialogRobot::messageText(box).find(L"ANSI code page"), std::wstring::npos) << "and says why";
             EXPECT_EQ(robot.text(cell), before) << "the character is taken back";
             DialogRobot(box).press(IDOK);

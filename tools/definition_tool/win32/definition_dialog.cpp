@@ -15,7 +15,6 @@
 
 #include <commctrl.h>
 
-#include <array>
 #include <optional>
 
 namespace fielddef::tool {
@@ -23,7 +22,7 @@ namespace {
 
 // Posted to show a refusal after the edit that caused it has been undone:
 // a message box inside the edit's own notification would run while the
-// control is still changing.
+// control is still changing. The refused character waits in refused_.
 constexpr UINT refuseTypedCharacter = WM_APP + 1;
 
 constexpr int labelledControls[] = {IDC_FIELDS_LABEL, IDC_NAME_LABEL,  IDC_TYPE_LABEL, IDC_LENGTH_LABEL,
@@ -41,13 +40,18 @@ constexpr Column columns[] = {
 
 constexpr std::size_t noRow = std::size_t(-1);
 
-// The first character of the text the ANSI code page cannot hold; 0 when none.
-char16_t firstNonAnsi(const WString& text)
+// The first character of the text the ANSI code page cannot hold (both
+// halves of a surrogate pair); empty when there is none.
+WString firstNonAnsi(const WString& text)
 {
-    for (const char16_t* c = text.Chars(); *c; ++c)
-        if (!platform::fitsAnsi(c, 1))
-            return *c;
-    return 0;
+    const char16_t* c = text.Chars();
+    for (; *c; ++c) {
+        const int units = *c >= 0xD800 && *c <= 0xDBFF && c[1] >= 0xDC00 && c[1] <= 0xDFFF ? 2 : 1;
+        if (!platform::fitsAnsi(c, std::size_t(units)))
+            return WString(c, units);
+        c += units - 1;
+    }
+    return WString();
 }
 
 WString windowText(HWND window)
@@ -97,14 +101,15 @@ private:
             return TRUE;
         case WM_NOTIFY: {
             const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
-            if (change->hdr.idFrom == IDC_FIELDS && change->hdr.code == LVN_ITEMCHANGED && !filling_ &&
-                (change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_SELECTED))
+            if (change->hdr.idFrom != IDC_FIELDS || change->hdr.code != LVN_ITEMCHANGED)
+                return FALSE;
+            if (!filling_ && (change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_SELECTED))
                 selectionChanged();
             return TRUE;
         }
         case refuseTypedCharacter:
-            refuse(IDS_NOT_ANSI_TYPED, WString(char16_t(wParam)));
-            SetFocus(GetDlgItem(window_, int(lParam)));
+            refuse(IDS_NOT_ANSI_TYPED, refused_);
+            SetFocus(GetDlgItem(window_, int(wParam)));
             return TRUE;
         default:
             return FALSE;
@@ -225,9 +230,9 @@ private:
         SetDlgItemTextW(window_, IDC_NAME, wide(row.name));
         SetDlgItemTextW(window_, IDC_SAMPLE, wide(row.sample));
         SetDlgItemTextW(window_, IDC_LENGTH, wide(takesLength(row) ? row.length : WString()));
-        SendDlgItemMessageW(window_, IDC_TYPE, CB_SELECTSTRING, WPARAM(-1),
-                            reinterpret_cast<LPARAM>(any ? wide(row.keyword) : L"\x1"));
-        if (!any)
+        if (any)
+            SendDlgItemMessageW(window_, IDC_TYPE, CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(wide(row.keyword)));
+        else
             SendDlgItemMessageW(window_, IDC_TYPE, CB_SETCURSEL, WPARAM(-1), 0);
         EnableWindow(item(IDC_LENGTH), any && takesLength(row));
         filling_ = false;
@@ -258,9 +263,10 @@ private:
         } else {
             WString& cell = id == IDC_NAME ? row.name : id == IDC_LENGTH ? row.length : row.sample;
             const WString typed = windowText(item(id));
-            if (const char16_t refused = firstNonAnsi(typed)) {
+            refused_ = firstNonAnsi(typed);
+            if (!refused_.IsEmpty()) {
                 undoEdit(id, cell);
-                PostMessageW(window_, refuseTypedCharacter, WPARAM(refused), LPARAM(id));
+                PostMessageW(window_, refuseTypedCharacter, WPARAM(id), 0);
                 return;
             }
             cell = typed;
@@ -385,6 +391,7 @@ private:
     HWND window_ = nullptr;
     FieldTable table_;
     std::size_t selected_ = noRow;
+    WString refused_;
     bool filling_ = false; // the dialog itself is changing controls: no edits to take
 };
 
