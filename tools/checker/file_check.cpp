@@ -88,10 +88,14 @@ void warnAboutEncoding(FileCheck& check, const RawFileFacts& facts)
                                      u"ANSI code page (\"ANSI\" in Notepad's encoding list)");
         return;
     }
-    if (facts.utf8ByteOrderMark && !check.lines.empty())
-        check.lines.front().warnings.push_back(
-            u"the file starts with a UTF-8 byte-order mark, which became part of the first name '" +
-            standardText(check.lines.front().verdict.name) + u"'; save the file as ANSI, or as UTF-8 without BOM");
+    if (facts.utf8ByteOrderMark && !check.lines.empty()) {
+        CheckedLine& first = check.lines.front();
+        std::u16string warning = u"the file starts with a UTF-8 byte-order mark, which the driver reads as the "
+                                 u"characters '\u00EF\u00BB\u00BF' at the start of line 1";
+        if (first.verdict.kind == LineKind::Field)
+            warning += u", so the first field is named '" + standardText(first.verdict.accepted.field.name) + u"'";
+        first.warnings.push_back(warning + u"; save the file as ANSI, or as UTF-8 without a byte-order mark");
+    }
     if (facts.endOfText)
         check.fileWarnings.push_back(u"a byte 0x1A on line " + decimal(facts.endOfText->line) +
                                      u" ends the file there: " + decimal(facts.endOfText->linesIgnored) +

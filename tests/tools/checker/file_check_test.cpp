@@ -109,7 +109,8 @@ TEST_F(CheckerTest, WhatTheReaderAcceptsButADesignerWouldNotExpect)
     };
     const Case cases[] = {
         {"byte-order mark", readerFixture("utf8_bom.ttx"), 1,
-         u"UTF-8 byte-order mark, which became part of the first name '\u00EF\u00BB\u00BFName'"},
+         u"UTF-8 byte-order mark, which the driver reads as the characters '\u00EF\u00BB\u00BF' at the start of "
+         u"line 1, so the first field is named '\u00EF\u00BB\u00BFName'"},
         {"UTF-16", readerFixture("utf16.ttx"), 0, u"the file is UTF-16 text"},
         {"duplicate name", readerFixture("duplicates.ttx"), 2,
          u"the name 'Name' is already used on line 1; binding by name finds only that first field"},
