@@ -17,6 +17,7 @@ namespace fielddef::checker {
 namespace {
 
 constexpr std::size_t keptLineBytes = 1023;
+constexpr const char16_t* nulWarning = u"a NUL byte ends this line's text early; the rest of the line is ignored";
 
 std::u16string decimal(std::size_t value) { return standardText(UnsignedToText(std::uint32_t(value), 10)); }
 
@@ -40,7 +41,7 @@ public:
                                     u" bytes; only the first 1023 were read and the other " +
                                     decimal(report.discardedBytes) + u" were cut off");
         if (report.cutAtNul)
-            line.warnings.push_back(u"a NUL byte ends this line's text early; the rest of the line is ignored");
+            line.warnings.push_back(nulWarning);
         lines_.push_back(std::move(line));
     }
 
@@ -80,18 +81,26 @@ void warnAboutDuplicateNames(std::vector<CheckedLine>& lines)
 void warnAboutEncoding(FileCheck& check, const RawFileFacts& facts)
 {
     if (facts.utf16) {
+        // Every line of it stops at a NUL: one warning says why.
+        for (CheckedLine& line : check.lines)
+            std::erase(line.warnings, nulWarning);
         check.fileWarnings.push_back(u"the file is UTF-16 text; the driver reads ANSI text, so save it in the "
                                      u"ANSI code page (\"ANSI\" in Notepad's encoding list)");
         return;
     }
-    if (facts.utf8ByteOrderMark && !check.lines.empty())
-        check.lines.front().warnings.push_back(
-            u"the file starts with a UTF-8 byte-order mark, which became part of the first name '" +
-            standardText(check.lines.front().verdict.name) + u"'; save the file as ANSI, or as UTF-8 without BOM");
+    if (facts.utf8ByteOrderMark && !check.lines.empty()) {
+        CheckedLine& first = check.lines.front();
+        std::u16string warning = u"the file starts with a UTF-8 byte-order mark, which the driver reads as the "
+                                 u"characters '\u00EF\u00BB\u00BF' at the start of line 1";
+        if (first.verdict.kind == LineKind::Field)
+            warning += u", so the first field is named '" + standardText(first.verdict.accepted.field.name) + u"'";
+        first.warnings.push_back(warning + u"; save the file as ANSI, or as UTF-8 without a byte-order mark");
+    }
     if (facts.endOfText)
         check.fileWarnings.push_back(u"a byte 0x1A on line " + decimal(facts.endOfText->line) +
-                                     u" ends the file there; the rest of that line and the " +
-                                     decimal(facts.endOfText->linesIgnored) + u" lines after it were ignored");
+                                     u" ends the file there: " + decimal(facts.endOfText->linesIgnored) +
+                                     (facts.endOfText->linesIgnored == 1 ? u" line of text after it was ignored"
+                                                                         : u" lines of text after it were ignored"));
 }
 
 // The message of a failed logon, told by its text: the reader reports

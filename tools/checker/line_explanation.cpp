@@ -64,7 +64,7 @@ Explanation explainDroppedLine(const LineVerdict& verdict)
 {
     switch (verdict.fault) {
     case LineFault::NoTab:
-        if (verdict.content.FindChar(u' ') >= 0)
+        if (verdict.content.FindChar(u' ') < verdict.content.Length())
             return {u"no TAB on this line, but spaces", u"the columns must be separated by TAB characters, not spaces"};
         return {u"no TAB on this line", u"a field needs at least a name, a TAB and a type"};
     case LineFault::EmptyName: return {u"the name is empty", {}};

@@ -35,32 +35,24 @@ std::optional<RawFileFacts> readRawFileFacts(const std::string& ansiPath)
     RawFileFacts facts;
     std::vector<unsigned char> head;
     std::size_t line = 1;
-    bool afterEnd = false;
-    bool lineHasBytes = false; // past the 0x1A: the current line is not empty
+    bool lineHasText = false; // past the 0x1A: the current line has more than a CR
     for (int byte; (byte = std::fgetc(file.get())) != EOF;) {
         if (head.size() < 1024)
             head.push_back((unsigned char)byte);
-        if (afterEnd) {
-            if (byte == '\n') {
-                if (facts.endOfText->line != line)
-                    ++facts.endOfText->linesIgnored;
-                ++line;
-                lineHasBytes = false;
-            } else {
-                lineHasBytes = true;
-            }
-            continue;
-        }
-        if (byte == endOfTextByte && !facts.endOfText) {
-            facts.endOfText = RawFileFacts::EndOfText{line, 0};
-            afterEnd = true;
-        } else if (byte == '\n') {
+        if (byte == '\n') {
+            if (facts.endOfText && lineHasText)
+                ++facts.endOfText->linesIgnored;
+            lineHasText = false;
             ++line;
+        } else if (byte == endOfTextByte && !facts.endOfText) {
+            facts.endOfText = RawFileFacts::EndOfText{line, 0};
+        } else if (facts.endOfText && byte != '\r') {
+            lineHasText = true;
         }
     }
     if (std::ferror(file.get()))
         return std::nullopt;
-    if (afterEnd && lineHasBytes && facts.endOfText->line != line)
+    if (facts.endOfText && lineHasText)
         ++facts.endOfText->linesIgnored;
     facts.utf8ByteOrderMark = head.size() >= 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF;
     facts.utf16 = looksLikeUtf16(head);

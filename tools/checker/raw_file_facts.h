@@ -12,7 +12,7 @@ struct RawFileFacts {
     bool utf16 = false; // a UTF-16 byte-order mark, or NUL bytes throughout
     struct EndOfText {
         std::size_t line;         // 1-based line of the 0x1A byte
-        std::size_t linesIgnored; // whole lines after that one
+        std::size_t linesIgnored; // lines of text after it; the rest of its own line counts when not empty
     };
     std::optional<EndOfText> endOfText;
 };
