@@ -79,14 +79,23 @@ TEST_F(LogonProperties, LogonFormHoldsTheDataFilePropertyAlone)
     }
 }
 
-TEST_F(LogonProperties, ADescriptionShortOfMemoryIsStillAnswered)
+TEST_F(LogonProperties, ADescriptionShortOfMemoryIsReportedNotAnswered)
 {
-    for (long successes = 0; successes < 200; ++successes) {
-        const Owned<PropertyCollection> target = makePropertyCollection();
-        platform::failAllocationsAfter(successes);
-        EXPECT_EQ(buildLogonProperties(*target, WString(u"en"), WString(u"p"), LogonForm::Dialog, true), DbStatusOk);
-        platform::clearAllocationFailure();
-        if (target->count == 2)
-            break;
+    // A part left out would pass for a whole description: a dialog without
+    // its file field, a logon result without the path.
+    for (const LogonForm form : {LogonForm::Dialog, LogonForm::Logon}) {
+        const std::uint32_t wholeCount = form == LogonForm::Dialog ? 2 : 1;
+        for (long successes = 0;; ++successes) {
+            const Owned<PropertyCollection> target = makePropertyCollection();
+            platform::failAllocationsAfter(successes);
+            const DbStatus status = buildLogonProperties(*target, WString(u"en"), WString(u"p"), form, true);
+            platform::clearAllocationFailure();
+            if (status == DbStatusOk) {
+                EXPECT_EQ(target->count, wholeCount);
+                break;
+            }
+            EXPECT_EQ(status, DbStatusOutOfMemory) << successes << " allocations allowed";
+            ASSERT_LT(successes, 1000) << "the description never came whole";
+        }
     }
 }
