@@ -10,6 +10,9 @@
 #include "resources/builtin_texts.h"
 #include "support/host_test.h"
 #include "support/resource_modules/test_module_texts.h"
+#ifdef _WIN32
+#include "support/scratch_registry.h"
+#endif
 
 #include <iostream>
 #include <string>
@@ -96,6 +99,14 @@ std::string describe(const CallRecord& record)
 
 class FailureSweep : public HostTest, public ::testing::WithParamInterface<RoadScenario> {
 protected:
+#ifdef _WIN32
+    // Each failed module load reads the debug switch: with a value to read
+    // (and its report to make), the read meets every failure it can.
+    FailureSweep() { machine.setDebugResourceLoading(L"yes"); }
+
+    PrivateLocalMachine machine;
+#endif
+
     struct Walk {
         Transcript transcript;
         long calls = 0; // of the kind swept
