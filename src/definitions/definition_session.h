@@ -22,7 +22,7 @@ public:
     // Reads the file at definitionPath once, appending its accepted lines to
     // fieldDefs and sampleValues. DbStatusOk, or DbStatusErrorInfo with a
     // record stored in errorOut (null when it could not be allocated).
-    // Running out of memory for the lists throws std::bad_alloc.
+    // Running out of memory for the lists or a message throws std::bad_alloc.
     [[nodiscard]] DbStatus readDefinitionFile(ErrorInfoPtr& errorOut);
 
     // The logon's load: message 9 for an empty path, message 11 for a file

@@ -153,7 +153,7 @@ void HostRoad::logOn(const HostLogon& logon, const char16_t* language)
     EXPECT_FALSE(untouched(session) || untouched(logonResult)) << "the results were not cleared";
     EXPECT_EQ(session != nullptr, status == DbStatusOk) << "a session exactly when the logon succeeded";
     if (status == DbStatusOutOfMemory) {
-        EXPECT_EQ(logonResult, nullptr) << "a logon result with a failure the host cannot tell from a logon";
+        EXPECT_EQ(logonResult, nullptr) << "a logon result alongside a failure that is not the logon's own";
     }
     if (status == DbStatusErrorInfo) {
         EXPECT_NE(logonResult, nullptr) << "the host keeps the name that was tried";
