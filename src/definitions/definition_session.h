@@ -23,7 +23,7 @@ public:
     // Reads the file at definitionPath once, appending its accepted lines to
     // fieldDefs and sampleValues. DbStatusOk, or DbStatusErrorInfo with a
     // record stored in errorOut (null when it could not be allocated).
-    // Running out of memory for the lists throws std::bad_alloc.
+    // Running out of memory for the lists or a message throws std::bad_alloc.
     [[nodiscard]] DbStatus readDefinitionFile(ErrorInfoPtr& errorOut);
     // The same read, telling `observer` what became of each line on the way.
     [[nodiscard]] DbStatus readDefinitionFile(ErrorInfoPtr& errorOut, DefinitionLineObserver& observer);

@@ -21,13 +21,15 @@ public:
     // Opens an ANSI path; false when it cannot be opened for reading (a
     // directory counts as unreadable).
     bool open(const std::string& ansiPath);
-    // The next byte, or EOF at the end of the file or on a read error.
+    // The next byte, or EOF at the end of the file or on a read error (after
+    // which every call gives EOF).
     int get() noexcept;
     [[nodiscard]] bool failed() const noexcept;
     void close() noexcept;
 
 private:
     std::FILE* file_ = nullptr;
+    bool readFailed_ = false; // a read the test seam made fail
     int pending_ = EOF; // a byte read ahead after a CR (POSIX text mode)
     bool ended_ = false;
 };

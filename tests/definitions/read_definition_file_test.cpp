@@ -142,7 +142,7 @@ TEST_F(DefinitionFileTest, UnallocatedErrorRecordLeavesNullAndStatus202)
 {
     DefinitionSession session(WString(), WString(fixturePath("missing.ttx").c_str()));
     ErrorInfoPtr error = sentinelError();
-    fielddef::platform::failAllocationsAfter(0);
+    fielddef::platform::failAllocationsAfter(1); // the message's copy is made, its record is not
     EXPECT_EQ(session.readDefinitionFile(error), DbStatusErrorInfo);
     fielddef::platform::clearAllocationFailure();
     EXPECT_EQ(error, nullptr);

@@ -7,6 +7,7 @@
 // pushes the arguments and checks that the entry point removed exactly
 // 4 bytes per argument. In the native build the entry points are this
 // program's own symbols, so the same tests run under the sanitizers.
+#include "platform/call_failures.h"
 #include "platform/user_interface.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,11 @@ public:
     [[nodiscard]] long outstandingBlocks();
     // The next `successes` driver allocations succeed, the ones after fail.
     void failAllocationsAfter(long successes);
+    // The failure plans of the driver's platform layer, as in
+    // platform/call_failures.h, and its count of calls of each kind.
+    void planCallFailure(platform::FallibleCall call, long successes, platform::FailureSpan span);
+    [[nodiscard]] long callsMade(platform::FallibleCall call);
+    void clearPlannedFailures();
     // A block of the driver allocator, as the driver would hand one over.
     [[nodiscard]] void* allocateBlock(std::size_t size);
     // The driver's message boxes and debugger lines are recorded, never

@@ -51,6 +51,15 @@ long DriverUnderTest::outstandingBlocks() { return platform::outstandingBlocks()
 
 void DriverUnderTest::failAllocationsAfter(long successes) { platform::failAllocationsAfter(successes); }
 
+void DriverUnderTest::planCallFailure(platform::FallibleCall call, long successes, platform::FailureSpan span)
+{
+    platform::planCallFailure(call, successes, span);
+}
+
+long DriverUnderTest::callsMade(platform::FallibleCall call) { return long(platform::callsMade(call)); }
+
+void DriverUnderTest::clearPlannedFailures() { platform::clearPlannedFailures(); }
+
 void* DriverUnderTest::allocateBlock(std::size_t size) { return platform::allocateBlock(size); }
 
 std::vector<platform::UserInterfaceCall> DriverUnderTest::userInterfaceCalls()

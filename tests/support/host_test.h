@@ -13,7 +13,7 @@ protected:
 
     void TearDown() override
     {
-        driver.failAllocationsAfter(-1);
+        driver.clearPlannedFailures();
         EXPECT_EQ(driver.outstandingBlocks(), blocksBefore_) << "blocks the host received were not all freed";
     }
 

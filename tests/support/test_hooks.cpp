@@ -1,5 +1,6 @@
 // Test probes exported by the instrumented driver only: the product DLL
 // exports exactly the host's entry points.
+#include "platform/call_failures.h"
 #include "platform/memory.h"
 #include "platform/user_interface.h"
 #include "support/test_probes.h"
@@ -25,6 +26,19 @@ extern "C" void WINAPI FieldDefTestFailAllocationsAfter(long successes)
 {
     fielddef::platform::failAllocationsAfter(successes);
 }
+
+extern "C" void WINAPI FieldDefTestPlanCallFailure(int call, long successes, int span)
+{
+    fielddef::platform::planCallFailure(fielddef::platform::FallibleCall(call), successes,
+                                        fielddef::platform::FailureSpan(span));
+}
+
+extern "C" long WINAPI FieldDefTestCallsMade(int call)
+{
+    return long(fielddef::platform::callsMade(fielddef::platform::FallibleCall(call)));
+}
+
+extern "C" void WINAPI FieldDefTestClearPlannedFailures() { fielddef::platform::clearPlannedFailures(); }
 
 extern "C" void WINAPI FieldDefTestResetUserInterfaceRecord() { fielddef::platform::recordUserInterface(true); }
 

@@ -1,5 +1,6 @@
 // Test main: every test must leave the driver allocator as it found it,
 // and no test may wait on a real message box.
+#include "platform/call_failures.h"
 #include "platform/memory.h"
 #include "platform/user_interface.h"
 
@@ -12,7 +13,7 @@ class OutstandingBlockCheck : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo&) override
     {
-        fielddef::platform::clearAllocationFailure();
+        fielddef::platform::clearPlannedFailures();
         EXPECT_EQ(fielddef::platform::outstandingBlocks(), before_) << "driver blocks leaked by this test";
     }
 

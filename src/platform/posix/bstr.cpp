@@ -1,6 +1,8 @@
 // Stand-in for BSTRs: a length prefix in bytes before the NUL-terminated text.
 #include "platform/bstr.h"
 
+#include "platform/call_failures.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -9,7 +11,7 @@ namespace fielddef::platform {
 
 char16_t* allocateBstr(const char16_t* text) noexcept
 {
-    if (!text)
+    if (!text || callPlannedToFail(FallibleCall::Allocation))
         return nullptr;
     const std::size_t length = std::char_traits<char16_t>::length(text);
     auto* block = static_cast<char*>(std::malloc(sizeof(std::uint32_t) + 2 * length + 2));

@@ -1,6 +1,7 @@
 // Stand-in for the C runtime's file tests and text-mode input stream.
 #include "platform/files.h"
 
+#include "platform/call_failures.h"
 #include "platform/text.h"
 
 #include <sys/stat.h>
@@ -19,6 +20,8 @@ NarrowTextStream::~NarrowTextStream() { close(); }
 bool NarrowTextStream::open(const std::string& ansiPath)
 {
     close();
+    if (callPlannedToFail(FallibleCall::FileOpen))
+        return false;
     struct stat info{};
     if (stat(ansiPath.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
         return false;
@@ -28,8 +31,12 @@ bool NarrowTextStream::open(const std::string& ansiPath)
 
 int NarrowTextStream::get() noexcept
 {
-    if (!file_ || ended_)
+    if (!file_ || ended_ || readFailed_)
         return EOF;
+    if (callPlannedToFail(FallibleCall::FileRead)) {
+        readFailed_ = true;
+        return EOF;
+    }
     int byte = pending_ != EOF ? pending_ : std::fgetc(file_);
     pending_ = EOF;
     if (byte == 0x1A) {
@@ -45,7 +52,7 @@ int NarrowTextStream::get() noexcept
     return byte;
 }
 
-bool NarrowTextStream::failed() const noexcept { return !file_ || std::ferror(file_); }
+bool NarrowTextStream::failed() const noexcept { return !file_ || readFailed_ || std::ferror(file_); }
 
 void NarrowTextStream::close() noexcept
 {
@@ -54,6 +61,7 @@ void NarrowTextStream::close() noexcept
     file_ = nullptr;
     pending_ = EOF;
     ended_ = false;
+    readFailed_ = false;
 }
 
 } // namespace fielddef::platform

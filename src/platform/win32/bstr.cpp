@@ -1,5 +1,7 @@
 #include "platform/bstr.h"
 
+#include "platform/call_failures.h"
+
 #include <windows.h>
 // after windows.h, which it builds on
 #include <oleauto.h>
@@ -8,6 +10,8 @@ namespace fielddef::platform {
 
 char16_t* allocateBstr(const char16_t* text) noexcept
 {
+    if (!text || callPlannedToFail(FallibleCall::Allocation))
+        return nullptr;
     return reinterpret_cast<char16_t*>(SysAllocString(reinterpret_cast<const OLECHAR*>(text)));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "platform/call_failures.h"
 #include "platform/text.h"
 
 #include <io.h>
@@ -27,19 +28,31 @@ NarrowTextStream::~NarrowTextStream() { close(); }
 bool NarrowTextStream::open(const std::string& ansiPath)
 {
     close();
+    if (callPlannedToFail(FallibleCall::FileOpen))
+        return false;
     file_ = std::fopen(ansiPath.c_str(), "rt");
     return file_ != nullptr;
 }
 
-int NarrowTextStream::get() noexcept { return file_ ? std::fgetc(file_) : EOF; }
+int NarrowTextStream::get() noexcept
+{
+    if (!file_ || readFailed_)
+        return EOF;
+    if (callPlannedToFail(FallibleCall::FileRead)) {
+        readFailed_ = true;
+        return EOF;
+    }
+    return std::fgetc(file_);
+}
 
-bool NarrowTextStream::failed() const noexcept { return !file_ || std::ferror(file_); }
+bool NarrowTextStream::failed() const noexcept { return !file_ || readFailed_ || std::ferror(file_); }
 
 void NarrowTextStream::close() noexcept
 {
     if (file_)
         std::fclose(file_);
     file_ = nullptr;
+    readFailed_ = false;
 }
 
 } // namespace fielddef::platform

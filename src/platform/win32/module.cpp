@@ -1,5 +1,7 @@
 #include "platform/module.h"
 
+#include "platform/call_failures.h"
+
 #include <windows.h>
 
 namespace fielddef::platform {
@@ -22,6 +24,8 @@ std::u16string moduleFileName(ModuleHandle module)
 
 std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_t blockId) noexcept
 {
+    if (callPlannedToFail(FallibleCall::StringResource))
+        return {};
     HMODULE handle = static_cast<HMODULE>(module);
     HRSRC info = FindResourceW(handle, MAKEINTRESOURCEW(blockId), MAKEINTRESOURCEW(6));
     if (!info)
@@ -35,6 +39,8 @@ std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_
 
 ModuleHandle loadModuleQuietly(const char16_t* path) noexcept
 {
+    if (callPlannedToFail(FallibleCall::ModuleLoad))
+        return nullptr;
     const UINT previous = SetErrorMode(quietErrorMode);
     HMODULE module = LoadLibraryW(reinterpret_cast<const wchar_t*>(path));
     SetErrorMode(previous);
