@@ -8,6 +8,7 @@ set -e
 packages="cmake ninja-build g++ googletest util-linux
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386
+  clang libclang-rt-14-dev llvm-14
   xvfb"
 
 missing=""

@@ -12,4 +12,9 @@ for preset in native win32; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" || status=1
 done
+
+# Fuzz targets: a short bounded run of each under libFuzzer (their corpora
+# are replayed as tests of both builds above).
+echo "== fuzz =="
+sh scripts/fuzz.sh 15 || status=1
 exit $status
