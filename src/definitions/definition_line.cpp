@@ -1,7 +1,6 @@
 #include "definitions/definition_line.h"
 
 #include "definitions/field_keywords.h"
-#include "foundation/split.h"
 
 #include <cstdint>
 #include <limits>
@@ -15,28 +14,44 @@ constexpr char16_t commentStart = u';';
 // The largest count whose byte length 2 x n + 2 still fits a signed 32-bit value.
 constexpr std::int64_t maxCount = (std::numeric_limits<std::int32_t>::max() - 2) / 2;
 
-// Cuts the next column off `rest` and trims both.
-WString nextColumn(WString& rest)
+// The columns are cut as views of the line: only the name and the sample
+// that are kept become strings of their own.
+std::u16string_view trimmed(std::u16string_view text)
 {
-    WString column;
-    SplitAt(rest, tab, column, rest, true);
-    column.Trim();
-    rest.Trim();
+    while (!text.empty() && WString::IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && WString::IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Cuts the next column off `rest` at its first TAB and trims both.
+std::u16string_view nextColumn(std::u16string_view& rest)
+{
+    const std::size_t at = rest.find(tab);
+    const std::u16string_view column = trimmed(rest.substr(0, at));
+    rest = at == std::u16string_view::npos ? std::u16string_view() : trimmed(rest.substr(at + 1));
     return column;
+}
+
+WString textOf(std::u16string_view column)
+{
+    return column.empty() ? WString() : WString(column.data(), int(column.size()));
 }
 
 // The count is read as the C runtime reads an integer (sign, then digits
 // up to the first non-digit, none giving 0); the text arrives trimmed.
-std::optional<std::int32_t> stringLength(const WString& countText)
+std::optional<std::int32_t> stringLength(std::u16string_view countText)
 {
-    const char16_t* c = countText.Chars();
-    if (*c == u'-')
+    if (countText.front() == u'-')
         return std::nullopt; // a negative count, or none at all
-    if (*c == u'+')
-        ++c;
+    if (countText.front() == u'+')
+        countText.remove_prefix(1);
     std::int64_t count = 0;
-    for (; *c >= u'0' && *c <= u'9'; ++c) {
-        count = count * 10 + (*c - u'0');
+    for (const char16_t c : countText) {
+        if (c < u'0' || c > u'9')
+            break;
+        count = count * 10 + (c - u'0');
         if (count > maxCount)
             return std::nullopt;
     }
@@ -47,25 +62,18 @@ std::optional<std::int32_t> stringLength(const WString& countText)
 
 } // namespace
 
-std::optional<DefinitionLine> parseDefinitionLine(const WString& line)
+std::optional<DefinitionLine> parseDefinitionLine(std::u16string_view line)
 {
-    WString rest;
-    WString comment;
-    SplitAt(line, commentStart, rest, comment, true);
-    rest.Trim();
-    if (rest.IsEmpty())
+    std::u16string_view rest = trimmed(line.substr(0, line.find(commentStart)));
+    if (rest.find(tab) == std::u16string_view::npos)
+        return std::nullopt; // blank, a comment, or a name with nothing after it
+
+    const std::u16string_view name = nextColumn(rest);
+    if (name.empty())
         return std::nullopt;
 
-    WString name;
-    if (!SplitAt(rest, tab, name, rest, true))
-        return std::nullopt;
-    name.Trim();
-    rest.Trim();
-    if (name.IsEmpty())
-        return std::nullopt;
-
-    const WString typeText = nextColumn(rest);
-    if (typeText.IsEmpty())
+    const std::u16string_view typeText = nextColumn(rest);
+    if (typeText.empty())
         return std::nullopt;
     const FieldType type = keywordToFieldType(typeText);
     if (type == FT_NONE)
@@ -73,8 +81,8 @@ std::optional<DefinitionLine> parseDefinitionLine(const WString& line)
 
     std::int32_t length = 0;
     if (type == FT_STRING) {
-        const WString countText = nextColumn(rest);
-        if (countText.IsEmpty())
+        const std::u16string_view countText = nextColumn(rest);
+        if (countText.empty())
             return std::nullopt;
         const std::optional<std::int32_t> declared = stringLength(countText);
         if (!declared)
@@ -82,8 +90,8 @@ std::optional<DefinitionLine> parseDefinitionLine(const WString& line)
         length = *declared;
     }
 
-    WString sample = nextColumn(rest); // what follows a further TAB is ignored
-    return DefinitionLine{FieldDef{name, type, length}, sample};
+    const std::u16string_view sample = nextColumn(rest); // what follows a further TAB is ignored
+    return DefinitionLine{FieldDef{textOf(name), type, length}, textOf(sample)};
 }
 
 } // namespace fielddef

@@ -8,6 +8,7 @@
 #include "foundation/wstring.h"
 
 #include <optional>
+#include <string_view>
 
 namespace fielddef {
 
@@ -19,6 +20,6 @@ struct DefinitionLine {
 // Nothing for a blank or comment line and for a line that breaks a rule:
 // no TAB, empty name, empty or unknown type, a string without a positive
 // count or with one whose byte length does not fit 32 bits.
-[[nodiscard]] std::optional<DefinitionLine> parseDefinitionLine(const WString& line);
+[[nodiscard]] std::optional<DefinitionLine> parseDefinitionLine(std::u16string_view line);
 
 } // namespace fielddef

@@ -1,12 +1,14 @@
 #include "definitions/field_keywords.h"
 
-#include "foundation/affix.h"
+#include "platform/text.h"
+
+#include <algorithm>
 
 namespace fielddef {
 namespace {
 
 struct Keyword {
-    const char16_t* text;
+    std::u16string_view text;
     FieldType type;
 };
 
@@ -20,13 +22,27 @@ constexpr Keyword keywords[] = {
     {u"blob", FT_BLOB},
 };
 
+constexpr std::size_t longestKeyword =
+    std::max_element(std::begin(keywords), std::end(keywords), [](const Keyword& a, const Keyword& b) {
+        return a.text.size() < b.text.size();
+    })->text.size();
+
 } // namespace
 
-FieldType keywordToFieldType(const WString& typeText)
+FieldType keywordToFieldType(std::u16string_view typeText)
 {
-    for (const Keyword& keyword : keywords)
-        if (StartsWith(typeText, WString(keyword.text), false))
+    // The type text's first characters, as many as a keyword has, are
+    // collated with it; the keywords are NUL-terminated literals.
+    char16_t head[longestKeyword + 1];
+    for (const Keyword& keyword : keywords) {
+        const std::size_t length = keyword.text.size();
+        if (typeText.size() < length)
+            continue;
+        typeText.copy(head, length);
+        head[length] = u'\0';
+        if (platform::collateNoCase(head, keyword.text.data()) == 0)
             return keyword.type;
+    }
     return FT_NONE;
 }
 

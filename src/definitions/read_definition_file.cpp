@@ -7,8 +7,11 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
+#include <cstddef>
+#include <new>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fielddef {
@@ -18,6 +21,8 @@ namespace {
 // overlong line costs only its own tail, never the lines after it.
 constexpr std::size_t maxLineBytes = 1023;
 using LineBuffer = std::array<char, maxLineBytes + 1>; // room for the terminator
+// An ANSI byte gives at most one UTF-16 unit.
+using LineText = std::array<char16_t, maxLineBytes>;
 
 // The C runtime opens narrow paths only. A path the ANSI code page cannot
 // hold would come out with a default or look-alike character, naming no
@@ -30,28 +35,36 @@ bool openAnsi(platform::NarrowTextStream& stream, const WString& path)
     return stream.open(platform::toAnsi(path.Chars(), length)) && !stream.failed();
 }
 
-// Fills `line` with the next line's bytes, its line feed dropped; false when
-// the stream ended (end of file, a 0x1A byte or a read error) first.
+// Fills `line` with the next line's bytes, its line feed dropped, and ends
+// them with a NUL; false when the stream ended (end of file, a 0x1A byte or
+// a read error) first.
 bool readLine(platform::NarrowTextStream& stream, LineBuffer& line)
 {
-    line.fill('\0');
     std::size_t kept = 0;
     for (;;) {
-        const int byte = stream.get();
-        if (byte == EOF)
+        const std::string_view bytes = stream.available();
+        if (bytes.empty()) {
+            line[kept] = '\0';
             return false;
-        if (byte == '\n')
+        }
+        const std::size_t feed = bytes.find('\n');
+        const std::string_view part = bytes.substr(0, feed);
+        kept += part.copy(line.data() + kept, maxLineBytes - kept);
+        if (feed != std::string_view::npos) {
+            stream.take(feed + 1);
+            line[kept] = '\0';
             return true;
-        if (kept < maxLineBytes)
-            line[kept++] = char(byte);
+        }
+        stream.take(bytes.size());
     }
 }
 
-// The line's text up to its first NUL byte, from the ANSI code page.
-WString lineText(const LineBuffer& line)
+// The line's text up to its first NUL byte, from the ANSI code page; valid
+// until `text` is filled again.
+std::u16string_view lineText(const LineBuffer& line, LineText& text)
 {
-    const std::u16string text = platform::fromAnsi(line.data(), std::strlen(line.data()));
-    return WString(text.c_str());
+    const std::size_t units = platform::fromAnsi(line.data(), std::strlen(line.data()), text.data(), text.size());
+    return std::u16string_view(text.data(), units);
 }
 
 } // namespace
@@ -64,32 +77,40 @@ DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut)
         return DbStatusErrorInfo;
     }
 
-    // Collected apart so that a file that breaks off unread adds nothing.
-    std::vector<FieldDef> fields;
-    std::vector<WString> samples;
+    // What this read appended is taken back when it fails, so that a file
+    // that breaks off unread, or memory running out, adds nothing.
+    const std::size_t before = fieldDefs_.size();
+    const auto takeBack = [&] {
+        fieldDefs_.erase(fieldDefs_.begin() + std::ptrdiff_t(before), fieldDefs_.end());
+        sampleValues_.erase(sampleValues_.begin() + std::ptrdiff_t(before), sampleValues_.end());
+    };
     LineBuffer line;
-    for (bool more = true; more;) {
-        more = readLine(stream, line);
-        if (std::optional<DefinitionLine> accepted = parseDefinitionLine(lineText(line))) {
-            fields.push_back(accepted->field);
-            samples.push_back(accepted->sample);
+    LineText text;
+    try {
+        for (bool more = true; more;) {
+            more = readLine(stream, line);
+            if (std::optional<DefinitionLine> parsed = parseDefinitionLine(lineText(line, text))) {
+                fieldDefs_.push_back(std::move(parsed->field));
+                sampleValues_.push_back(std::move(parsed->sample));
+            }
         }
+    } catch (const std::bad_alloc&) {
+        takeBack();
+        throw;
     }
     // A file that stops on a read error is not the file the user wrote: its
     // later fields would be missing without a word.
     const bool readFailed = stream.failed();
     stream.close();
     if (readFailed) {
+        takeBack();
         errorOut = makeError(MessageId::CannotOpenFile);
         return DbStatusErrorInfo;
     }
-    if (fields.empty()) {
+    if (fieldDefs_.size() == before) {
         errorOut = makeError(MessageId::NotADefinitionFile);
         return DbStatusErrorInfo;
     }
-    fieldDefs_.insert(fieldDefs_.end(), std::make_move_iterator(fields.begin()), std::make_move_iterator(fields.end()));
-    sampleValues_.insert(sampleValues_.end(), std::make_move_iterator(samples.begin()),
-                         std::make_move_iterator(samples.end()));
     return DbStatusOk;
 }
 

@@ -58,7 +58,14 @@ public:
     [[nodiscard]] WString Head(int position) const;
     [[nodiscard]] WString Tail(int position) const;
 
-    [[nodiscard]] static bool IsBlank(char16_t character) noexcept;
+    // TAB to CR and space, and the Unicode spaces above U+007F (U+0085,
+    // U+2028 and U+2029 are not among them).
+    [[nodiscard]] static bool IsBlank(char16_t c) noexcept
+    {
+        if (c <= 0x7F)
+            return (c >= 0x09 && c <= 0x0D) || c == 0x20;
+        return c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F || c == 0x3000;
+    }
 
     struct Rep;
 

@@ -6,7 +6,6 @@
 
 using fielddef::FieldType;
 using fielddef::parseDefinitionLine;
-using fielddef::WString;
 using fielddef::testing::textOf;
 
 namespace {
@@ -23,7 +22,7 @@ struct Case {
 
 void check(const Case& c)
 {
-    const auto parsed = parseDefinitionLine(WString(c.line));
+    const auto parsed = parseDefinitionLine(c.line);
     ASSERT_EQ(parsed.has_value(), c.accepted) << c.row;
     if (!parsed)
         return;

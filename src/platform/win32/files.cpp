@@ -31,7 +31,13 @@ bool NarrowTextStream::open(const std::string& ansiPath)
     return file_ != nullptr;
 }
 
-int NarrowTextStream::get() noexcept { return file_ ? std::fgetc(file_) : EOF; }
+// The C runtime's text mode does the CR LF and 0x1A work in fread as in fgetc.
+void NarrowTextStream::refill() noexcept
+{
+    const std::size_t read = file_ ? std::fread(buffer_.data(), 1, buffer_.size(), file_) : 0;
+    next_ = buffer_.data();
+    end_ = next_ + read;
+}
 
 bool NarrowTextStream::failed() const noexcept { return !file_ || std::ferror(file_); }
 
@@ -40,6 +46,7 @@ void NarrowTextStream::close() noexcept
     if (file_)
         std::fclose(file_);
     file_ = nullptr;
+    next_ = end_ = nullptr;
 }
 
 } // namespace fielddef::platform
