@@ -2,11 +2,13 @@
 # Installs what building and testing fielddef needs on Debian, skipping what
 # is already there: CMake and Ninja, gcc and GoogleTest's sources, mingw-w64
 # for i686, and Wine with its 32-bit part from Debian's i386 packages.
+# Google Benchmark serves the benchmarks (scripts/bench.sh).
 set -e
 
 packages="cmake ninja-build g++ googletest util-linux
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
-  wine wine32:i386"
+  wine wine32:i386
+  libbenchmark-dev"
 
 missing=""
 for package in $packages; do
