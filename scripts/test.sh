@@ -6,6 +6,11 @@ cd "$(dirname "$0")/.."
 sh scripts/setup.sh
 
 status=0
+# The benchmarks are only built here, to keep them building; scripts/bench.sh runs them.
+echo "== bench (build only) =="
+cmake --preset bench >/dev/null
+cmake --build --preset bench || status=1
+
 for preset in native win32; do
   echo "== $preset =="
   cmake --preset "$preset" >/dev/null

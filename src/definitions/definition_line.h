@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace fielddef {
 
@@ -42,17 +43,19 @@ enum class LineFault : std::uint8_t {
 
 // What the reader made of one line. Besides the verdict it keeps the
 // columns as they were cut up to the rule that decided, so that a tool can
-// show the user what the driver saw.
+// show the user what the driver saw. The columns are views of the line
+// checked, valid as long as its text is; only an accepted line's name and
+// sample are strings of their own.
 struct LineVerdict {
     LineKind kind = LineKind::Blank;
     LineFault fault = LineFault::None;
-    DefinitionLine accepted; // Field only
-    WString content;         // the text before any ";", trimmed
-    WString name;
-    WString typeText;
-    WString countText;
+    DefinitionLine accepted;        // Field only
+    std::u16string_view content;    // the text before any ";", trimmed
+    std::u16string_view name;       // NoTab: the whole content
+    std::u16string_view typeText;
+    std::u16string_view countText;
 };
 
-[[nodiscard]] LineVerdict checkDefinitionLine(const WString& line);
+[[nodiscard]] LineVerdict checkDefinitionLine(std::u16string_view line);
 
 } // namespace fielddef

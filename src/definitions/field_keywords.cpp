@@ -1,7 +1,8 @@
 #include "definitions/field_keywords.h"
 
-#include "foundation/affix.h"
+#include "platform/text.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace fielddef {
@@ -17,27 +18,44 @@ constexpr FieldType keywordTypes[] = {
     FT_STRING, FT_NUMBER, FT_CURRENCY, FT_INT32,    FT_UINT32, FT_INT16, FT_UINT16, FT_INT32, FT_INT16,
     FT_INT8,   FT_UINT8,  FT_BOOL,     FT_DATETIME, FT_DATE,   FT_TIME,  FT_MEMO,   FT_BLOB,
 };
-static_assert(std::size(keywordTexts) == std::size(keywordTypes) + 1);
+constexpr std::size_t keywordCount = std::size(keywordTypes);
+static_assert(std::size(keywordTexts) == keywordCount + 1);
+
+constexpr std::size_t longestKeyword = [] {
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < keywordCount; ++i)
+        longest = std::max(longest, std::char_traits<char16_t>::length(keywordTexts[i]));
+    return longest;
+}();
 
 // The index of the first keyword the type text begins with, or the count.
-std::size_t keywordIndex(const WString& typeText)
+std::size_t keywordIndex(std::u16string_view typeText)
 {
+    // The type text's first characters, as many as a keyword has, are
+    // collated with it, as a prefix test without case does.
+    char16_t head[longestKeyword + 1];
     std::size_t index = 0;
-    for (; keywordTexts[index]; ++index)
-        if (StartsWith(typeText, WString(keywordTexts[index]), false))
+    for (; index < keywordCount; ++index) {
+        const std::size_t length = std::char_traits<char16_t>::length(keywordTexts[index]);
+        if (typeText.size() < length)
+            continue;
+        typeText.copy(head, length);
+        head[length] = u'\0';
+        if (platform::collateNoCase(head, keywordTexts[index]) == 0)
             break;
+    }
     return index;
 }
 
 } // namespace
 
-FieldType keywordToFieldType(const WString& typeText)
+FieldType keywordToFieldType(std::u16string_view typeText)
 {
     const std::size_t index = keywordIndex(typeText);
-    return index < std::size(keywordTypes) ? keywordTypes[index] : FT_NONE;
+    return index < keywordCount ? keywordTypes[index] : FT_NONE;
 }
 
-const char16_t* matchingKeyword(const WString& typeText) { return keywordTexts[keywordIndex(typeText)]; }
+const char16_t* matchingKeyword(std::u16string_view typeText) { return keywordTexts[keywordIndex(typeText)]; }
 
 const char16_t* const* fieldKeywords() noexcept { return keywordTexts; }
 

@@ -342,13 +342,6 @@ WString WString::Tail(int position) const
     return position >= Length() ? WString() : WString(Chars() + position, Length() - position);
 }
 
-bool WString::IsBlank(char16_t c) noexcept
-{
-    if (c <= 0x7F)
-        return (c >= 0x09 && c <= 0x0D) || c == 0x20;
-    return c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F || c == 0x3000;
-}
-
 WString operator+(const WString& left, const WString& right)
 {
     WString joined(left);

@@ -9,7 +9,6 @@ using fielddef::FieldType;
 using fielddef::LineFault;
 using fielddef::LineKind;
 using fielddef::LineVerdict;
-using fielddef::WString;
 using fielddef::testing::textOf;
 
 namespace {
@@ -27,7 +26,7 @@ struct Case {
 
 void check(const Case& c)
 {
-    const LineVerdict verdict = checkDefinitionLine(WString(c.line));
+    const LineVerdict verdict = checkDefinitionLine(c.line);
     ASSERT_EQ(verdict.kind, c.kind) << c.row;
     EXPECT_EQ(verdict.fault, c.fault) << c.row;
     if (verdict.kind != LineKind::Field)

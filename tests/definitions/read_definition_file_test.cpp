@@ -69,6 +69,12 @@ TEST_F(DefinitionFileTest, FixturesYieldTheirFieldsInFileOrder)
           {u"Long", fielddef::FT_STRING, 4002, longSample},
           {u"Last", fielddef::FT_INT32, 0, u"2"}}},
         {"ctrl_z.ttx", {{u"Before", fielddef::FT_INT32, 0, u"1"}}},
+        // The file is read in stretches of 4096 bytes: a CR LF pair, a lone
+        // CR and a 0x1A each fall on a boundary between two of them.
+        {"stretch_boundaries.ttx",
+         {{u"AfterPair", fielddef::FT_INT32, 0, u"1"},
+          {u"Lone", fielddef::FT_STRING, 12, u"a\rb"},
+          {u"Last", fielddef::FT_INT32, 0, u"2"}}},
         {"nul_bytes.ttx", {{u"Kept", fielddef::FT_INT32, 0, u"1"}}},
         {"duplicates.ttx", {{u"Name", fielddef::FT_STRING, 12, u"first"}, {u"Name", fielddef::FT_STRING, 20, u"second"}}},
     };

@@ -88,17 +88,21 @@ TEST(CallFailures, FileOpensAndReadsHonourThePlan)
     EXPECT_TRUE(stream.failed());
     ASSERT_TRUE(stream.open(path)) << "only the one open fails";
 
-    planCallFailure(FallibleCall::FileRead, 2, FailureSpan::ThatCallOnly);
-    EXPECT_EQ(stream.get(), 'P');
-    EXPECT_EQ(stream.get(), 'l');
-    EXPECT_EQ(stream.get(), EOF);
+    // The stream reads the file in stretches: the first read brings this
+    // small file whole, the second finds its end.
+    planCallFailure(FallibleCall::FileRead, 1, FailureSpan::ThatCallOnly);
+    const std::string_view whole = stream.available();
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(whole.front(), 'P');
+    stream.take(whole.size());
+    EXPECT_TRUE(stream.available().empty());
     EXPECT_TRUE(stream.failed());
-    EXPECT_EQ(stream.get(), EOF) << "a stream that failed stays failed";
+    EXPECT_TRUE(stream.available().empty()) << "a stream that failed stays failed";
     clearPlannedFailures();
     stream.close();
 
     ASSERT_TRUE(stream.open(path));
-    EXPECT_EQ(stream.get(), 'P') << "a stream opened again reads again";
+    EXPECT_EQ(stream.available().substr(0, 1), "P") << "a stream opened again reads again";
     EXPECT_FALSE(stream.failed());
 }
 

@@ -30,9 +30,16 @@ public:
     {
         CheckedLine line;
         line.number = report.number;
-        line.verdict = report.verdict;
-        if (line.verdict.kind == LineKind::Dropped) {
-            Explanation explanation = explainDroppedLine(line.verdict);
+        const LineVerdict& verdict = report.verdict;
+        line.verdict = KeptVerdict{verdict.kind,
+                                   verdict.fault,
+                                   verdict.accepted,
+                                   std::u16string(verdict.content),
+                                   std::u16string(verdict.name),
+                                   std::u16string(verdict.typeText),
+                                   std::u16string(verdict.countText)};
+        if (verdict.kind == LineKind::Dropped) {
+            Explanation explanation = explainDroppedLine(verdict);
             line.reason = std::move(explanation.reason);
             line.hint = std::move(explanation.hint);
         }

@@ -12,9 +12,20 @@
 
 namespace fielddef::checker {
 
+// A line's verdict with its columns copied out of the reader's line buffer.
+struct KeptVerdict {
+    LineKind kind = LineKind::Blank;
+    LineFault fault = LineFault::None;
+    DefinitionLine accepted; // Field only
+    std::u16string content;
+    std::u16string name;
+    std::u16string typeText;
+    std::u16string countText;
+};
+
 struct CheckedLine {
     std::size_t number = 0;
-    LineVerdict verdict;
+    KeptVerdict verdict;
     std::u16string reason;                // Dropped: why, in plain words
     std::u16string hint;                  // Dropped: what was probably meant; may be empty
     std::vector<std::u16string> warnings; // what was read, but not as the designer meant

@@ -17,9 +17,9 @@ constexpr CommonMistake commonMistakes[] = {
     {u"varchar", u"string"},
 };
 
-const char16_t* meantKeyword(const WString& typeText)
+const char16_t* meantKeyword(std::u16string_view typeText)
 {
-    const std::u16string typed = asciiLowerCase(standardText(typeText));
+    const std::u16string typed = asciiLowerCase(std::u16string(typeText));
     for (const CommonMistake& mistake : commonMistakes)
         if (typed == mistake.typed)
             return mistake.meant;
@@ -34,7 +34,7 @@ bool startsWithDigit(const std::u16string& s)
 
 Explanation unknownType(const LineVerdict& verdict)
 {
-    const std::u16string typed = standardText(verdict.typeText);
+    const std::u16string typed(verdict.typeText);
     Explanation explanation{u"'" + typed + u"' is not a type keyword", u"the type keywords are: " + keywordList()};
     if (const char16_t* meant = meantKeyword(verdict.typeText))
         explanation.hint = u"for '" + typed + u"' write '" + meant + u"'; " + explanation.hint;
@@ -43,7 +43,7 @@ Explanation unknownType(const LineVerdict& verdict)
 
 Explanation nonPositiveCount(const LineVerdict& verdict)
 {
-    const std::u16string count = standardText(verdict.countText);
+    const std::u16string count(verdict.countText);
     if (!startsWithDigit(count))
         return {u"the length column is missing, so '" + count + u"' was read as the length",
                 u"a string needs its number of characters after the type: name TAB string TAB 20 TAB sample"};
@@ -64,7 +64,7 @@ Explanation explainDroppedLine(const LineVerdict& verdict)
 {
     switch (verdict.fault) {
     case LineFault::NoTab:
-        if (verdict.content.FindChar(u' ') < verdict.content.Length())
+        if (verdict.content.find(u' ') != std::u16string_view::npos)
             return {u"no TAB on this line, but spaces", u"the columns must be separated by TAB characters, not spaces"};
         return {u"no TAB on this line", u"a field needs at least a name, a TAB and a type"};
     case LineFault::EmptyName: return {u"the name is empty", {}};
@@ -75,7 +75,7 @@ Explanation explainDroppedLine(const LineVerdict& verdict)
                 u"write the number of characters after the type: name TAB string TAB 20 TAB sample"};
     case LineFault::NonPositiveCount: return nonPositiveCount(verdict);
     case LineFault::CountTooLarge:
-        return {u"the length '" + standardText(verdict.countText) + u"' is too large (at most 1073741822 characters)", {}};
+        return {u"the length '" + std::u16string(verdict.countText) + u"' is too large (at most 1073741822 characters)", {}};
     case LineFault::None: break;
     }
     return {};

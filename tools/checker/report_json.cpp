@@ -57,7 +57,7 @@ std::string list(const std::vector<std::u16string>& texts)
 
 void writeLine(std::ostream& out, const CheckedLine& line)
 {
-    const LineVerdict& verdict = line.verdict;
+    const KeptVerdict& verdict = line.verdict;
     out << "        {\"line\": " << line.number << ", \"kind\": \"" << kindName(verdict.kind) << '"';
     if (verdict.kind == LineKind::Field) {
         const FieldDef& field = verdict.accepted.field;

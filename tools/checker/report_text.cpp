@@ -27,20 +27,24 @@ const char* kindWord(LineKind kind)
 }
 
 // A line's text with its TABs made visible, where spaces and TABs matter.
-std::string shownWithTabs(const WString& text)
+std::string shownWithTabs(const std::u16string& text)
 {
     std::string shown = "'";
-    for (const char c : toUtf8(standardText(text)))
-        shown += c == '\t' ? std::string("<TAB>") : std::string(1, c);
+    for (const char c : toUtf8(text)) {
+        if (c == '\t')
+            shown += "<TAB>";
+        else
+            shown += c;
+    }
     return shown + "'";
 }
 
 // The keyword the type text matched and its code, the text as written
 // when it says more than the keyword, and for a string its length.
-std::string typeDescription(const LineVerdict& verdict)
+std::string typeDescription(const KeptVerdict& verdict)
 {
     const std::u16string keyword = matchingKeyword(verdict.typeText);
-    const std::u16string written = standardText(verdict.typeText);
+    const std::u16string& written = verdict.typeText;
     std::string description = toUtf8(keyword) + " (code " + number(std::size_t(verdict.accepted.field.type));
     if (asciiLowerCase(written) != keyword)
         description += ", written '" + toUtf8(written) + "'";
@@ -58,7 +62,11 @@ void writeLine(std::ostream& out, const CheckedLine& line)
     if (line.verdict.kind == LineKind::Field) {
         const DefinitionLine& accepted = line.verdict.accepted;
         out << "  " << toUtf8(standardText(accepted.field.name)) << ": " << typeDescription(line.verdict);
-        out << ", sample " << (accepted.sample.IsEmpty() ? "(none)" : "'" + toUtf8(standardText(accepted.sample)) + "'");
+        out << ", sample ";
+        if (accepted.sample.IsEmpty())
+            out << "(none)";
+        else
+            out << '\'' << toUtf8(standardText(accepted.sample)) << '\'';
     } else if (line.verdict.kind == LineKind::Dropped) {
         out << ": " << toUtf8(line.reason) << '\n' << indent << "the line: " << shownWithTabs(line.verdict.content);
         if (!line.hint.empty())

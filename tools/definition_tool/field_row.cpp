@@ -4,7 +4,7 @@
 
 namespace fielddef::tool {
 
-bool takesLength(const FieldRow& row) { return keywordToFieldType(row.keyword) == FT_STRING; }
+bool takesLength(const FieldRow& row) { return keywordToFieldType(row.keyword.View()) == FT_STRING; }
 
 WString composeLine(const FieldRow& row)
 {

@@ -40,7 +40,7 @@ bool readsBackAsTyped(const LineVerdict& verdict, const FieldRow& row)
         return false;
     const DefinitionLine& read = verdict.accepted;
     if (standardText(read.field.name) != standardText(row.name.Trimmed()) ||
-        read.field.type != keywordToFieldType(row.keyword) ||
+        read.field.type != keywordToFieldType(row.keyword.View()) ||
         standardText(read.sample) != standardText(row.sample.Trimmed()))
         return false;
     if (!takesLength(row))
@@ -94,7 +94,7 @@ RowFault judgeRow(const FieldRow& row)
         return RowFault::NotAnsi;
     if (platform::toAnsi(line.Chars(), units).size() > maxDefinitionLineBytes)
         return RowFault::LineTooLong;
-    const LineVerdict verdict = checkDefinitionLine(line);
+    const LineVerdict verdict = checkDefinitionLine(line.View());
     return readsBackAsTyped(verdict, row) ? RowFault::None : blame(verdict, row);
 }
 

@@ -34,15 +34,18 @@ bool NarrowTextStream::open(const std::string& ansiPath)
     return file_ != nullptr;
 }
 
-int NarrowTextStream::get() noexcept
+// The C runtime's text mode does the CR LF and 0x1A work in fread as in fgetc.
+void NarrowTextStream::refill() noexcept
 {
-    if (!file_ || readFailed_)
-        return EOF;
-    if (callPlannedToFail(FallibleCall::FileRead)) {
-        readFailed_ = true;
-        return EOF;
+    std::size_t read = 0;
+    if (file_ && !readFailed_) {
+        if (callPlannedToFail(FallibleCall::FileRead))
+            readFailed_ = true;
+        else
+            read = std::fread(buffer_.data(), 1, buffer_.size(), file_);
     }
-    return std::fgetc(file_);
+    next_ = buffer_.data();
+    end_ = next_ + read;
 }
 
 bool NarrowTextStream::failed() const noexcept { return !file_ || readFailed_ || std::ferror(file_); }
@@ -53,6 +56,7 @@ void NarrowTextStream::close() noexcept
         std::fclose(file_);
     file_ = nullptr;
     readFailed_ = false;
+    next_ = end_ = nullptr;
 }
 
 } // namespace fielddef::platform

@@ -51,7 +51,7 @@ TEST(OpenDefinitions, EachTypeComesBackAsAKeywordOfTheSameCode)
     for (const char16_t* const* keyword = fieldKeywords(); *keyword; ++keyword) {
         const FieldType type = keywordToFieldType(*keyword);
         const FieldRow row = rowOfField(FieldDef{u"F", type, type == FT_STRING ? 42 : 0}, u"s");
-        EXPECT_EQ(keywordToFieldType(row.keyword), type) << textOf(WString(*keyword)).size();
+        EXPECT_EQ(keywordToFieldType(row.keyword.View()), type) << textOf(WString(*keyword)).size();
         EXPECT_EQ(textOf(row.length), type == FT_STRING ? u"20" : u"");
     }
     EXPECT_EQ(textOf(WString(keywordFor(FT_INT32))), u"long") << "the first keyword of the code";
