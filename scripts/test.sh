@@ -7,6 +7,11 @@ cd "$(dirname "$0")/.."
 sh scripts/setup.sh
 
 status=0
+# The benchmarks are only built here, to keep them building; scripts/bench.sh runs them.
+echo "== bench (build only) =="
+cmake --preset bench >/dev/null
+cmake --build --preset bench || status=1
+
 for preset in native win32; do
   echo "== $preset =="
   cmake --preset "$preset" >/dev/null
@@ -20,4 +25,9 @@ echo "== tsan =="
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan
 ctest --preset tsan || status=1
+
+# Fuzz targets: a short bounded run of each under libFuzzer (their corpora
+# are replayed as tests of both builds above).
+echo "== fuzz =="
+sh scripts/fuzz.sh 15 || status=1
 exit $status

@@ -17,9 +17,14 @@ export WINEARCH=win32
 export WINEDEBUG=-all
 export LC_ALL=C.UTF-8
 export LANG=C.UTF-8
-# No Mono or Gecko installers, no desktop menu entries, no windows anywhere.
+# No Mono or Gecko installers, no desktop menu entries, no windows anywhere,
+# except on the private display of the tests that show windows
+# (scripts/gui-display.sh writes its number to FIELDDEF_DISPLAY_FILE).
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
+if [ -n "$FIELDDEF_DISPLAY_FILE" ]; then
+  export DISPLAY=":$(cat "$FIELDDEF_DISPLAY_FILE")"
+fi
 
 # Children never inherit the lock (fd 9) nor the caller's output.
 quiet() { "$@" </dev/null >>"$prefix.log" 2>&1 9>&-; }

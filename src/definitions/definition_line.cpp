@@ -1,7 +1,6 @@
 #include "definitions/definition_line.h"
 
 #include "definitions/field_keywords.h"
-#include "foundation/split.h"
 
 #include <cstdint>
 #include <limits>
@@ -15,75 +14,106 @@ constexpr char16_t commentStart = u';';
 // The largest count whose byte length 2 x n + 2 still fits a signed 32-bit value.
 constexpr std::int64_t maxCount = (std::numeric_limits<std::int32_t>::max() - 2) / 2;
 
-// Cuts the next column off `rest` and trims both.
-WString nextColumn(WString& rest)
+// The columns are cut as views of the line: only the name and the sample
+// that are kept become strings of their own.
+std::u16string_view trimmed(std::u16string_view text)
 {
-    WString column;
-    SplitAt(rest, tab, column, rest, true);
-    column.Trim();
-    rest.Trim();
+    while (!text.empty() && WString::IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && WString::IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Cuts the next column off `rest` at its first TAB and trims both.
+std::u16string_view nextColumn(std::u16string_view& rest)
+{
+    const std::size_t at = rest.find(tab);
+    const std::u16string_view column = trimmed(rest.substr(0, at));
+    rest = at == std::u16string_view::npos ? std::u16string_view() : trimmed(rest.substr(at + 1));
     return column;
 }
 
+WString textOf(std::u16string_view column)
+{
+    return column.empty() ? WString() : WString(column.data(), int(column.size()));
+}
+
+struct CountReading {
+    std::int32_t length = 0; // 2 x n + 2
+    LineFault fault = LineFault::None;
+};
+
 // The count is read as the C runtime reads an integer (sign, then digits
 // up to the first non-digit, none giving 0); the text arrives trimmed.
-std::optional<std::int32_t> stringLength(const WString& countText)
+CountReading readCount(std::u16string_view countText)
 {
-    const char16_t* c = countText.Chars();
-    if (*c == u'-')
-        return std::nullopt; // a negative count, or none at all
-    if (*c == u'+')
-        ++c;
+    if (countText.front() == u'-')
+        return {0, LineFault::NonPositiveCount}; // a negative count, or none at all
+    if (countText.front() == u'+')
+        countText.remove_prefix(1);
     std::int64_t count = 0;
-    for (; *c >= u'0' && *c <= u'9'; ++c) {
-        count = count * 10 + (*c - u'0');
+    for (const char16_t c : countText) {
+        if (c < u'0' || c > u'9')
+            break;
+        count = count * 10 + (c - u'0');
         if (count > maxCount)
-            return std::nullopt;
+            return {0, LineFault::CountTooLarge};
     }
     if (count <= 0)
-        return std::nullopt;
-    return std::int32_t(2 * count + 2);
+        return {0, LineFault::NonPositiveCount};
+    return {std::int32_t(2 * count + 2), LineFault::None};
 }
 
 } // namespace
 
-std::optional<DefinitionLine> parseDefinitionLine(const WString& line)
+LineVerdict checkDefinitionLine(std::u16string_view line)
 {
-    WString rest;
-    WString comment;
-    SplitAt(line, commentStart, rest, comment, true);
-    rest.Trim();
-    if (rest.IsEmpty())
-        return std::nullopt;
+    LineVerdict verdict;
+    const std::size_t commentAt = line.find(commentStart);
+    verdict.content = trimmed(line.substr(0, commentAt));
+    if (verdict.content.empty()) {
+        verdict.kind = commentAt != std::u16string_view::npos ? LineKind::Comment : LineKind::Blank;
+        return verdict;
+    }
 
-    WString name;
-    if (!SplitAt(rest, tab, name, rest, true))
-        return std::nullopt;
-    name.Trim();
-    rest.Trim();
-    if (name.IsEmpty())
-        return std::nullopt;
+    const auto drop = [&verdict](LineFault fault) {
+        verdict.kind = LineKind::Dropped;
+        verdict.fault = fault;
+        return verdict;
+    };
 
-    const WString typeText = nextColumn(rest);
-    if (typeText.IsEmpty())
-        return std::nullopt;
-    const FieldType type = keywordToFieldType(typeText);
+    std::u16string_view rest = verdict.content;
+    if (rest.find(tab) == std::u16string_view::npos) {
+        verdict.name = rest;
+        return drop(LineFault::NoTab);
+    }
+    verdict.name = nextColumn(rest);
+    if (verdict.name.empty())
+        return drop(LineFault::EmptyName);
+
+    verdict.typeText = nextColumn(rest);
+    if (verdict.typeText.empty())
+        return drop(LineFault::EmptyType);
+    const FieldType type = keywordToFieldType(verdict.typeText);
     if (type == FT_NONE)
-        return std::nullopt;
+        return drop(LineFault::UnknownType);
 
     std::int32_t length = 0;
     if (type == FT_STRING) {
-        const WString countText = nextColumn(rest);
-        if (countText.IsEmpty())
-            return std::nullopt;
-        const std::optional<std::int32_t> declared = stringLength(countText);
-        if (!declared)
-            return std::nullopt;
-        length = *declared;
+        verdict.countText = nextColumn(rest);
+        if (verdict.countText.empty())
+            return drop(LineFault::MissingCount);
+        const CountReading count = readCount(verdict.countText);
+        if (count.fault != LineFault::None)
+            return drop(count.fault);
+        length = count.length;
     }
 
-    WString sample = nextColumn(rest); // what follows a further TAB is ignored
-    return DefinitionLine{FieldDef{name, type, length}, sample};
+    verdict.kind = LineKind::Field;
+    const std::u16string_view sample = nextColumn(rest); // what follows a further TAB is ignored
+    verdict.accepted = DefinitionLine{FieldDef{textOf(verdict.name), type, length}, textOf(sample)};
+    return verdict;
 }
 
 } // namespace fielddef

@@ -7,18 +7,55 @@
 #include "definitions/field_def.h"
 #include "foundation/wstring.h"
 
-#include <optional>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 namespace fielddef {
 
+// The reader keeps this many bytes of a line and stops reading the file
+// after a longer one.
+inline constexpr std::size_t maxDefinitionLineBytes = 1023;
+
 struct DefinitionLine {
-    FieldDef field;
+    FieldDef field{};
     WString sample; // trimmed, may be empty
 };
 
-// Nothing for a blank or comment line and for a line that breaks a rule:
-// no TAB, empty name, empty or unknown type, a string without a positive
-// count or with one whose byte length does not fit 32 bits.
-[[nodiscard]] std::optional<DefinitionLine> parseDefinitionLine(const WString& line);
+enum class LineKind : std::uint8_t {
+    Field,   // accepted: `accepted` holds it
+    Blank,   // nothing but white space
+    Comment, // nothing before its ";" but white space
+    Dropped, // breaks a rule: `fault` says which
+};
+
+// The rule a dropped line breaks, in the order the rules are applied.
+enum class LineFault : std::uint8_t {
+    None,
+    NoTab,            // no TAB after the name
+    EmptyName,
+    EmptyType,
+    UnknownType,      // the type text begins with no keyword
+    MissingCount,     // a string type with nothing after it
+    NonPositiveCount, // a count that reads as 0 or less, or as no number
+    CountTooLarge,    // 2 x count + 2 does not fit 32 bits
+};
+
+// What the reader made of one line. Besides the verdict it keeps the
+// columns as they were cut up to the rule that decided, so that a tool can
+// show the user what the driver saw. The columns are views of the line
+// checked, valid as long as its text is; only an accepted line's name and
+// sample are strings of their own.
+struct LineVerdict {
+    LineKind kind = LineKind::Blank;
+    LineFault fault = LineFault::None;
+    DefinitionLine accepted;        // Field only
+    std::u16string_view content;    // the text before any ";", trimmed
+    std::u16string_view name;       // NoTab: the whole content
+    std::u16string_view typeText;
+    std::u16string_view countText;
+};
+
+[[nodiscard]] LineVerdict checkDefinitionLine(std::u16string_view line);
 
 } // namespace fielddef

@@ -2,6 +2,7 @@
 // DefinitionSession: what a logon read from one field definition file, kept
 // until logoff. The host holds it as an opaque handle; the driver makes and
 // frees it.
+#include "definitions/definition_line_observer.h"
 #include "definitions/field_def.h"
 #include "foundation/status.h"
 #include "foundation/wstring.h"
@@ -22,12 +23,15 @@ public:
     // Reads the file at definitionPath once, appending its accepted lines to
     // fieldDefs and sampleValues. DbStatusOk, or DbStatusErrorInfo with a
     // record stored in errorOut (null when it could not be allocated).
-    // Running out of memory for the lists throws std::bad_alloc.
+    // Running out of memory for the lists or a message throws std::bad_alloc.
     [[nodiscard]] DbStatus readDefinitionFile(ErrorInfoPtr& errorOut);
+    // The same read, telling `observer` what became of each line on the way.
+    [[nodiscard]] DbStatus readDefinitionFile(ErrorInfoPtr& errorOut, DefinitionLineObserver& observer);
 
     // The logon's load: message 9 for an empty path, message 11 for a file
     // that does not exist, otherwise readDefinitionFile.
     [[nodiscard]] DbStatus loadDefinitions(ErrorInfoPtr& errorOut);
+    [[nodiscard]] DbStatus loadDefinitions(ErrorInfoPtr& errorOut, DefinitionLineObserver& observer);
 
     // The one table: the file name of definitionPath without directory and
     // extension.

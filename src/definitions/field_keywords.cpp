@@ -1,33 +1,62 @@
 #include "definitions/field_keywords.h"
 
-#include "foundation/affix.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace fielddef {
 namespace {
 
-struct Keyword {
-    const char16_t* text;
-    FieldType type;
-};
-
 // Matched as prefixes in this order: "datetime" must come before "date",
 // or every DateTime column would read as a date.
-constexpr Keyword keywords[] = {
-    {u"string", FT_STRING}, {u"number", FT_NUMBER}, {u"currency", FT_CURRENCY}, {u"long", FT_INT32},
-    {u"ulong", FT_UINT32},  {u"short", FT_INT16},   {u"ushort", FT_UINT16},     {u"int32", FT_INT32},
-    {u"int16", FT_INT16},   {u"char", FT_INT8},     {u"byte", FT_UINT8},        {u"bool", FT_BOOL},
-    {u"datetime", FT_DATETIME}, {u"date", FT_DATE}, {u"time", FT_TIME},         {u"memo", FT_MEMO},
-    {u"blob", FT_BLOB},
+constexpr const char16_t* keywordTexts[] = {
+    u"string", u"number", u"currency", u"long",     u"ulong", u"short", u"ushort", u"int32", u"int16",
+    u"char",   u"byte",   u"bool",     u"datetime", u"date",  u"time",  u"memo",   u"blob",  nullptr,
 };
+constexpr FieldType keywordTypes[] = {
+    FT_STRING, FT_NUMBER, FT_CURRENCY, FT_INT32,    FT_UINT32, FT_INT16, FT_UINT16, FT_INT32, FT_INT16,
+    FT_INT8,   FT_UINT8,  FT_BOOL,     FT_DATETIME, FT_DATE,   FT_TIME,  FT_MEMO,   FT_BLOB,
+};
+constexpr std::size_t keywordCount = std::size(keywordTypes);
+static_assert(std::size(keywordTexts) == keywordCount + 1);
+
+constexpr std::size_t longestKeyword = [] {
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < keywordCount; ++i)
+        longest = std::max(longest, std::char_traits<char16_t>::length(keywordTexts[i]));
+    return longest;
+}();
+
+// The index of the first keyword the type text begins with, or the count.
+std::size_t keywordIndex(std::u16string_view typeText)
+{
+    // The type text's first characters, as many as a keyword has, are
+    // collated with it, as a prefix test without case does.
+    char16_t head[longestKeyword + 1];
+    std::size_t index = 0;
+    for (; index < keywordCount; ++index) {
+        const std::size_t length = std::char_traits<char16_t>::length(keywordTexts[index]);
+        if (typeText.size() < length)
+            continue;
+        typeText.copy(head, length);
+        head[length] = u'\0';
+        if (platform::collateNoCase(head, keywordTexts[index]) == 0)
+            break;
+    }
+    return index;
+}
 
 } // namespace
 
-FieldType keywordToFieldType(const WString& typeText)
+FieldType keywordToFieldType(std::u16string_view typeText)
 {
-    for (const Keyword& keyword : keywords)
-        if (StartsWith(typeText, WString(keyword.text), false))
-            return keyword.type;
-    return FT_NONE;
+    const std::size_t index = keywordIndex(typeText);
+    return index < keywordCount ? keywordTypes[index] : FT_NONE;
 }
+
+const char16_t* matchingKeyword(std::u16string_view typeText) { return keywordTexts[keywordIndex(typeText)]; }
+
+const char16_t* const* fieldKeywords() noexcept { return keywordTexts; }
 
 } // namespace fielddef

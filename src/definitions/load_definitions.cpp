@@ -7,6 +7,12 @@ namespace fielddef {
 
 DbStatus DefinitionSession::loadDefinitions(ErrorInfoPtr& errorOut)
 {
+    IgnoreLines ignore;
+    return loadDefinitions(errorOut, ignore);
+}
+
+DbStatus DefinitionSession::loadDefinitions(ErrorInfoPtr& errorOut, DefinitionLineObserver& observer)
+{
     if (definitionPath_.IsEmpty()) {
         errorOut = makeError(MessageId::NoDefinitionFile);
         return DbStatusErrorInfo;
@@ -15,7 +21,7 @@ DbStatus DefinitionSession::loadDefinitions(ErrorInfoPtr& errorOut)
         errorOut = makeError(MessageId::CannotOpenFile);
         return DbStatusErrorInfo;
     }
-    return readDefinitionFile(errorOut);
+    return readDefinitionFile(errorOut, observer);
 }
 
 WString DefinitionSession::tableName() const { return SplitPathParts(definitionPath_).baseName; }

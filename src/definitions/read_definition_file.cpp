@@ -5,19 +5,20 @@
 #include "platform/text.h"
 
 #include <array>
-#include <cstdio>
+#include <cstddef>
 #include <cstring>
-#include <iterator>
-#include <optional>
-#include <vector>
+#include <new>
+#include <string_view>
+#include <utility>
 
 namespace fielddef {
 namespace {
 
 // What is kept of one line; the rest of a longer line is skipped, so one
 // overlong line costs only its own tail, never the lines after it.
-constexpr std::size_t maxLineBytes = 1023;
-using LineBuffer = std::array<char, maxLineBytes + 1>; // room for the terminator
+using LineBuffer = std::array<char, maxDefinitionLineBytes + 1>; // room for the terminator
+// An ANSI byte gives at most one UTF-16 unit.
+using LineText = std::array<char16_t, maxDefinitionLineBytes>;
 
 // The C runtime opens narrow paths only. A path the ANSI code page cannot
 // hold would come out with a default or look-alike character, naming no
@@ -30,33 +31,54 @@ bool openAnsi(platform::NarrowTextStream& stream, const WString& path)
     return stream.open(platform::toAnsi(path.Chars(), length)) && !stream.failed();
 }
 
-// Fills `line` with the next line's bytes, its line feed dropped; false when
-// the stream ended (end of file, a 0x1A byte or a read error) first.
-bool readLine(platform::NarrowTextStream& stream, LineBuffer& line)
+struct LineRead {
+    bool ended;        // the stream ended (end of file, 0x1A or a read error) before a line feed
+    std::size_t bytes; // before the line feed, kept or not
+    std::size_t kept;
+};
+
+// Fills `line` with the next line's bytes, its line feed dropped, and ends
+// them with a NUL.
+LineRead readLine(platform::NarrowTextStream& stream, LineBuffer& line)
 {
-    line.fill('\0');
-    std::size_t kept = 0;
+    LineRead read{false, 0, 0};
     for (;;) {
-        const int byte = stream.get();
-        if (byte == EOF)
-            return false;
-        if (byte == '\n')
-            return true;
-        if (kept < maxLineBytes)
-            line[kept++] = char(byte);
+        const std::string_view bytes = stream.available();
+        if (bytes.empty()) {
+            line[read.kept] = '\0';
+            read.ended = true;
+            return read;
+        }
+        const std::size_t feed = bytes.find('\n');
+        const std::string_view part = bytes.substr(0, feed);
+        read.bytes += part.size();
+        read.kept += part.copy(line.data() + read.kept, maxDefinitionLineBytes - read.kept);
+        if (feed != std::string_view::npos) {
+            stream.take(feed + 1);
+            line[read.kept] = '\0';
+            return read;
+        }
+        stream.take(bytes.size());
     }
 }
 
-// The line's text up to its first NUL byte, from the ANSI code page.
-WString lineText(const LineBuffer& line)
+// The line's text up to its first NUL byte, from the ANSI code page; valid
+// until `text` is filled again.
+std::u16string_view lineText(const LineBuffer& line, std::size_t textBytes, LineText& text)
 {
-    const std::u16string text = platform::fromAnsi(line.data(), std::strlen(line.data()));
-    return WString(text.c_str());
+    const std::size_t units = platform::fromAnsi(line.data(), textBytes, text.data(), text.size());
+    return std::u16string_view(text.data(), units);
 }
 
 } // namespace
 
 DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut)
+{
+    IgnoreLines ignore;
+    return readDefinitionFile(errorOut, ignore);
+}
+
+DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut, DefinitionLineObserver& observer)
 {
     platform::NarrowTextStream stream;
     if (!openAnsi(stream, definitionPath_)) {
@@ -64,32 +86,47 @@ DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut)
         return DbStatusErrorInfo;
     }
 
-    // Collected apart so that a file that breaks off unread adds nothing.
-    std::vector<FieldDef> fields;
-    std::vector<WString> samples;
+    // What this read appended is taken back when it fails, so that a file
+    // that breaks off unread, or memory running out, adds nothing.
+    const std::size_t before = fieldDefs_.size();
+    const auto takeBack = [&] {
+        fieldDefs_.erase(fieldDefs_.begin() + std::ptrdiff_t(before), fieldDefs_.end());
+        sampleValues_.erase(sampleValues_.begin() + std::ptrdiff_t(before), sampleValues_.end());
+    };
     LineBuffer line;
-    for (bool more = true; more;) {
-        more = readLine(stream, line);
-        if (std::optional<DefinitionLine> accepted = parseDefinitionLine(lineText(line))) {
-            fields.push_back(accepted->field);
-            samples.push_back(accepted->sample);
+    LineText text;
+    try {
+        for (std::size_t number = 1;; ++number) {
+            const LineRead read = readLine(stream, line);
+            if (read.ended && read.bytes == 0)
+                break; // the end came right after a line feed: no further line
+            const std::size_t textBytes = std::strlen(line.data());
+            LineVerdict verdict = checkDefinitionLine(lineText(line, textBytes, text));
+            observer.lineRead(LineReport{number, verdict, read.bytes - read.kept, textBytes < read.kept});
+            if (verdict.kind == LineKind::Field) {
+                fieldDefs_.push_back(std::move(verdict.accepted.field));
+                sampleValues_.push_back(std::move(verdict.accepted.sample));
+            }
+            if (read.ended)
+                break;
         }
+    } catch (const std::bad_alloc&) {
+        takeBack();
+        throw;
     }
     // A file that stops on a read error is not the file the user wrote: its
     // later fields would be missing without a word.
     const bool readFailed = stream.failed();
     stream.close();
     if (readFailed) {
+        takeBack();
         errorOut = makeError(MessageId::CannotOpenFile);
         return DbStatusErrorInfo;
     }
-    if (fields.empty()) {
+    if (fieldDefs_.size() == before) {
         errorOut = makeError(MessageId::NotADefinitionFile);
         return DbStatusErrorInfo;
     }
-    fieldDefs_.insert(fieldDefs_.end(), std::make_move_iterator(fields.begin()), std::make_move_iterator(fields.end()));
-    sampleValues_.insert(sampleValues_.end(), std::make_move_iterator(samples.begin()),
-                         std::make_move_iterator(samples.end()));
     return DbStatusOk;
 }
 

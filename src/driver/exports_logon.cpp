@@ -21,8 +21,10 @@ DbResult DB_CALL DbFetchLogonUIInfo(void*, const LogonInfo* current, void*, cons
         Owned<LogonInfo> dialog = makeLogonInfo();
         if (!dialog)
             return DbStatusOutOfMemory;
-        buildLogonProperties(*dialog->properties, hostLanguage, path, LogonForm::Dialog,
-                             !driverState().hideCreateFile);
+        if (buildLogonProperties(*dialog->properties, hostLanguage, path, LogonForm::Dialog,
+                                 !driverState().hideCreateFile)
+            != DbStatusOk)
+            return DbStatusOutOfMemory;
         *result = dialog.release();
         return DbStatusOk;
     });

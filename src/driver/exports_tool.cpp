@@ -24,7 +24,8 @@ DbResult DB_CALL DbHandleUIPropertyRequest(void*, std::uint32_t requestCode, voi
             return DbStatusOutOfMemory;
         // The property's name is its built-in text, whatever the host's language.
         const WString dataFile = MessageCatalog::instance().getMessage(MessageId::DefinitionFile, WString());
-        addValueUpdate(*update, dataFile, newPath);
+        if (!addValueUpdate(*update, dataFile, newPath))
+            return DbStatusOutOfMemory; // an empty answer would drop the new file unseen
         *answer = update.release();
         return DbStatusOk;
     });

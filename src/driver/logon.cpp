@@ -42,17 +42,18 @@ LogonOutcome logOn(const LogonInfo& logon, const WString& baseDirectory, const W
     if (outcome.status != DbStatusOk)
         outcome.session.reset();
 
+    // The name as found, not as resolved: the host keeps what was tried.
     outcome.logonResult = makeLogonInfo();
-    if (!outcome.logonResult) {
+    if (!outcome.logonResult
+        || buildLogonProperties(*outcome.logonResult->properties, language, name, LogonForm::Logon, false)
+               != DbStatusOk) {
         // Never hand the host a session (or an error record it will not
-        // free) together with this status.
+        // free) together with this status, nor a result without the name.
         outcome.session.reset();
         outcome.error.reset();
+        outcome.logonResult.reset();
         outcome.status = DbStatusOutOfMemory;
-        return outcome;
     }
-    // The name as found, not as resolved: the host keeps what was tried.
-    buildLogonProperties(*outcome.logonResult->properties, language, name, LogonForm::Logon, false);
     return outcome;
 }
 

@@ -15,13 +15,6 @@ constexpr char16_t colon = u':';
 
 bool isSeparator(char16_t c) { return c == backslash || c == slash; }
 
-WString trimmed(const WString& text)
-{
-    WString copy(text);
-    copy.Trim();
-    return copy;
-}
-
 // The non-empty pieces between separators: a run of separators cuts once.
 std::vector<WString> piecesOf(const WString& text)
 {
@@ -48,7 +41,7 @@ bool isCodeUnits(const WString& piece, std::u16string_view text)
 
 bool IsRelativePath(const WString& path)
 {
-    const WString text = trimmed(path);
+    const WString text = path.Trimmed();
     const char16_t* chars = text.Chars();
     if (text.Length() >= 2 && chars[0] == backslash && chars[1] == backslash)
         return false;
@@ -65,14 +58,14 @@ WString ResolvePath(const WString& path, const WString& base)
     if (path.IsEmpty() || !IsRelativePath(path))
         return path;
 
-    const WString relative = trimmed(path);
+    const WString relative = path.Trimmed();
     const WString backslashText(backslash);
     const WString slashText(slash);
     const bool endsInSeparator =
         EndsWith(relative, backslashText, false) || EndsWith(relative, slashText, false);
     const bool rooted = StartsWith(relative, backslashText, false) || StartsWith(relative, slashText, false);
 
-    WString directory = trimmed(base);
+    WString directory = base.Trimmed();
     if (!EndsWith(directory, backslashText, false) && !EndsWith(directory, slashText, false))
         directory.PushBack(backslash);
 

@@ -278,6 +278,13 @@ void WString::Trim()
     TrimRight();
 }
 
+WString WString::Trimmed() const
+{
+    WString copy(*this);
+    copy.Trim();
+    return copy;
+}
+
 int WString::FindChar(char16_t character) const noexcept
 {
     const char16_t* chars = Chars();
@@ -333,13 +340,6 @@ WString WString::Tail(int position) const
 {
     position = std::max(position, 0);
     return position >= Length() ? WString() : WString(Chars() + position, Length() - position);
-}
-
-bool WString::IsBlank(char16_t c) noexcept
-{
-    if (c <= 0x7F)
-        return (c >= 0x09 && c <= 0x0D) || c == 0x20;
-    return c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F || c == 0x3000;
 }
 
 WString operator+(const WString& left, const WString& right)

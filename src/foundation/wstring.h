@@ -8,6 +8,7 @@
 // normally the shared empty block, which is never counted or freed.
 // Blocks come from the C heap; running out of memory throws std::bad_alloc.
 #include <cstdint>
+#include <string_view>
 
 namespace fielddef {
 
@@ -34,6 +35,7 @@ public:
     // Valid until the string is next changed or destroyed. Characters may be
     // changed in place (length kept) only after Reserve(0).
     [[nodiscard]] const char16_t* Chars() const noexcept;
+    [[nodiscard]] std::u16string_view View() const noexcept { return {Chars(), std::size_t(Length())}; }
     [[nodiscard]] char16_t* MutableChars() noexcept;
 
     void Reserve(int count);
@@ -49,6 +51,8 @@ public:
     void TrimRight();
     // TrimLeft, then TrimRight.
     void Trim();
+    // A copy with Trim applied; the string itself is left as it is.
+    [[nodiscard]] WString Trimmed() const;
 
     [[nodiscard]] int FindChar(char16_t character) const noexcept;
     [[nodiscard]] int FindLastChar(char16_t character) const noexcept;
@@ -58,7 +62,14 @@ public:
     [[nodiscard]] WString Head(int position) const;
     [[nodiscard]] WString Tail(int position) const;
 
-    [[nodiscard]] static bool IsBlank(char16_t character) noexcept;
+    // TAB to CR and space, and the Unicode spaces above U+007F (U+0085,
+    // U+2028 and U+2029 are not among them).
+    [[nodiscard]] static bool IsBlank(char16_t c) noexcept
+    {
+        if (c <= 0x7F)
+            return (c >= 0x09 && c <= 0x0D) || c == 0x20;
+        return c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F || c == 0x3000;
+    }
 
     struct Rep;
 

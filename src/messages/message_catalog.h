@@ -32,15 +32,18 @@ public:
     void shutdown();
     [[nodiscard]] bool initialised() const noexcept { return initialised_; }
 
-    // Never fails: a message that cannot be found is the empty text. An empty
-    // language gives the built-in text.
+    // A message that cannot be found is the empty text; an empty language
+    // gives the built-in text. Running out of memory on the way throws
+    // std::bad_alloc: a text lost to it must not pass for a missing one,
+    // nor a module lost to it for a language without one.
     [[nodiscard]] WString getMessage(MessageId id, const WString& language);
     [[nodiscard]] WString getMessage(std::int32_t id, const WString& language);
 
     // The resource module for a language code, loaded on first use; null
     // when there is none. Codes differing only in case and surrounding
     // blanks share one entry; a code that failed is not tried again. The
-    // module stays loaded until shutdown.
+    // module stays loaded until shutdown. Throws std::bad_alloc, caching
+    // nothing, when the module's record cannot be made.
     [[nodiscard]] const ResourceModule* findModule(const WString& language);
 
 private:
@@ -65,7 +68,7 @@ private:
 // the module, or null; the caller frees it with platform::freeBlock.
 [[nodiscard]] char16_t* loadStringFromModule(platform::ModuleHandle module, std::int32_t id) noexcept;
 // The same entry into `out` (left alone when the module has none); false
-// when there is none.
+// when there is none. Throws std::bad_alloc when the copy cannot be made.
 bool loadStringInto(platform::ModuleHandle module, std::int32_t id, WString& out);
 
 // Replaces the first "%k" of the text by the k-th argument, from the last

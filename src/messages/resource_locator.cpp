@@ -5,6 +5,8 @@
 #include "platform/lock.h"
 #include "platform/text.h"
 
+#include <new>
+
 namespace fielddef {
 namespace {
 
@@ -67,7 +69,9 @@ ResourceModulePtr MessageCatalog::loadModule(const WString& code)
     const WString& baseName = baseNameOverride_.IsEmpty() ? driver.baseName : baseNameOverride_;
 
     ResourceModulePtr module = makeResourceModule(candidatePath(driver, baseName, code));
-    if (module && module->load())
+    if (!module)
+        throw std::bad_alloc(); // a module there may be: nothing to cache yet
+    if (module->load())
         return module;
     module.reset(); // unloads a module that failed its version check
 

@@ -24,7 +24,7 @@ public:
     bool load();
     [[nodiscard]] bool checkVersion() const;
     // The module's text for message `id`; false (and `out` empty) when it
-    // has none.
+    // has none. Throws std::bad_alloc when the text cannot be copied.
     bool loadString(std::int32_t id, WString& out) const;
     // Unloads the library; the path is gone too.
     void release() noexcept;

@@ -3,10 +3,16 @@
 #include "platform/memory.h"
 
 #include <memory>
+#include <new>
+#include <optional>
+#include <string_view>
 
 namespace fielddef {
+namespace {
 
-char16_t* loadStringFromModule(platform::ModuleHandle module, std::int32_t id) noexcept
+// The units of string-table entry `id` of the module; nothing when the module
+// has no such entry.
+std::optional<std::u16string_view> findStringEntry(platform::ModuleHandle module, std::int32_t id) noexcept
 {
     // Message n is entry n mod 16 of block n / 16 + 1; each entry is a
     // length followed by that many units, no terminator.
@@ -18,19 +24,31 @@ char16_t* loadStringFromModule(platform::ModuleHandle module, std::int32_t id) n
         if (length == 0)
             continue;
         if (at + length > block.size())
-            return nullptr; // a damaged block: never read past it
+            return std::nullopt; // a damaged block: never read past it
         if (slot == id % 16)
-            return platform::allocateTextCopy(reinterpret_cast<const char16_t*>(block.data() + at), length);
+            return std::u16string_view(reinterpret_cast<const char16_t*>(block.data() + at), length);
         at += length;
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+} // namespace
+
+char16_t* loadStringFromModule(platform::ModuleHandle module, std::int32_t id) noexcept
+{
+    const std::optional<std::u16string_view> entry = findStringEntry(module, id);
+    return entry ? platform::allocateTextCopy(entry->data(), entry->size()) : nullptr;
 }
 
 bool loadStringInto(platform::ModuleHandle module, std::int32_t id, WString& out)
 {
-    const std::unique_ptr<char16_t, void (*)(void*)> text(loadStringFromModule(module, id), platform::freeBlock);
-    if (!text)
+    const std::optional<std::u16string_view> entry = findStringEntry(module, id);
+    if (!entry)
         return false;
+    const std::unique_ptr<char16_t, void (*)(void*)> text(platform::allocateTextCopy(entry->data(), entry->size()),
+                                                          platform::freeBlock);
+    if (!text)
+        throw std::bad_alloc(); // an entry that is there is not a missing one
     out = WString(text.get());
     return true;
 }

@@ -21,6 +21,9 @@ struct Decimal {
 static_assert(sizeof(Decimal) == 16);
 
 inline constexpr std::uint8_t negativeDecimal = 0x80;
+// A larger scale makes no DECIMAL: every conversion of one fails, without
+// reaching the system (whose text conversion overruns its buffer on one).
+inline constexpr std::uint8_t maxDecimalScale = 28;
 
 // VarBstrFromCy / VarBstrFromDec: writes the text, cut to fit `text` with
 // its terminator, and gives its length in units; 0 when the conversion

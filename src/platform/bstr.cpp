@@ -2,6 +2,7 @@
 // can tell a string the driver lost from one the host still holds.
 #include "platform/bstr.h"
 
+#include "platform/call_failures.h"
 #include "platform/system_bstr.h"
 
 #include <atomic>
@@ -13,6 +14,8 @@ std::atomic<long> live{0};
 
 char16_t* allocateBstr(const char16_t* text) noexcept
 {
+    if (!text || callPlannedToFail(FallibleCall::Allocation))
+        return nullptr;
     char16_t* bstr = systemAllocateBstr(text);
     if (bstr)
         ++live;

@@ -14,4 +14,7 @@ namespace fielddef::platform {
 [[nodiscard]] std::size_t expandEnvironmentReferences(const char16_t* text, char16_t* out,
                                                       std::size_t capacity) noexcept;
 
+// The process's current directory (GetCurrentDirectoryW); empty on failure.
+[[nodiscard]] std::u16string currentDirectory();
+
 } // namespace fielddef::platform

@@ -1,7 +1,9 @@
 #pragma once
 // File tests and the narrow text stream the definition reader uses.
+#include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace fielddef::platform {
 
@@ -23,15 +25,32 @@ public:
     // console, /dev/zero) or a pipe is refused, since reading one may wait
     // for input that never comes or never end.
     bool open(const std::string& ansiPath);
-    // The next byte, or EOF at the end of the file or on a read error.
-    int get() noexcept;
+    // The bytes read ahead and not yet taken, as text mode gives them; the
+    // next stretch of the file is read when none are left. Empty at the end
+    // of the file and on a read error.
+    [[nodiscard]] std::string_view available() noexcept
+    {
+        if (next_ == end_)
+            refill();
+        return std::string_view(next_, std::size_t(end_ - next_));
+    }
+    // Takes the first `count` bytes of what available() gave.
+    void take(std::size_t count) noexcept { next_ += count; }
     [[nodiscard]] bool failed() const noexcept;
     void close() noexcept;
 
 private:
+    // Reads the next stretch of the file into the buffer: the reader takes
+    // whole lines at a time, not a call and a stream lock per byte.
+    void refill() noexcept;
+
     std::FILE* file_ = nullptr;
-    int pending_ = EOF; // a byte read ahead after a CR (POSIX text mode)
-    bool ended_ = false;
+    std::array<char, 4096> buffer_;
+    const char* next_ = nullptr;
+    const char* end_ = nullptr;
+    bool readFailed_ = false;    // a read the test seam made fail
+    bool carriedReturn_ = false; // a CR ended the last stretch (POSIX text mode)
+    bool ended_ = false;         // a 0x1A byte was read (POSIX text mode)
 };
 
 } // namespace fielddef::platform

@@ -1,5 +1,7 @@
 #include "platform/memory.h"
 
+#include "platform/call_failures.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -9,26 +11,12 @@ namespace fielddef::platform {
 namespace {
 
 std::atomic<long> liveBlocks{0};
-// -1: no failure planned; otherwise the number of allocations still allowed.
-std::atomic<long> allowedAllocations{-1};
-
-bool planFailsThisAllocation() noexcept
-{
-    long allowed = allowedAllocations.load();
-    while (allowed >= 0) {
-        if (allowed == 0)
-            return true;
-        if (allowedAllocations.compare_exchange_weak(allowed, allowed - 1))
-            return false;
-    }
-    return false;
-}
 
 } // namespace
 
 void* allocateBlock(std::size_t size) noexcept
 {
-    if (planFailsThisAllocation())
+    if (callPlannedToFail(FallibleCall::Allocation))
         return nullptr;
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block)
@@ -38,7 +26,7 @@ void* allocateBlock(std::size_t size) noexcept
 
 void* allocateZeroedBlock(std::size_t size) noexcept
 {
-    if (planFailsThisAllocation())
+    if (callPlannedToFail(FallibleCall::Allocation))
         return nullptr;
     void* block = std::calloc(1, size == 0 ? 1 : size);
     if (block)
@@ -73,8 +61,11 @@ char16_t* allocateTextCopy(const char16_t* text) noexcept
 
 long outstandingBlocks() noexcept { return liveBlocks.load(); }
 
-void failAllocationsAfter(long successes) noexcept { allowedAllocations = successes < 0 ? -1 : successes; }
+void failAllocationsAfter(long successes) noexcept
+{
+    planCallFailure(FallibleCall::Allocation, successes, FailureSpan::ThatCallAndLater);
+}
 
-void clearAllocationFailure() noexcept { allowedAllocations = -1; }
+void clearAllocationFailure() noexcept { planCallFailure(FallibleCall::Allocation, -1, FailureSpan::ThatCallOnly); }
 
 } // namespace fielddef::platform

@@ -21,7 +21,8 @@ void freeBlock(void* block) noexcept;
 // The same for the first `length` units of `text`, NUL added.
 [[nodiscard]] char16_t* allocateTextCopy(const char16_t* text, std::size_t length) noexcept;
 
-// Test probes.
+// Test probes (the finer plans, and the count of allocations made, are in
+// platform/call_failures.h).
 [[nodiscard]] long outstandingBlocks() noexcept;
 // The next `successes` allocations succeed, every one after them fails,
 // until clearAllocationFailure. A negative count means never fail.

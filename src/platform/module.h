@@ -23,8 +23,6 @@ void setDriverModule(ModuleHandle module) noexcept;
 // system shows no dialog of its own; null when the module cannot be loaded.
 [[nodiscard]] ModuleHandle loadModuleQuietly(const char16_t* path) noexcept;
 void unloadModule(ModuleHandle module) noexcept;
-// Test probe: how many times loadModuleQuietly has loaded a module.
-[[nodiscard]] long modulesLoaded() noexcept;
 [[nodiscard]] void* findEntryPoint(ModuleHandle module, const char* name) noexcept;
 // Calls an entry point that takes no arguments and returns a 32-bit value,
 // with the standard Windows calling convention (stdcall) on 32-bit Windows.

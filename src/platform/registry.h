@@ -7,9 +7,10 @@ namespace fielddef::platform {
 using RegistryKey = void*; // an HKEY
 
 // Windows error codes and value types the readers tell apart.
-inline constexpr long registryOk = 0;          // ERROR_SUCCESS
-inline constexpr long registryNotFound = 2;    // ERROR_FILE_NOT_FOUND
-inline constexpr long registryMoreData = 234;  // ERROR_MORE_DATA
+inline constexpr long registryOk = 0;           // ERROR_SUCCESS
+inline constexpr long registryNotFound = 2;     // ERROR_FILE_NOT_FOUND
+inline constexpr long registryAccessDenied = 5; // ERROR_ACCESS_DENIED
+inline constexpr long registryMoreData = 234;   // ERROR_MORE_DATA
 inline constexpr std::uint32_t registryNoType = 0;     // REG_NONE
 inline constexpr std::uint32_t registryString = 1;     // REG_SZ
 inline constexpr std::uint32_t registryExpandString = 2; // REG_EXPAND_SZ

@@ -18,6 +18,9 @@ void lowerInPlace(char16_t* text) noexcept;
 [[nodiscard]] std::string toAnsi(const char16_t* text, std::size_t length);
 // MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, ...) of `length` bytes.
 [[nodiscard]] std::u16string fromAnsi(const char* bytes, std::size_t length);
+// The same into `out`, which holds `capacity` units (a unit per byte is
+// always enough); the number of units written, no terminator added.
+[[nodiscard]] std::size_t fromAnsi(const char* bytes, std::size_t length, char16_t* out, std::size_t capacity) noexcept;
 // True when every unit of the text converts to the ANSI code page and back
 // unchanged (no default character was needed).
 [[nodiscard]] bool fitsAnsi(const char16_t* text, std::size_t length);

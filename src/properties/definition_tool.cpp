@@ -14,7 +14,6 @@ namespace fielddef {
 
 namespace {
 
-constexpr std::size_t toolResultSize = 260;
 constexpr std::uint32_t updateSetValue = 5;
 
 WString expandOnce(const WString& text)
@@ -102,11 +101,11 @@ bool launchDefinitionTool(const WString& searchPath, const WString& language, WS
         return false;
     }
 
-    char result[toolResultSize] = {};
+    char result[definitionToolResultBytes] = {};
     const std::string ansiTitle = platform::toAnsi(title.Chars(), std::size_t(title.Length()));
     platform::callOpenForm(openForm, ansiTitle.c_str(), result);
     // The tool promises a NUL within the buffer; never read past it either way.
-    const std::size_t length = strnlen(result, toolResultSize);
+    const std::size_t length = strnlen(result, definitionToolResultBytes);
     newPath = WString(platform::fromAnsi(result, length).c_str());
     return !newPath.IsEmpty();
 }

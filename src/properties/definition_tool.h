@@ -12,6 +12,8 @@
 namespace fielddef {
 
 inline constexpr const char16_t* definitionToolModule = u"pmddt32.dll";
+// The buffer OpenForm writes the new path into, NUL included, in the ANSI code page.
+inline constexpr std::size_t definitionToolResultBytes = 260;
 
 // A text with its %NAME% references replaced by the variables' values (an
 // unset variable by nothing), pass after pass while a "%" is left. A value

@@ -6,6 +6,8 @@
 #include "properties/property_value.h"
 #include "properties/reserved_keys.h"
 
+#include <new>
+
 namespace fielddef {
 
 namespace {
@@ -28,41 +30,34 @@ Owned<PropertyInfo> makeDataFileProperty(const WString& language, const WString&
     return property;
 }
 
-void addIfMade(PropertyInfo* parent, const Owned<PropertyInfo>& child)
+// Every part is made or the description fails: a dialog without its file
+// field, or a logon result without its path, would pass for a whole one.
+DbStatus buildDialogForm(PropertyCollection& target, const WString& language, const WString& path,
+                         bool withCreateFileButton)
 {
-    if (parent && child)
-        parent->addSubProperty(child.get());
-}
-
-void buildDialogForm(PropertyCollection& target, const WString& language, const WString& path,
-                     bool withCreateFileButton)
-{
-    if (Owned<PropertyInfo> caption = makeProperty(WString(dialogCaptionKey), WString(), WString(), FT_STRING)) {
-        if (caption->setText(message(MessageId::DatabaseType, language).Chars()) == DbStatusOk)
-            target.add(*caption);
-    }
-
-    Owned<PropertyInfo> page = makeProperty(message(MessageId::ConnectionPage, language), WString(),
-                                            message(MessageId::ConnectionPageText, language), FT_NONE);
-    addIfMade(page.get(), makeProperty(WString(tabKey), WString(), WString(), FT_NONE));
-    Owned<PropertyInfo> inputs = makeProperty(WString(tabPropertiesKey), WString(), WString(), FT_NONE);
-
-    if (Owned<PropertyInfo> dataFile = makeDataFileProperty(language, path)) {
-        addControlType(*dataFile, controlFileName);
-        addFileBrowseFilter(*dataFile, message(MessageId::BrowseFilter, language));
-        addIfMade(inputs.get(), dataFile);
-    }
+    const Owned<PropertyInfo> caption = makeProperty(WString(dialogCaptionKey), WString(), WString(), FT_STRING);
+    const Owned<PropertyInfo> page = makeProperty(message(MessageId::ConnectionPage, language), WString(),
+                                                  message(MessageId::ConnectionPageText, language), FT_NONE);
+    const Owned<PropertyInfo> tab = makeProperty(WString(tabKey), WString(), WString(), FT_NONE);
+    const Owned<PropertyInfo> inputs = makeProperty(WString(tabPropertiesKey), WString(), WString(), FT_NONE);
+    const Owned<PropertyInfo> dataFile = makeDataFileProperty(language, path);
+    if (!caption || !page || !tab || !inputs || !dataFile
+        || caption->setText(message(MessageId::DatabaseType, language).Chars()) != DbStatusOk
+        || page->addSubProperty(tab.get()) != DbStatusOk || addControlType(*dataFile, controlFileName) != DbStatusOk
+        || addFileBrowseFilter(*dataFile, message(MessageId::BrowseFilter, language)) != DbStatusOk
+        || inputs->addSubProperty(dataFile.get()) != DbStatusOk)
+        return DbStatusOutOfMemory;
     if (withCreateFileButton) {
-        if (Owned<PropertyInfo> button = makeProperty(builtIn(MessageId::CreateFile),
-                                                      message(MessageId::CreateFile, language), WString(), FT_STRING)) {
-            addControlType(*button, controlPushButton);
-            addRequestHandler(*button, requestCreateDefinitionFile);
-            addIfMade(inputs.get(), button);
-        }
+        const Owned<PropertyInfo> button =
+            makeProperty(builtIn(MessageId::CreateFile), message(MessageId::CreateFile, language), WString(), FT_STRING);
+        if (!button || addControlType(*button, controlPushButton) != DbStatusOk
+            || addRequestHandler(*button, requestCreateDefinitionFile) != DbStatusOk
+            || inputs->addSubProperty(button.get()) != DbStatusOk)
+            return DbStatusOutOfMemory;
     }
-    addIfMade(page.get(), inputs);
-    if (page)
-        target.add(*page);
+    if (page->addSubProperty(inputs.get()) != DbStatusOk || !target.add(*caption) || !target.add(*page))
+        return DbStatusOutOfMemory;
+    return DbStatusOk;
 }
 
 } // namespace
@@ -83,14 +78,16 @@ DbStatus addFileBrowseFilter(PropertyInfo& property, const WString& filter) noex
 }
 
 DbStatus buildLogonProperties(PropertyCollection& target, const WString& language, const WString& path,
-                              LogonForm form, bool withCreateFileButton)
+                              LogonForm form, bool withCreateFileButton) noexcept
 {
-    if (form == LogonForm::Dialog) {
-        buildDialogForm(target, language, path, withCreateFileButton);
-    } else if (Owned<PropertyInfo> dataFile = makeDataFileProperty(language, path)) {
-        target.add(*dataFile);
+    try {
+        if (form == LogonForm::Dialog)
+            return buildDialogForm(target, language, path, withCreateFileButton);
+        const Owned<PropertyInfo> dataFile = makeDataFileProperty(language, path);
+        return dataFile && target.add(*dataFile) ? DbStatusOk : DbStatusOutOfMemory;
+    } catch (const std::bad_alloc&) {
+        return DbStatusOutOfMemory;
     }
-    return DbStatusOk;
 }
 
 WString textOfMessageName(const PropertyCollection& collection, MessageId id, const WString& language)

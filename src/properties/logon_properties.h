@@ -28,10 +28,11 @@ enum class LogonForm {
     Logon,  // the data-file property alone
 };
 
-// Appends the description in the given form to `target`. Entries that cannot
-// be made for lack of memory are left out. Always DbStatusOk.
+// Appends the description in the given form to `target`. DbStatusOutOfMemory
+// when any part of it cannot be made; `target` may then hold the parts made
+// before, and is of no use to the host.
 DbStatus buildLogonProperties(PropertyCollection& target, const WString& language, const WString& path,
-                              LogonForm form, bool withCreateFileButton);
+                              LogonForm form, bool withCreateFileButton) noexcept;
 
 // The value text of the first top-level property named by the built-in or
 // the host-language text of the message; empty when there is none.

@@ -67,14 +67,21 @@ PropertyInfo* PropertyCollection::findDeep(const char16_t* name, bool currentLev
 
 bool PropertyCollection::collectTabProperties(PropertyCollection& target, const char16_t* key) const noexcept
 {
+    // By index, over the entries present at the start: `target` may be this
+    // collection or one of the pages in it, whose array each addNew replaces.
     bool complete = true;
-    for (const PropertyInfo* entry : entriesOf(entries, count)) {
+    const std::uint32_t total = entries ? count : 0;
+    for (std::uint32_t i = 0; i < total; ++i) {
+        const PropertyInfo* entry = entries[i];
         if (!entry || !entry->subProperties)
             continue;
         const PropertyInfo* found = entry->subProperties->findDeep(key, false);
         if (!found || !found->subProperties)
             continue;
-        for (const PropertyInfo* input : entriesOf(found->subProperties->entries, found->subProperties->count)) {
+        const PropertyCollection& inputs = *found->subProperties;
+        const std::uint32_t inputCount = inputs.entries ? inputs.count : 0;
+        for (std::uint32_t k = 0; k < inputCount; ++k) {
+            const PropertyInfo* input = inputs.entries[k];
             if (input && !target.addNew(input->name, input->displayName, input->description, input->valueType,
                                         input->reservedWord, input->value))
                 complete = false;

@@ -4,7 +4,6 @@
 
 using fielddef::FieldType;
 using fielddef::keywordToFieldType;
-using fielddef::WString;
 
 TEST(KeywordToFieldType, FirstKeywordTheTypeTextBeginsWith)
 {
@@ -33,7 +32,7 @@ TEST(KeywordToFieldType, FirstKeywordTheTypeTextBeginsWith)
     };
     for (const Case& c : cases) {
         const std::u16string row(c.typeText);
-        EXPECT_EQ(keywordToFieldType(WString(c.typeText)), c.type)
+        EXPECT_EQ(keywordToFieldType(c.typeText), c.type)
             << "type text '" << std::string(row.begin(), row.end()) << "'";
     }
 }

@@ -71,6 +71,12 @@ TEST_F(DefinitionFileTest, FixturesYieldTheirFieldsInFileOrder)
           {u"Long", fielddef::FT_STRING, 4002, longSample},
           {u"Last", fielddef::FT_INT32, 0, u"2"}}},
         {"ctrl_z.ttx", {{u"Before", fielddef::FT_INT32, 0, u"1"}}},
+        // The file is read in stretches of 4096 bytes: a CR LF pair, a lone
+        // CR and a 0x1A each fall on a boundary between two of them.
+        {"stretch_boundaries.ttx",
+         {{u"AfterPair", fielddef::FT_INT32, 0, u"1"},
+          {u"Lone", fielddef::FT_STRING, 12, u"a\rb"},
+          {u"Last", fielddef::FT_INT32, 0, u"2"}}},
         {"nul_bytes.ttx", {{u"Kept", fielddef::FT_INT32, 0, u"1"}}},
         {"duplicates.ttx", {{u"Name", fielddef::FT_STRING, 12, u"first"}, {u"Name", fielddef::FT_STRING, 20, u"second"}}},
     };
@@ -160,7 +166,7 @@ TEST_F(DefinitionFileTest, UnallocatedErrorRecordLeavesNullAndStatus202)
 {
     DefinitionSession session(WString(), WString(fixturePath("missing.ttx").c_str()));
     ErrorInfoPtr error = sentinelError();
-    fielddef::platform::failAllocationsAfter(0);
+    fielddef::platform::failAllocationsAfter(1); // the message's copy is made, its record is not
     EXPECT_EQ(session.readDefinitionFile(error), DbStatusErrorInfo);
     fielddef::platform::clearAllocationFailure();
     EXPECT_EQ(error, nullptr);
@@ -193,3 +199,78 @@ TEST_F(DefinitionFileTest, ReadErrorIsReportedAsUnreadable)
     EXPECT_TRUE(session.fieldDefs().empty());
 }
 #endif
+
+namespace {
+
+struct SeenLine {
+    std::size_t number;
+    fielddef::LineKind kind;
+    fielddef::LineFault fault;
+    std::size_t discardedBytes;
+    bool cutAtNul;
+};
+
+class LineRecorder final : public fielddef::DefinitionLineObserver {
+public:
+    void lineRead(const fielddef::LineReport& report) override
+    {
+        lines.push_back({report.number, report.verdict.kind, report.verdict.fault, report.discardedBytes,
+                         report.cutAtNul});
+    }
+    std::vector<SeenLine> lines;
+};
+
+bool operator==(const SeenLine& a, const SeenLine& b)
+{
+    return a.number == b.number && a.kind == b.kind && a.fault == b.fault && a.discardedBytes == b.discardedBytes &&
+           a.cutAtNul == b.cutAtNul;
+}
+
+void PrintTo(const SeenLine& line, std::ostream* out)
+{
+    *out << "line " << line.number << " kind " << int(line.kind) << " fault " << int(line.fault) << " discarded "
+         << line.discardedBytes << (line.cutAtNul ? " cut at NUL" : "");
+}
+
+} // namespace
+
+TEST_F(DefinitionFileTest, ObserverHearsOfEveryLineInOrder)
+{
+    using fielddef::LineFault;
+    using fielddef::LineKind;
+    struct Case {
+        const char* fixture;
+        std::vector<SeenLine> lines;
+    };
+    const Case cases[] = {
+        {"comments.ttx",
+         {{1, LineKind::Comment, LineFault::None, 0, false},
+          {2, LineKind::Field, LineFault::None, 0, false},
+          {3, LineKind::Comment, LineFault::None, 0, false},
+          {4, LineKind::Field, LineFault::None, 0, false},
+          {5, LineKind::Comment, LineFault::None, 0, false}}},
+        // An unterminated last line is a line; nothing follows a final line feed.
+        {"no_final_newline.ttx",
+         {{1, LineKind::Comment, LineFault::None, 0, false}, {2, LineKind::Field, LineFault::None, 0, false}}},
+        {"long_lines.ttx",
+         {{1, LineKind::Field, LineFault::None, 0, false},
+          {2, LineKind::Field, LineFault::None, 0, false},
+          {3, LineKind::Field, LineFault::None, 1, false},
+          {4, LineKind::Field, LineFault::None, 94, false},
+          {5, LineKind::Dropped, LineFault::NoTab, 11, false},
+          {6, LineKind::Field, LineFault::None, 0, false}}},
+        {"nul_bytes.ttx",
+         {{1, LineKind::Field, LineFault::None, 0, true}, {2, LineKind::Blank, LineFault::None, 0, true}}},
+        {"rejected_only.ttx",
+         {{1, LineKind::Dropped, LineFault::NoTab, 0, false},
+          {2, LineKind::Dropped, LineFault::UnknownType, 0, false},
+          {3, LineKind::Dropped, LineFault::NonPositiveCount, 0, false}}},
+    };
+    for (const Case& c : cases) {
+        DefinitionSession session(WString(), WString(fixturePath(c.fixture).c_str()));
+        LineRecorder recorder;
+        ErrorInfoPtr error;
+        (void)session.readDefinitionFile(error, recorder);
+        EXPECT_EQ(recorder.lines, c.lines) << c.fixture;
+    }
+}

@@ -240,6 +240,10 @@ TEST(WStringTrim, TrimRules)
     WString allBlank(u" \t ");
     allBlank.TrimLeft();
     EXPECT_EQ(allBlank.Chars(), sharedEmptyChars());
+
+    const WString original(u" a ");
+    EXPECT_EQ(textOf(original.Trimmed()), u"a");
+    EXPECT_EQ(textOf(original), u" a ") << "Trimmed leaves its string alone";
 }
 
 TEST(WStringReading, FindAndSlices)

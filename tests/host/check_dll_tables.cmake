@@ -1,4 +1,5 @@
-# Checks the export and import tables of the product DLL:
+# Checks the export and import tables of a product DLL (EXTRA_SYSTEM_DLLS
+# names system DLLs it may import beyond the driver's):
 #  - it is a PE32 i386 DLL;
 #  - it exports exactly the names of the .def file, undecorated;
 #  - it imports from Windows system DLLs only.
@@ -34,7 +35,7 @@ if(NOT exported STREQUAL expected)
   message(FATAL_ERROR "exports differ from the .def file\n  exported: ${exported}\n  expected: ${expected}")
 endif()
 
-set(system_dlls KERNEL32.dll msvcrt.dll USER32.dll ADVAPI32.dll OLEAUT32.dll ole32.dll)
+set(system_dlls KERNEL32.dll msvcrt.dll USER32.dll ADVAPI32.dll OLEAUT32.dll ole32.dll ${EXTRA_SYSTEM_DLLS})
 string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
 foreach(import IN LISTS imports)
   string(REPLACE "DLL Name: " "" dll "${import}")

@@ -102,6 +102,31 @@ TEST_F(DefinitionTool, TheNewPathBecomesAnUpdateOfTheDataFileProperty)
     terminate();
 }
 
+TEST_F(DefinitionTool, AnAnswerShortOfMemoryIsReportedNotHalfGiven)
+{
+    // An answer without its update would drop the file the user just made.
+    initialize(toolDirectory(u"first"));
+    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\Reports\\new.ttx");
+    for (long successes = 0;; ++successes) {
+        HostCollection* answer = nullptr;
+        driver.failAllocationsAfter(successes);
+        const std::uint32_t status = request(&answer);
+        driver.clearPlannedFailures();
+        if (status == DbStatusOk) {
+            ASSERT_NE(answer, nullptr);
+            ASSERT_EQ(answer->count, 1u);
+            ASSERT_NE(answer->entries[0]->subProperties, nullptr);
+            EXPECT_EQ(answer->entries[0]->subProperties->count, 2u);
+            EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
+            break;
+        }
+        EXPECT_EQ(status, DbStatusOutOfMemory) << successes << " allocations allowed";
+        EXPECT_EQ(answer, nullptr);
+        ASSERT_LT(successes, 1000) << "the answer never came";
+    }
+    terminate();
+}
+
 TEST_F(DefinitionTool, DirectoriesAreTriedInOrder)
 {
     // The first directory has no tool, the second has one, the third another.

@@ -15,9 +15,13 @@ struct HostInitInfo {
     const char16_t* searchPath;
 };
 
+// The value kind of one value at the payload, and the type code of a string.
+inline constexpr std::int32_t hostSingleValue = 1;
+inline constexpr std::int32_t hostStringType = 11;
+
 struct HostValue {
     std::uint32_t size = 16;
-    std::int32_t kind = 0; // 1: one value at payload
+    std::int32_t kind = 0; // hostSingleValue: one value at payload
     std::int32_t valueType = 255;
     const void* payload = nullptr;
 };

@@ -5,40 +5,8 @@
 namespace fielddef::testing {
 
 namespace {
-constexpr std::int32_t stringType = 11;
-constexpr std::int32_t singleValue = 1;
-
 std::u16string textOf(const char16_t* text) { return text ? std::u16string(text) : std::u16string(); }
 } // namespace
-
-HostLogon::HostLogon(const char16_t* propertyName, const std::u16string& path, Form form) : path_(path)
-{
-    value_.kind = singleValue;
-    value_.valueType = stringType;
-    value_.payload = path_.c_str();
-    dataFile_.name = propertyName;
-    dataFile_.valueType = stringType;
-    dataFile_.value = &value_;
-    if (form == Form::Logon) {
-        topEntries_[0] = &dataFile_;
-    } else {
-        inputCollection_.count = 1;
-        inputCollection_.entries = inputs_;
-        tab_.name = u"PropInfo_Tab";
-        tabProperties_.name = u"PropInfo_TabProperties";
-        tabProperties_.subProperties = &inputCollection_;
-        pageCollection_.count = 2;
-        pageCollection_.entries = pageEntries_;
-        page_.name = u"Connection";
-        page_.subProperties = &pageCollection_;
-        topEntries_[0] = &page_;
-    }
-    top_.count = 1;
-    top_.entries = topEntries_;
-    logon_.properties = &top_;
-}
-
-HostLogon::HostLogon() { logon_.properties = &top_; }
 
 void ReportDesignTest::SetUp()
 {
@@ -75,7 +43,7 @@ LogonResult ReportDesignTest::logOn(const HostLogon& logon, const std::u16string
         if (properties && properties->count == 1) {
             const HostProperty* dataFile = properties->entries[0];
             EXPECT_EQ(textOf(dataFile->name), u"Field Definition File");
-            if (dataFile->value && dataFile->value->kind == singleValue)
+            if (dataFile->value && dataFile->value->kind == hostSingleValue)
                 result.logonResultPath = textOf(static_cast<const char16_t*>(dataFile->value->payload));
         }
         EXPECT_EQ(driver.call("DbFreeLogonInfo", logonResult), DbStatusOk);

@@ -102,6 +102,21 @@ TEST_F(Lifecycle, DatabaseTypeNeedsAnInitialisedDriver)
     EXPECT_EQ(driver.call("DbFetchDatabaseType", u"en", nullptr, nullptr), invalidArgument);
 }
 
+TEST_F(Lifecycle, DatabaseTypeShortOfMemoryIsOutOfMemory)
+{
+    // Not DbStatusFailed: the text is there, the memory for it is not.
+    EXPECT_EQ(initialize(), ok);
+    for (long successes : {0, 1}) {
+        driver.failAllocationsAfter(successes);
+        char16_t* name = nullptr;
+        EXPECT_EQ(driver.call("DbFetchDatabaseType", u"", &name, nullptr), fielddef::DbStatusOutOfMemory)
+            << successes << " allocations allowed";
+        EXPECT_EQ(name, nullptr);
+        driver.clearPlannedFailures();
+    }
+    EXPECT_EQ(terminate(), ok);
+}
+
 TEST_F(Lifecycle, UseCountKeepsTheCatalogUntilTheLastTerminate)
 {
     EXPECT_EQ(initialize(), ok);

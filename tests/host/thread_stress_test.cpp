@@ -169,7 +169,7 @@ protected:
 
 TEST_F(ThreadStress, SixteenHostsWalkTheRoadAtOnce)
 {
-    const long modulesBefore = driver.modulesLoaded();
+    const long loadsBefore = driver.callsMade(platform::FallibleCall::ModuleLoad);
     // The empty language consults no resource module, so the module cache
     // is still cold when the threads start.
     const Answers oneThread = walk(u"");
@@ -193,7 +193,7 @@ TEST_F(ThreadStress, SixteenHostsWalkTheRoadAtOnce)
         Answers firstWrong;
     };
     std::vector<Outcome> outcomes(threadCount);
-    const long callsBefore = driver.callsMade();
+    const long callsBefore = driver.entryPointCalls();
     runTogether(threadCount, [&](int t) {
         Outcome& outcome = outcomes[std::size_t(t)];
         for (int road = 0; road < roadsPerThread; ++road) {
@@ -207,7 +207,7 @@ TEST_F(ThreadStress, SixteenHostsWalkTheRoadAtOnce)
             }
         }
     });
-    const long calls = driver.callsMade() - callsBefore;
+    const long calls = driver.entryPointCalls() - callsBefore;
     std::cout << threadCount << " threads made " << calls << " entry point calls on "
               << threadCount * roadsPerThread << " roads\n";
     RecordProperty("entryPointCalls", std::to_string(calls));
@@ -220,6 +220,6 @@ TEST_F(ThreadStress, SixteenHostsWalkTheRoadAtOnce)
             expectSame(outcome.firstWrong, expected[*outcome.firstWrongLanguage]);
         }
     }
-    EXPECT_EQ(driver.modulesLoaded() - modulesBefore, testLanguageModuleLoads)
-        << "each language code loads its module once, whichever thread asks first";
+    EXPECT_EQ(driver.callsMade(platform::FallibleCall::ModuleLoad) - loadsBefore, testLanguageLoadAttempts)
+        << "each language code is loaded once, whichever thread asks first";
 }

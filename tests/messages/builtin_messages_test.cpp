@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 
 using namespace fielddef;
@@ -46,6 +47,17 @@ TEST_F(BuiltInCatalog, BuiltInTexts)
         EXPECT_EQ(textOf(catalog.getMessage(row.id, WString())), row.text) << "id " << int(row.id);
         EXPECT_EQ(textOf(catalog.getMessage(row.id, WString(u"en"))), row.text) << "id " << int(row.id);
     }
+}
+
+TEST_F(BuiltInCatalog, NoMemoryForATextIsNotAMissingText)
+{
+    // An empty text would pass for a message the table lacks: a dialog
+    // without its labels, a logon that cannot find its data-file property.
+    platform::failAllocationsAfter(0);
+    EXPECT_THROW((void)catalog.getMessage(MessageId::DefinitionFile, WString()), std::bad_alloc);
+    EXPECT_TRUE(catalog.getMessage(2, WString()).IsEmpty()) << "a missing text needs no memory";
+    platform::clearAllocationFailure();
+    EXPECT_EQ(textOf(catalog.getMessage(MessageId::DefinitionFile, WString())), u"Field Definition File");
 }
 
 TEST_F(BuiltInCatalog, IdsOutsideTheTableAreEmpty)

@@ -3,7 +3,7 @@
 // same module record.
 #include "messages/message_catalog.h"
 #include "messages/program_module.h"
-#include "platform/module.h"
+#include "platform/call_failures.h"
 #include "platform/user_interface.h"
 #include "support/test_languages.h"
 #include "support/threads.h"
@@ -39,7 +39,7 @@ TEST(CatalogThreads, SixteenThreadsAskInEveryLanguage)
     fielddef::platform::recordUserInterface(true);
     MessageCatalog catalog;
     catalog.initialise(fielddef::testing::programModule(), u"fielddef");
-    const long loadsBefore = fielddef::platform::modulesLoaded();
+    const long loadsBefore = fielddef::platform::callsMade(fielddef::platform::FallibleCall::ModuleLoad);
 
     std::vector<Sighting> sightings(threadCount);
     fielddef::testing::runTogether(threadCount, [&](int t) {
@@ -64,6 +64,7 @@ TEST(CatalogThreads, SixteenThreadsAskInEveryLanguage)
         EXPECT_EQ(sightings[std::size_t(t)].wrongTexts, 0) << "thread " << t;
         EXPECT_EQ(sightings[std::size_t(t)].modules, sightings[0].modules) << "thread " << t;
     }
-    EXPECT_EQ(fielddef::platform::modulesLoaded() - loadsBefore, fielddef::testing::testLanguageModuleLoads);
+    EXPECT_EQ(fielddef::platform::callsMade(fielddef::platform::FallibleCall::ModuleLoad) - loadsBefore,
+              fielddef::testing::testLanguageLoadAttempts);
     catalog.shutdown();
 }

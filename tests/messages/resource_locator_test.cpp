@@ -16,6 +16,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -206,15 +207,30 @@ TEST_F(ReportingResourceLocator, PathBeyondThePlatformLimitIsNotTried)
     EXPECT_EQ(record(), failedLoadReports(driverFile, {longCode}));
 }
 
-TEST_F(ReportingResourceLocator, NoMemoryForTheModuleRecordIsAFailedLoad)
+TEST_F(ReportingResourceLocator, NoMemoryForTheModuleRecordIsNotCached)
 {
+    // Cached as missing, one short moment would serve the built-in texts
+    // for the language until the last DbTerminate.
     start();
     fielddef::platform::failAllocationsAfter(0);
-    EXPECT_EQ(catalog.findModule(u"de"), nullptr);
+    EXPECT_THROW((void)catalog.findModule(u"de"), std::bad_alloc);
     fielddef::platform::clearAllocationFailure();
-    EXPECT_EQ(catalog.findModule(u"de"), nullptr) << "the failure is cached";
-    EXPECT_EQ(record(), failedLoadReports(driverFile, {u"de"}));
+    EXPECT_TRUE(record().empty()) << "no load was tried";
     EXPECT_FALSE(isModuleLoaded(resourceModulePath(u"fielddef", u"de")));
+    EXPECT_EQ(pathOf(catalog.findModule(u"de")), resourceModulePath(u"fielddef", u"de"));
+    EXPECT_EQ(message(1, u"de"), u"" TEST_DE_TEXT_1);
+}
+
+TEST_F(ResourceLocator, NoMemoryForAModuleTextIsNotAMissingText)
+{
+    start();
+    // Both lookups cached beforehand (xx as none): the next allocation is the text's.
+    EXPECT_EQ(catalog.findModule(u"xx"), nullptr);
+    ASSERT_NE(catalog.findModule(u"de"), nullptr);
+    fielddef::platform::failAllocationsAfter(0);
+    EXPECT_THROW((void)catalog.getMessage(1, u"de"), std::bad_alloc) << "the built-in text would stand in";
+    fielddef::platform::clearAllocationFailure();
+    EXPECT_EQ(message(1, u"de"), u"" TEST_DE_TEXT_1);
 }
 
 TEST_F(ResourceLocator, DebugSwitchReadsYesInAnyCase)

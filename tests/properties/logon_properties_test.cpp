@@ -31,8 +31,9 @@ protected:
         for (const Entry& entry : entries) {
             Owned<PropertyInfo> property =
                 makeProperty(WString(entry.name), WString(entry.displayName), WString(), FT_STRING);
-            if (entry.value)
+            if (entry.value) {
                 EXPECT_EQ(property->setText(entry.value), DbStatusOk);
+            }
             EXPECT_TRUE(collection->add(*property));
         }
         return collection;
@@ -79,14 +80,23 @@ TEST_F(LogonProperties, LogonFormHoldsTheDataFilePropertyAlone)
     }
 }
 
-TEST_F(LogonProperties, ADescriptionShortOfMemoryIsStillAnswered)
+TEST_F(LogonProperties, ADescriptionShortOfMemoryIsReportedNotAnswered)
 {
-    for (long successes = 0; successes < 200; ++successes) {
-        const Owned<PropertyCollection> target = makePropertyCollection();
-        platform::failAllocationsAfter(successes);
-        EXPECT_EQ(buildLogonProperties(*target, WString(u"en"), WString(u"p"), LogonForm::Dialog, true), DbStatusOk);
-        platform::clearAllocationFailure();
-        if (target->count == 2)
-            break;
+    // A part left out would pass for a whole description: a dialog without
+    // its file field, a logon result without the path.
+    for (const LogonForm form : {LogonForm::Dialog, LogonForm::Logon}) {
+        const std::uint32_t wholeCount = form == LogonForm::Dialog ? 2 : 1;
+        for (long successes = 0;; ++successes) {
+            const Owned<PropertyCollection> target = makePropertyCollection();
+            platform::failAllocationsAfter(successes);
+            const DbStatus status = buildLogonProperties(*target, WString(u"en"), WString(u"p"), form, true);
+            platform::clearAllocationFailure();
+            if (status == DbStatusOk) {
+                EXPECT_EQ(target->count, wholeCount);
+                break;
+            }
+            EXPECT_EQ(status, DbStatusOutOfMemory) << successes << " allocations allowed";
+            ASSERT_LT(successes, 1000) << "the description never came whole";
+        }
     }
 }

@@ -178,6 +178,19 @@ TEST_F(TabProperties, TwoPagesGiveTheFirstPagesInputsThenTheSeconds)
     EXPECT_EQ(namesOf(*target), u"File,Button,User,Password");
 }
 
+TEST_F(TabProperties, CollectingIntoTheSearchedTreeAppendsOnlyWhatWasThere)
+{
+    const auto connection = page(u"Connection", *file, *button);
+    const auto dialog = collectionOf({connection.get(), caption.get()});
+    // Into the dialog itself, and into the page's own inputs, both of which
+    // the search walks while they grow.
+    EXPECT_TRUE(dialog->collectTabProperties(*dialog, u"PropInfo_TabProperties"));
+    EXPECT_EQ(namesOf(*dialog), u"Connection,PropInfo_DialogCaption,File,Button");
+    PropertyCollection& inputs = *dialog->findDeep(u"PropInfo_TabProperties", false)->subProperties;
+    EXPECT_TRUE(dialog->collectTabProperties(inputs, u"PropInfo_TabProperties"));
+    EXPECT_EQ(namesOf(inputs), u"File,Button,File,Button");
+}
+
 TEST(PropertyLookup, TextOfGivesTheValueTextOfTheFoundProperty)
 {
     const auto file = textProperty(u"Field Definition File", u"C:\\orders.ttx");

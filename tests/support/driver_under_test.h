@@ -7,6 +7,7 @@
 // pushes the arguments and checks that the entry point removed exactly
 // 4 bytes per argument. In the native build the entry points are this
 // program's own symbols, so the same tests run under the sanitizers.
+#include "platform/call_failures.h"
 #include "platform/user_interface.h"
 
 #include <gtest/gtest.h>
@@ -34,25 +35,27 @@ public:
     std::uint32_t call(const char* name, Args... args)
     {
         const std::array<std::uintptr_t, sizeof...(Args)> words{toWord(args)...};
-        ++calls_;
+        ++entryPointCalls_;
         return callWords(name, words.data(), words.size());
     }
     // Entry point calls made through this object, from any thread.
-    [[nodiscard]] long callsMade() const noexcept { return calls_.load(); }
+    [[nodiscard]] long entryPointCalls() const noexcept { return entryPointCalls_.load(); }
 
     // Driver blocks allocated and not yet freed, inside the driver.
     [[nodiscard]] long outstandingBlocks();
     // The next `successes` driver allocations succeed, the ones after fail.
     void failAllocationsAfter(long successes);
+    // The failure plans of the driver's platform layer, as in
+    // platform/call_failures.h, and its count of calls of each kind.
+    void planCallFailure(platform::FallibleCall call, long successes, platform::FailureSpan span);
+    [[nodiscard]] long callsMade(platform::FallibleCall call);
+    void clearPlannedFailures();
     // A block of the driver allocator, as the driver would hand one over.
     [[nodiscard]] void* allocateBlock(std::size_t size);
     // BSTRs the driver made and nobody has freed yet; tests free the ones
     // they receive through freeBstr so that the driver sees it.
     [[nodiscard]] long liveBstrs();
     void freeBstr(char16_t* bstr);
-    // How many times the driver has loaded a module (resource modules, the
-    // definition tool) since it was loaded itself.
-    [[nodiscard]] long modulesLoaded();
     // The driver's message boxes and debugger lines are recorded, never
     // shown: those since the driver was loaded or the record was reset.
     [[nodiscard]] std::vector<platform::UserInterfaceCall> userInterfaceCalls();
@@ -72,7 +75,7 @@ private:
     void* entryPoint(const char* name);
 
     void* module_ = nullptr;
-    std::atomic<long> calls_ = 0;
+    std::atomic<long> entryPointCalls_ = 0;
 };
 
 } // namespace fielddef::testing

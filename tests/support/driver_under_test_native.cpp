@@ -53,13 +53,21 @@ long DriverUnderTest::outstandingBlocks() { return platform::outstandingBlocks()
 
 void DriverUnderTest::failAllocationsAfter(long successes) { platform::failAllocationsAfter(successes); }
 
+void DriverUnderTest::planCallFailure(platform::FallibleCall call, long successes, platform::FailureSpan span)
+{
+    platform::planCallFailure(call, successes, span);
+}
+
+long DriverUnderTest::callsMade(platform::FallibleCall call) { return long(platform::callsMade(call)); }
+
+void DriverUnderTest::clearPlannedFailures() { platform::clearPlannedFailures(); }
+
 void* DriverUnderTest::allocateBlock(std::size_t size) { return platform::allocateBlock(size); }
 
 long DriverUnderTest::liveBstrs() { return platform::liveBstrs(); }
 
 void DriverUnderTest::freeBstr(char16_t* bstr) { platform::freeBstr(bstr); }
 
-long DriverUnderTest::modulesLoaded() { return platform::modulesLoaded(); }
 
 std::vector<platform::UserInterfaceCall> DriverUnderTest::userInterfaceCalls()
 {

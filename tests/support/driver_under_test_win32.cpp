@@ -92,6 +92,29 @@ void DriverUnderTest::failAllocationsAfter(long successes)
         plan(successes);
 }
 
+void DriverUnderTest::planCallFailure(platform::FallibleCall call, long successes, platform::FailureSpan span)
+{
+    auto plan = reinterpret_cast<void(WINAPI*)(int, long, int)>(entryPoint("FieldDefTestPlanCallFailure"));
+    EXPECT_NE(plan, nullptr) << "the driver under test is not the instrumented build";
+    if (plan)
+        plan(int(call), successes, int(span));
+}
+
+long DriverUnderTest::callsMade(platform::FallibleCall call)
+{
+    auto count = reinterpret_cast<long(WINAPI*)(int)>(entryPoint("FieldDefTestCallsMade"));
+    EXPECT_NE(count, nullptr) << "the driver under test is not the instrumented build";
+    return count ? count(int(call)) : -1;
+}
+
+void DriverUnderTest::clearPlannedFailures()
+{
+    auto clear = reinterpret_cast<void(WINAPI*)()>(entryPoint("FieldDefTestClearPlannedFailures"));
+    EXPECT_NE(clear, nullptr) << "the driver under test is not the instrumented build";
+    if (clear)
+        clear();
+}
+
 void* DriverUnderTest::allocateBlock(std::size_t size)
 {
     auto allocate = reinterpret_cast<void*(WINAPI*)(unsigned long)>(entryPoint("FieldDefTestAllocateBlock"));
@@ -109,7 +132,6 @@ void DriverUnderTest::freeBstr(char16_t* bstr)
         free(bstr);
 }
 
-long DriverUnderTest::modulesLoaded() { return countOf(entryPoint("FieldDefTestModulesLoaded")); }
 
 std::vector<platform::UserInterfaceCall> DriverUnderTest::userInterfaceCalls()
 {

@@ -23,7 +23,7 @@ protected:
 
     void TearDown() override
     {
-        driver.failAllocationsAfter(-1);
+        driver.clearPlannedFailures();
         EXPECT_EQ(driver.outstandingBlocks(), blocksBefore_) << "blocks the host received were not all freed";
         EXPECT_EQ(driver.liveBstrs(), bstrsBefore_) << "column values the host received were not all freed";
         std::vector<std::u16string> stayed = modulesAdded(modulesBefore_, loadedModules());

@@ -1,8 +1,8 @@
 // Test probes exported by the instrumented driver only: the product DLL
 // exports exactly the host's entry points.
 #include "platform/bstr.h"
+#include "platform/call_failures.h"
 #include "platform/memory.h"
-#include "platform/module.h"
 #include "platform/user_interface.h"
 #include "support/test_probes.h"
 
@@ -27,6 +27,19 @@ extern "C" void WINAPI FieldDefTestFailAllocationsAfter(long successes)
 {
     fielddef::platform::failAllocationsAfter(successes);
 }
+
+extern "C" void WINAPI FieldDefTestPlanCallFailure(int call, long successes, int span)
+{
+    fielddef::platform::planCallFailure(fielddef::platform::FallibleCall(call), successes,
+                                        fielddef::platform::FailureSpan(span));
+}
+
+extern "C" long WINAPI FieldDefTestCallsMade(int call)
+{
+    return long(fielddef::platform::callsMade(fielddef::platform::FallibleCall(call)));
+}
+
+extern "C" void WINAPI FieldDefTestClearPlannedFailures() { fielddef::platform::clearPlannedFailures(); }
 
 extern "C" void WINAPI FieldDefTestResetUserInterfaceRecord() { fielddef::platform::recordUserInterface(true); }
 
@@ -53,5 +66,3 @@ extern "C" void* WINAPI FieldDefTestAllocateBlock(unsigned long size) { return f
 extern "C" void WINAPI FieldDefTestFreeBstr(char16_t* bstr) { fielddef::platform::freeBstr(bstr); }
 
 extern "C" long WINAPI FieldDefTestLiveBstrs() { return fielddef::platform::liveBstrs(); }
-
-extern "C" long WINAPI FieldDefTestModulesLoaded() { return fielddef::platform::modulesLoaded(); }

@@ -29,10 +29,10 @@ inline constexpr LanguageTexts testLanguages[] = {
     {u"it", u"" FIELDDEF_TEXT_1, u"" FIELDDEF_TEXT_11, u"" FIELDDEF_TEXT_16},
     {u"nl", u"" FIELDDEF_TEXT_1, u"" FIELDDEF_TEXT_11, u"" FIELDDEF_TEXT_16},
 };
-// Asking for every language above loads a module this many times: de,
-// de_at, de again for de_ch (each code owns its module), and es and it,
-// which are unloaded at once when they fail their check.
-inline constexpr long testLanguageModuleLoads = 5;
+// Asking for every language above tries to load a module this many times,
+// once for each code the catalog caches: xx (asked before every other), en,
+// de, de_at, fr, es, it and nl, and de_ch twice (de_ch, then de).
+inline constexpr long testLanguageLoadAttempts = 10;
 #else
 // The stand-in platform loads no module: every language gets the built-in texts.
 inline constexpr LanguageTexts testLanguages[] = {
@@ -41,7 +41,8 @@ inline constexpr LanguageTexts testLanguages[] = {
     {u"de", u"" FIELDDEF_TEXT_1, u"" FIELDDEF_TEXT_11, u"" FIELDDEF_TEXT_16},
     {u"De_Ch", u"" FIELDDEF_TEXT_1, u"" FIELDDEF_TEXT_11, u"" FIELDDEF_TEXT_16},
 };
-inline constexpr long testLanguageModuleLoads = 0;
+// Tries as above: xx, en, de, and de_ch twice.
+inline constexpr long testLanguageLoadAttempts = 5;
 #endif
 
 } // namespace fielddef::testing

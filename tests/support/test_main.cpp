@@ -1,6 +1,7 @@
 // Test main: every test must leave the driver allocator and the count of
 // live BSTRs as it found them, and no test may wait on a real message box.
 #include "platform/bstr.h"
+#include "platform/call_failures.h"
 #include "platform/memory.h"
 #include "platform/user_interface.h"
 
@@ -17,7 +18,7 @@ class OutstandingBlockCheck : public testing::EmptyTestEventListener {
 
     void OnTestEnd(const testing::TestInfo&) override
     {
-        fielddef::platform::clearAllocationFailure();
+        fielddef::platform::clearPlannedFailures();
         EXPECT_EQ(fielddef::platform::outstandingBlocks(), blocksBefore_) << "driver blocks leaked by this test";
         EXPECT_EQ(fielddef::platform::liveBstrs(), bstrsBefore_) << "BSTRs leaked by this test";
     }

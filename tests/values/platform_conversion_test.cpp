@@ -74,4 +74,21 @@ TEST(PlatformConversion, DecimalToNumbers)
     expectConversions(rows);
 }
 
+TEST(PlatformConversion, DecimalsBeyondTheLargestScaleConvertToNothing)
+{
+    // A scale of 254 made the system's text conversion overrun its buffer;
+    // none of them is passed on.
+    for (const std::uint8_t scale : {29, 40, 254}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << int(scale));
+        const Sample unscaled = decimal(scale, minus, 0x24877a88, 0xec1d435286707da6u);
+        const ConversionRow rows[] = {
+            {"to text", unscaled, text(u"")},
+            {"to number", unscaled, number(0.0)},
+            {"to currency", unscaled, currency(0)},
+            {"to int64", unscaled, int64(0)},
+        };
+        expectConversions(rows);
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 // its fields and the sample record.
 //   fielddef_host.exe FILE [--json]
 // Exits 1 when the logon fails, after printing the message the host shows.
+#include "driver_library.h"
 #include "host_records.h"
 #include "report.h"
 
@@ -18,34 +19,7 @@
 
 namespace {
 
-using Status = std::int32_t;
-
-class Driver {
-public:
-    Driver() : module_(LoadLibraryW(L"fielddef.dll")) {}
-    ~Driver()
-    {
-        if (module_)
-            FreeLibrary(module_);
-    }
-    explicit operator bool() const { return module_ != nullptr; }
-
-    // The entry point `name`, typed as the host declares it (stdcall).
-    template <typename... Args>
-    Status call(const char* name, Args... args) const
-    {
-        using Function = Status(__stdcall*)(Args...);
-        auto function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module_, name)));
-        if (!function) {
-            std::fprintf(stderr, "fielddef.dll has no entry point %s\n", name);
-            std::exit(2);
-        }
-        return function(args...);
-    }
-
-private:
-    HMODULE module_;
-};
+using Status = DriverLibrary::Status;
 
 std::string typeName(std::int32_t type)
 {
@@ -92,7 +66,7 @@ const PropertyInfo* find(const PropertyCollection* collection, const wchar_t* na
 
 // The dialog as DbFetchLogonUIInfo describes it: caption, then per page its
 // input properties with their control attributes.
-void describeDialog(const Driver& driver, Report& report)
+void describeDialog(const DriverLibrary& driver, Report& report)
 {
     PropertyCollection empty{12, 0, nullptr};
     LogonInfo current{20, &empty, nullptr, 0, 0};
@@ -132,7 +106,7 @@ std::wstring directoryOf(const std::wstring& path)
     return slash == std::wstring::npos ? L"" : path.substr(0, slash + 1);
 }
 
-void describeRowset(const Driver& driver, void* session, Report& report)
+void describeRowset(const DriverLibrary& driver, void* session, Report& report)
 {
     void* rowset = nullptr;
     if (driver.call("DbExecuteQuery", session, nullptr, nullptr, nullptr, nullptr, nullptr, &rowset, nullptr,
@@ -163,7 +137,7 @@ void describeRowset(const Driver& driver, void* session, Report& report)
     driver.call("DbCloseRowset", rowset, nullptr);
 }
 
-void describeTable(const Driver& driver, void* session, Report& report)
+void describeTable(const DriverLibrary& driver, void* session, Report& report)
 {
     wchar_t* serverName = nullptr;
     driver.call("DbFetchServerName", session, &serverName, nullptr);
@@ -206,7 +180,7 @@ int wmain(int argc, wchar_t** argv)
         std::fputs("usage: fielddef_host FILE [--json]\n", stderr);
         return 2;
     }
-    const Driver driver;
+    const DriverLibrary driver;
     if (!driver) {
         std::fprintf(stderr, "fielddef.dll could not be loaded (error %lu)\n", GetLastError());
         return 2;

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 namespace fielddef::platform {
 
@@ -22,6 +23,13 @@ std::size_t expandEnvironmentReferences(const char16_t* text, char16_t* out, std
     if (needed <= capacity)
         std::char_traits<char16_t>::copy(out, text, needed);
     return needed;
+}
+
+std::u16string currentDirectory()
+{
+    char buffer[4096];
+    const char* directory = getcwd(buffer, sizeof buffer);
+    return directory ? fromAnsi(directory, std::strlen(directory)) : std::u16string();
 }
 
 } // namespace fielddef::platform

@@ -1,7 +1,10 @@
 // Stand-in for the C runtime's file tests and text-mode input stream.
 #include "platform/files.h"
 
+#include "platform/call_failures.h"
 #include "platform/text.h"
+
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +22,11 @@ NarrowTextStream::~NarrowTextStream() { close(); }
 bool NarrowTextStream::open(const std::string& ansiPath)
 {
     close();
+    if (callPlannedToFail(FallibleCall::FileOpen))
+        return false;
+    // A regular file only, tested before the open: POSIX opens a directory
+    // for reading (Windows does not), opening a FIFO waits for a writer, and
+    // reading a device such as /dev/zero never ends.
     struct stat info{};
     if (stat(ansiPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
@@ -26,34 +34,63 @@ bool NarrowTextStream::open(const std::string& ansiPath)
     return file_ != nullptr;
 }
 
-int NarrowTextStream::get() noexcept
+void NarrowTextStream::refill() noexcept
 {
-    if (!file_ || ended_)
-        return EOF;
-    int byte = pending_ != EOF ? pending_ : std::fgetc(file_);
-    pending_ = EOF;
-    if (byte == 0x1A) {
-        ended_ = true;
-        return EOF;
+    if (readFailed_)
+        return;
+    if (file_ && callPlannedToFail(FallibleCall::FileRead)) {
+        readFailed_ = true;
+        next_ = end_ = buffer_.data();
+        return;
     }
-    if (byte == '\r') {
-        const int next = std::fgetc(file_);
-        if (next == '\n')
-            return '\n';
-        pending_ = next;
+    char* const buffer = buffer_.data();
+    std::size_t kept = 0;
+    while (kept == 0 && file_ && !ended_) {
+        std::size_t length = 0;
+        if (carriedReturn_)
+            buffer[length++] = '\r';
+        carriedReturn_ = false;
+        const std::size_t read = std::fread(buffer + length, 1, buffer_.size() - length, file_);
+        if (length + read == 0)
+            break;
+        length += read;
+        // Text mode: a 0x1A byte ends the file.
+        if (const void* end = std::memchr(buffer, 0x1A, length)) {
+            length = std::size_t(static_cast<const char*>(end) - buffer);
+            ended_ = true;
+        }
+        // A CR that ends the stretch waits for the next one, which may
+        // begin with its LF; at the end of the file it stays a CR.
+        if (length > 0 && buffer[length - 1] == '\r' && read > 0 && !ended_) {
+            carriedReturn_ = true;
+            --length;
+        }
+        // CR LF becomes LF, in place.
+        for (std::size_t from = 0; from < length;) {
+            const char* found = static_cast<const char*>(std::memchr(buffer + from, '\r', length - from));
+            const std::size_t stretch = (found ? std::size_t(found - buffer) + 1 : length) - from;
+            std::memmove(buffer + kept, buffer + from, stretch);
+            kept += stretch;
+            from += stretch;
+            if (found && from < length && buffer[from] == '\n')
+                --kept; // the CR before this LF
+        }
     }
-    return byte;
+    next_ = buffer;
+    end_ = buffer + kept;
 }
 
-bool NarrowTextStream::failed() const noexcept { return !file_ || std::ferror(file_); }
+bool NarrowTextStream::failed() const noexcept { return !file_ || readFailed_ || std::ferror(file_); }
 
 void NarrowTextStream::close() noexcept
 {
     if (file_)
         std::fclose(file_);
     file_ = nullptr;
-    pending_ = EOF;
+    next_ = end_ = nullptr;
+    carriedReturn_ = false;
     ended_ = false;
+    readFailed_ = false;
 }
 
 } // namespace fielddef::platform

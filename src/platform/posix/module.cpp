@@ -2,6 +2,8 @@
 // string table holds the built-in texts; no other module can be loaded.
 #include "platform/module.h"
 
+#include "platform/call_failures.h"
+
 #include "resources/builtin_texts.h"
 
 #include <map>
@@ -64,7 +66,7 @@ std::u16string moduleFileName(ModuleHandle module)
 
 std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_t blockId) noexcept
 {
-    if (!module || module != ownModule)
+    if (callPlannedToFail(FallibleCall::StringResource) || !module || module != ownModule)
         return {};
     const auto& blocks = stringBlocks();
     const auto found = blocks.find(blockId);
@@ -73,9 +75,12 @@ std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_
     return found->second;
 }
 
-ModuleHandle loadModuleQuietly(const char16_t*) noexcept { return nullptr; }
+ModuleHandle loadModuleQuietly(const char16_t*) noexcept
+{
+    (void)callPlannedToFail(FallibleCall::ModuleLoad); // counted, though every load fails here
+    return nullptr;
+}
 void unloadModule(ModuleHandle) noexcept {}
-long modulesLoaded() noexcept { return 0; }
 void* findEntryPoint(ModuleHandle, const char*) noexcept { return nullptr; }
 std::uint32_t callUnsignedEntryPoint(void* entryPoint) noexcept
 {

@@ -81,9 +81,16 @@ std::string toAnsi(const char16_t* text, std::size_t length)
 std::u16string fromAnsi(const char* bytes, std::size_t length)
 {
     std::u16string out(length, u'\0');
-    for (std::size_t i = 0; i < length; ++i)
-        out[i] = fromByte(static_cast<unsigned char>(bytes[i]));
+    out.resize(fromAnsi(bytes, length, out.data(), out.size()));
     return out;
+}
+
+std::size_t fromAnsi(const char* bytes, std::size_t length, char16_t* out, std::size_t capacity) noexcept
+{
+    const std::size_t units = length < capacity ? length : capacity;
+    for (std::size_t i = 0; i < units; ++i)
+        out[i] = fromByte(static_cast<unsigned char>(bytes[i]));
+    return units;
 }
 
 bool fitsAnsi(const char16_t* text, std::size_t length)

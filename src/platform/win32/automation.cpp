@@ -18,8 +18,10 @@ static_assert(offsetof(DECIMAL, Lo64) == offsetof(Decimal, low));
 
 constexpr LCID neutralLocale = 0;
 
-DECIMAL native(const Decimal& decimal)
+std::optional<DECIMAL> native(const Decimal& decimal)
 {
+    if (decimal.scale > maxDecimalScale)
+        return std::nullopt;
     DECIMAL converted{};
     converted.wReserved = decimal.reserved;
     converted.scale = decimal.scale;
@@ -79,9 +81,11 @@ std::size_t currencyToText(std::int64_t currency, std::span<char16_t> text) noex
 
 std::size_t decimalToText(const Decimal& decimal, std::span<char16_t> text) noexcept
 {
-    DECIMAL value = native(decimal);
+    std::optional<DECIMAL> value = native(decimal);
+    if (!value)
+        return 0;
     BSTR converted = nullptr;
-    const HRESULT result = VarBstrFromDec(&value, neutralLocale, 0, &converted);
+    const HRESULT result = VarBstrFromDec(&*value, neutralLocale, 0, &converted);
     return takeText(result, converted, text);
 }
 
@@ -95,9 +99,9 @@ std::optional<std::int64_t> textToCurrency(const char16_t* text) noexcept
 
 std::optional<std::int64_t> decimalToCurrency(const Decimal& decimal) noexcept
 {
-    DECIMAL value = native(decimal);
+    std::optional<DECIMAL> value = native(decimal);
     CY currency;
-    if (FAILED(VarCyFromDec(&value, &currency)))
+    if (!value || FAILED(VarCyFromDec(&*value, &currency)))
         return std::nullopt;
     return currency.int64;
 }
@@ -120,18 +124,18 @@ std::optional<Decimal> doubleToDecimal(double number) noexcept
 
 std::optional<double> decimalToDouble(const Decimal& decimal) noexcept
 {
-    DECIMAL value = native(decimal);
+    std::optional<DECIMAL> value = native(decimal);
     double number;
-    if (FAILED(VarR8FromDec(&value, &number)))
+    if (!value || FAILED(VarR8FromDec(&*value, &number)))
         return std::nullopt;
     return number;
 }
 
 std::optional<Decimal> decimalIntegerPart(const Decimal& decimal) noexcept
 {
-    DECIMAL value = native(decimal);
+    std::optional<DECIMAL> value = native(decimal);
     DECIMAL integer{};
-    if (FAILED(VarDecInt(&value, &integer)))
+    if (!value || FAILED(VarDecInt(&*value, &integer)))
         return std::nullopt;
     return ours(integer);
 }

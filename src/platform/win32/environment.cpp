@@ -18,4 +18,15 @@ std::size_t expandEnvironmentReferences(const char16_t* text, char16_t* out, std
                                      DWORD(capacity));
 }
 
+std::u16string currentDirectory()
+{
+    const DWORD size = GetCurrentDirectoryW(0, nullptr);
+    if (size == 0)
+        return {};
+    std::u16string directory(size, u'\0');
+    const DWORD written = GetCurrentDirectoryW(size, reinterpret_cast<wchar_t*>(directory.data()));
+    directory.resize(written < size ? written : 0);
+    return directory;
+}
+
 } // namespace fielddef::platform

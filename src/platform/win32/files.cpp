@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "platform/call_failures.h"
 #include "platform/text.h"
 
 #include <io.h>
@@ -33,21 +34,37 @@ static bool isDiskFile(std::FILE* file)
 bool NarrowTextStream::open(const std::string& ansiPath)
 {
     close();
+    if (callPlannedToFail(FallibleCall::FileOpen))
+        return false;
     file_ = std::fopen(ansiPath.c_str(), "rt");
     if (file_ && !isDiskFile(file_))
         close();
     return file_ != nullptr;
 }
 
-int NarrowTextStream::get() noexcept { return file_ ? std::fgetc(file_) : EOF; }
+// The C runtime's text mode does the CR LF and 0x1A work in fread as in fgetc.
+void NarrowTextStream::refill() noexcept
+{
+    std::size_t read = 0;
+    if (file_ && !readFailed_) {
+        if (callPlannedToFail(FallibleCall::FileRead))
+            readFailed_ = true;
+        else
+            read = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    }
+    next_ = buffer_.data();
+    end_ = next_ + read;
+}
 
-bool NarrowTextStream::failed() const noexcept { return !file_ || std::ferror(file_); }
+bool NarrowTextStream::failed() const noexcept { return !file_ || readFailed_ || std::ferror(file_); }
 
 void NarrowTextStream::close() noexcept
 {
     if (file_)
         std::fclose(file_);
     file_ = nullptr;
+    readFailed_ = false;
+    next_ = end_ = nullptr;
 }
 
 } // namespace fielddef::platform

@@ -1,14 +1,13 @@
 #include "platform/module.h"
 
-#include <windows.h>
+#include "platform/call_failures.h"
 
-#include <atomic>
+#include <windows.h>
 
 namespace fielddef::platform {
 namespace {
 ModuleHandle ownModule = nullptr;
 constexpr UINT quietErrorMode = SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX;
-std::atomic<long> loads{0};
 } // namespace
 
 void setDriverModule(ModuleHandle module) noexcept { ownModule = module; }
@@ -25,6 +24,8 @@ std::u16string moduleFileName(ModuleHandle module)
 
 std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_t blockId) noexcept
 {
+    if (callPlannedToFail(FallibleCall::StringResource))
+        return {};
     HMODULE handle = static_cast<HMODULE>(module);
     HRSRC info = FindResourceW(handle, MAKEINTRESOURCEW(blockId), MAKEINTRESOURCEW(6));
     if (!info)
@@ -38,11 +39,11 @@ std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_
 
 ModuleHandle loadModuleQuietly(const char16_t* path) noexcept
 {
+    if (callPlannedToFail(FallibleCall::ModuleLoad))
+        return nullptr;
     const UINT previous = SetErrorMode(quietErrorMode);
     HMODULE module = LoadLibraryW(reinterpret_cast<const wchar_t*>(path));
     SetErrorMode(previous);
-    if (module)
-        ++loads;
     return module;
 }
 
@@ -51,8 +52,6 @@ void unloadModule(ModuleHandle module) noexcept
     if (module)
         FreeLibrary(static_cast<HMODULE>(module));
 }
-
-long modulesLoaded() noexcept { return loads.load(); }
 
 void* findEntryPoint(ModuleHandle module, const char* name) noexcept
 {

@@ -32,9 +32,17 @@ std::u16string fromAnsi(const char* bytes, std::size_t length)
         return {};
     const int needed = MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, bytes, int(length), nullptr, 0);
     std::u16string out(std::size_t(needed > 0 ? needed : 0), u'\0');
-    if (needed > 0)
-        MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, bytes, int(length), reinterpret_cast<wchar_t*>(out.data()), needed);
+    out.resize(fromAnsi(bytes, length, out.data(), out.size()));
     return out;
+}
+
+std::size_t fromAnsi(const char* bytes, std::size_t length, char16_t* out, std::size_t capacity) noexcept
+{
+    if (length == 0 || capacity == 0)
+        return 0;
+    const int written = MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, bytes, int(length), reinterpret_cast<wchar_t*>(out),
+                                            int(capacity));
+    return std::size_t(written > 0 ? written : 0);
 }
 
 bool fitsAnsi(const char16_t* text, std::size_t length)

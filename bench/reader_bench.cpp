@@ -1,0 +1,179 @@
+// The definition file reader against the limit of the C library: a pass
+// that only reads the same file's lines and cuts them at TABs.
+#include "definitions/definition_session.h"
+#include "platform/text.h"
+#include "support/definition_file.h"
+#include "support/ratio_report.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
+
+using namespace fielddef;
+using namespace fielddef::bench;
+
+namespace {
+
+void setThroughput(benchmark::State& state, const std::filesystem::path& path)
+{
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fileSize(path)));
+}
+
+// What each pass keeps, freed with the clock stopped (it is the logoff's
+// work, not the read's), a batch at a time: for a short file, stopping the
+// clock at every pass would weigh more than the pass itself.
+template <class Kept>
+class UntimedRelease {
+public:
+    UntimedRelease(benchmark::State& state, int lines) : state_(state), batch_(std::size_t(std::max(1, 1000 / lines)))
+    {
+    }
+
+    template <class... Args>
+    Kept& keep(Args&&... args)
+    {
+        return batch_[used_++].emplace(std::forward<Args>(args)...);
+    }
+
+    void passDone()
+    {
+        if (used_ < batch_.size())
+            return;
+        state_.PauseTiming();
+        for (std::optional<Kept>& kept : batch_)
+            kept.reset();
+        used_ = 0;
+        state_.ResumeTiming();
+    }
+
+private:
+    benchmark::State& state_;
+    std::vector<std::optional<Kept>> batch_;
+    std::size_t used_ = 0;
+};
+
+// A fresh session per pass, as reading appends to empty lists.
+void ReadDefinitionFile(benchmark::State& state)
+{
+    const int lines = int(state.range(0));
+    const std::filesystem::path& path = definitionFile(lines);
+    const WString definitionPath(path.u16string().c_str());
+    UntimedRelease<DefinitionSession> sessions(state, lines);
+    for (auto _ : state) {
+        DefinitionSession& session = sessions.keep(u"en", definitionPath);
+        ErrorInfoPtr error;
+        if (session.readDefinitionFile(error) != DbStatusOk) {
+            state.SkipWithError("the generated file did not read");
+            break;
+        }
+        benchmark::DoNotOptimize(session.fieldDefs().data());
+        sessions.passDone();
+    }
+    setThroughput(state, path);
+}
+
+// Passes every line of the file, as fgets reads it, to `cut`; false when
+// the file does not open.
+template <class Cut>
+bool eachLine(const std::filesystem::path& path, Cut&& cut)
+{
+    std::FILE* file = std::fopen(path.string().c_str(), "r");
+    if (!file)
+        return false;
+    char line[1024];
+    while (std::fgets(line, sizeof line, file))
+        cut(line);
+    std::fclose(file);
+    return true;
+}
+
+void CutLinesAtTabs(benchmark::State& state)
+{
+    const std::filesystem::path& path = definitionFile(int(state.range(0)));
+    for (auto _ : state) {
+        long cuts = 0;
+        const bool opened = eachLine(path, [&](char* line) {
+            for (char* tab = std::strchr(line, '\t'); tab; tab = std::strchr(tab + 1, '\t')) {
+                *tab = '\0';
+                ++cuts;
+            }
+        });
+        if (!opened) {
+            state.SkipWithError("the generated file did not open");
+            break;
+        }
+        benchmark::DoNotOptimize(cuts);
+    }
+    setThroughput(state, path);
+}
+
+// The same pass keeping what a session must keep of each line: its name and
+// sample as strings of their own (UTF-16, on the C heap), in two lists.
+// What the reader can reach at best.
+struct KeptStrings {
+    std::vector<WString> names;
+    std::vector<WString> samples;
+};
+
+void CutLinesKeepingStrings(benchmark::State& state)
+{
+    const int lines = int(state.range(0));
+    const std::filesystem::path& path = definitionFile(lines);
+    UntimedRelease<KeptStrings> passes(state, lines);
+    for (auto _ : state) {
+        KeptStrings& kept = passes.keep();
+        char16_t text[1024];
+        const auto keep = [&](std::vector<WString>& list, const char* begin, const char* end) {
+            list.emplace_back(text, int(platform::fromAnsi(begin, std::size_t(end - begin), text, std::size(text))));
+        };
+        const bool opened = eachLine(path, [&](char* line) {
+            char* const type = std::strchr(line, '\t');
+            char* const sample = type ? std::strrchr(type, '\t') : nullptr;
+            if (!sample)
+                return;
+            keep(kept.names, line, type);
+            keep(kept.samples, sample + 1, sample + std::strcspn(sample, "\r\n"));
+        });
+        if (!opened) {
+            state.SkipWithError("the generated file did not open");
+            break;
+        }
+        benchmark::DoNotOptimize(kept.names.data());
+        passes.passDone();
+    }
+    setThroughput(state, path);
+}
+
+BENCHMARK(ReadDefinitionFile)->ArgName("lines")->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(CutLinesAtTabs)->ArgName("lines")->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(CutLinesKeepingStrings)->ArgName("lines")->Arg(10)->Arg(1000)->Arg(100000);
+
+constexpr Ratio ratios[] = {
+    {"reader / C library throughput, 10 lines", {"ReadDefinitionFile/lines:10", "bytes_per_second"},
+     {"CutLinesAtTabs/lines:10", "bytes_per_second"}, "target >= 0.5"},
+    {"reader / C library throughput, 1,000 lines", {"ReadDefinitionFile/lines:1000", "bytes_per_second"},
+     {"CutLinesAtTabs/lines:1000", "bytes_per_second"}, "target >= 0.5"},
+    {"reader / C library throughput, 100,000 lines", {"ReadDefinitionFile/lines:100000", "bytes_per_second"},
+     {"CutLinesAtTabs/lines:100000", "bytes_per_second"}, "target >= 0.5"},
+    {"C library keeping strings / C library, 10 lines", {"CutLinesKeepingStrings/lines:10", "bytes_per_second"},
+     {"CutLinesAtTabs/lines:10", "bytes_per_second"}, "the reader's ceiling"},
+    {"C library keeping strings / C library, 1,000 lines", {"CutLinesKeepingStrings/lines:1000", "bytes_per_second"},
+     {"CutLinesAtTabs/lines:1000", "bytes_per_second"}, "the reader's ceiling"},
+    {"C library keeping strings / C library, 100,000 lines",
+     {"CutLinesKeepingStrings/lines:100000", "bytes_per_second"}, {"CutLinesAtTabs/lines:100000", "bytes_per_second"},
+     "the reader's ceiling"},
+    {"reader / C library keeping strings, 1,000 lines", {"ReadDefinitionFile/lines:1000", "bytes_per_second"},
+     {"CutLinesKeepingStrings/lines:1000", "bytes_per_second"}, ""},
+    {"reader / C library keeping strings, 100,000 lines", {"ReadDefinitionFile/lines:100000", "bytes_per_second"},
+     {"CutLinesKeepingStrings/lines:100000", "bytes_per_second"}, ""},
+};
+
+} // namespace
+
+int main(int argc, char** argv) { return runWithRatios(argc, argv, ratios); }

@@ -1,0 +1,245 @@
+// The road of a report design over the real fielddef.dll under Wine, timed
+// with the performance counter: growth of the cost per field, binding by
+// name, a cached message on one and on eight threads, and the memory a
+// logon on a large file takes. scripts/bench.sh runs it; by hand:
+//   scripts/wine-run.sh "$PWD/build/win32/wineprefix" build/win32/fielddef_wine_bench.exe
+#include "driver_library.h"
+#include "support/definition_file.h"
+#include "support/road.h"
+
+#include <windows.h>
+// after windows.h, which it builds on
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <thread>
+#include <vector>
+
+using namespace fielddef::bench;
+
+namespace {
+
+constexpr int repetitions = 7;
+constexpr double shortestSample = 0.2; // seconds
+
+double now()
+{
+    static const double frequency = [] {
+        LARGE_INTEGER ticks;
+        QueryPerformanceFrequency(&ticks);
+        return double(ticks.QuadPart);
+    }();
+    LARGE_INTEGER ticks;
+    QueryPerformanceCounter(&ticks);
+    return double(ticks.QuadPart) / frequency;
+}
+
+// How often to repeat `work` for a sample long enough to time.
+template <class Work>
+long callsPerSample(const Work& work)
+{
+    work(); // warm up: file cached, heap grown
+    long calls = 1;
+    for (;;) {
+        const double start = now();
+        for (long i = 0; i < calls; ++i)
+            work();
+        if (now() - start >= shortestSample)
+            return calls;
+        calls *= 2;
+    }
+}
+
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+// Nanoseconds per field of a whole road over files of each number of
+// fields: the median of the repetitions, the files taken in turn within
+// each repetition so that a change in the machine's load falls on all.
+std::vector<double> roadPerField(const Road& road, const std::vector<int>& sizes, Binding binding)
+{
+    struct Size {
+        Size(const Road& road, int fields, Binding binding)
+            : road(road), fields(fields), logon(definitionFile(fields)), binding(binding)
+        {
+        }
+        void operator()() const
+        {
+            if (road.travel(logon, binding) != fields) {
+                std::fprintf(stderr, "the road over %d fields did not read every value\n", fields);
+                std::exit(1);
+            }
+        }
+
+        const Road& road;
+        int fields;
+        FileLogon logon;
+        Binding binding;
+        long calls = 0;
+        std::vector<double> samples;
+    };
+    std::deque<Size> runs; // in place: a logon record points into itself
+    for (const int fields : sizes) {
+        Size& run = runs.emplace_back(road, fields, binding);
+        run.calls = callsPerSample(run);
+    }
+    for (int r = 0; r < repetitions; ++r)
+        for (Size& run : runs) {
+            const double start = now();
+            for (long i = 0; i < run.calls; ++i)
+                run();
+            run.samples.push_back((now() - start) * 1e9 / double(run.calls) / run.fields);
+        }
+    std::vector<double> perField;
+    for (const Size& run : runs) {
+        perField.push_back(median(run.samples));
+        std::printf("  road %-12s %7d fields: %12.0f ns per road, %8.1f ns per field\n",
+                    binding == Binding::ByPosition ? "by position" : "by name", run.fields,
+                    perField.back() * run.fields, perField.back());
+    }
+    return perField;
+}
+
+// Calls per second of `call` made from `threads` threads at once: the
+// median over the repetitions, each long enough to time.
+template <class Call>
+double callsPerSecond(int threads, Call&& call)
+{
+    call(); // warm up: the language pack is loaded and cached
+    const auto sample = [&](long callsPerThread) {
+        std::vector<std::thread> running;
+        const double start = now();
+        for (int t = 0; t < threads; ++t)
+            running.emplace_back([&] {
+                for (long i = 0; i < callsPerThread; ++i)
+                    call();
+            });
+        for (std::thread& thread : running)
+            thread.join();
+        return now() - start;
+    };
+    long callsPerThread = 1000;
+    while (sample(callsPerThread) < shortestSample)
+        callsPerThread *= 2;
+    std::vector<double> samples;
+    for (int r = 0; r < repetitions; ++r)
+        samples.push_back(double(callsPerThread) * threads / sample(callsPerThread));
+    return median(samples);
+}
+
+using FreeString = std::int32_t(__stdcall*)(void*);
+
+// An entry point that hands out a text, called and its text released from
+// `threads` threads at once: calls per second.
+template <class Fetch>
+double textsPerSecond(const DriverLibrary& driver, const char* what, int threads, Fetch&& fetch)
+{
+    const auto release = reinterpret_cast<FreeString>(driver.entryPoint("DbFreeString"));
+    const double perSecond = callsPerSecond(threads, [&] {
+        char16_t* text = nullptr;
+        if (fetch(&text) == 0)
+            release(text);
+    });
+    std::printf("  %-44s %d thread%s: %10.0f calls per second\n", what, threads, threads == 1 ? " " : "s",
+                perSecond);
+    return perSecond;
+}
+
+// DbFetchDatabaseType in a language whose pack is cached: the message
+// catalog's lookups and the C heap.
+double messagesPerSecond(const DriverLibrary& driver, int threads)
+{
+    using FetchDatabaseType = std::int32_t(__stdcall*)(const char16_t*, char16_t**, void*);
+    const auto fetch = reinterpret_cast<FetchDatabaseType>(driver.entryPoint("DbFetchDatabaseType"));
+    return textsPerSecond(driver, "cached message (DbFetchDatabaseType \"de\")", threads,
+                          [&](char16_t** text) { return fetch(u"de", text, nullptr); });
+}
+
+// DbFetchServerName: one block of the C heap per call and nothing else, to
+// set the message figures against.
+double serverNamesPerSecond(const DriverLibrary& driver, void* session, int threads)
+{
+    using FetchServerName = std::int32_t(__stdcall*)(void*, char16_t**, void*);
+    const auto fetch = reinterpret_cast<FetchServerName>(driver.entryPoint("DbFetchServerName"));
+    return textsPerSecond(driver, "heap block alone (DbFetchServerName)", threads,
+                          [&](char16_t** text) { return fetch(session, text, nullptr); });
+}
+
+PROCESS_MEMORY_COUNTERS memoryCounters()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters;
+}
+
+// The growth of the process's peak private memory over one logon, and of
+// what it holds after it. Measured first, before any other work has raised
+// the peak.
+void logonMemory(const Road& road, int lines)
+{
+    const FileLogon logon(definitionFile(lines));
+    const std::uintmax_t fileBytes = fileSize(definitionFile(lines));
+    const PROCESS_MEMORY_COUNTERS before = memoryCounters();
+    void* session = road.logOn(logon);
+    const PROCESS_MEMORY_COUNTERS during = memoryCounters();
+    road.logOff(session);
+    const double peak = double(during.PeakPagefileUsage) - double(before.PeakPagefileUsage);
+    const double kept = double(during.PagefileUsage) - double(before.PagefileUsage);
+    std::printf("  logon on %d lines: file %ju bytes, peak private memory +%.0f bytes, session +%.0f bytes\n", lines,
+                fileBytes, peak, kept);
+    std::printf("  ratio peak / file size: %.2f, session / file size: %.2f\n", peak / double(fileBytes),
+                kept / double(fileBytes));
+}
+
+} // namespace
+
+int main()
+{
+    const DriverLibrary driver;
+    if (!driver) {
+        std::fprintf(stderr, "fielddef.dll could not be loaded (error %lu)\n", GetLastError());
+        return 2;
+    }
+    const Road road([&](const char* name) { return driver.entryPoint(name); });
+    road.initialize();
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    std::printf("fielddef.dll under Wine, %lu cores, medians of %d samples\n\n", system.dwNumberOfProcessors,
+                repetitions);
+
+    std::printf("Memory\n");
+    logonMemory(road, 100000);
+
+    std::printf("\nGrowth\n");
+    const std::vector<double> byPosition = roadPerField(road, {10, 1000, 100000}, Binding::ByPosition);
+    // Each name is looked for from the first field on: by name the road
+    // grows with the square of the fields, so it stops at 10,000.
+    const std::vector<double> byName = roadPerField(road, {10, 1000, 10000}, Binding::ByName);
+
+    std::printf("\nMessages\n");
+    const double oneThread = messagesPerSecond(driver, 1);
+    const double eightThreads = messagesPerSecond(driver, 8);
+    void* session = road.logOn(FileLogon(definitionFile(10)));
+    const double heapOneThread = serverNamesPerSecond(driver, session, 1);
+    const double heapEightThreads = serverNamesPerSecond(driver, session, 8);
+    road.logOff(session);
+
+    std::printf("\nRatios\n");
+    std::printf("  road by position, per field: 100,000 / 1,000 fields %8.3f   target <= 1.3\n",
+                byPosition[2] / byPosition[1]);
+    std::printf("  road by position, per field: 1,000 / 10 fields      %8.3f\n", byPosition[1] / byPosition[0]);
+    std::printf("  road by name, per field: 1,000 / 10 fields          %8.3f\n", byName[1] / byName[0]);
+    std::printf("  road by name, per field: 10,000 / 1,000 fields      %8.3f   linear search: ~10 expected\n",
+                byName[2] / byName[1]);
+    std::printf("  cached message throughput, 8 threads / 1 thread    %8.3f   8 would be perfect scaling\n",
+                eightThreads / oneThread);
+    std::printf("  heap block alone, 8 threads / 1 thread             %8.3f\n", heapEightThreads / heapOneThread);
+    road.terminate();
+    return 0;
+}

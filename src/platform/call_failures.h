@@ -1,0 +1,39 @@
+#pragma once
+// Test seam: the calls of the platform layer that can fail on their own are
+// counted, kind by kind, and a test can make the n-th one fail (only it, or
+// it and every later one), so that each failure the driver can meet is met
+// in turn. Nothing fails unless a test plans it.
+#include <cstdint>
+
+namespace fielddef::platform {
+
+enum class FallibleCall : int {
+    Allocation,     // a block of the driver allocator, or a BSTR
+    FileOpen,       // opening a definition file for reading
+    FileRead,       // reading the next byte of it
+    ModuleLoad,     // loading a resource module or the definition tool
+    StringResource, // finding a string-table block in a module
+    RegistryRead,   // opening a registry key or querying one of its values
+};
+inline constexpr int fallibleCallKinds = 6;
+
+enum class FailureSpan : int {
+    ThatCallOnly,
+    ThatCallAndLater,
+};
+
+// Counts the call and answers whether the plan makes it fail; called just
+// before the call it stands for.
+[[nodiscard]] bool callPlannedToFail(FallibleCall call) noexcept;
+
+// Test probes.
+// Calls of the kind counted since the driver was loaded.
+[[nodiscard]] std::int64_t callsMade(FallibleCall call) noexcept;
+// The next `successes` calls of the kind succeed and the one after them
+// fails (with ThatCallAndLater, every later one too). A negative count
+// means none fails.
+void planCallFailure(FallibleCall call, long successes, FailureSpan span) noexcept;
+// No call of any kind fails.
+void clearPlannedFailures() noexcept;
+
+} // namespace fielddef::platform

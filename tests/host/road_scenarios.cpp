@@ -1,0 +1,108 @@
+#include "host/road_scenarios.h"
+
+#include "foundation/status.h"
+#include "support/environment.h"
+#include "support/test_data.h"
+
+namespace fielddef::testing {
+
+namespace {
+
+using Start = RoadScenario::Start;
+constexpr std::uint32_t ok = DbStatusOk;
+
+std::u16string fixture(const char* name) { return testDataPathWide(std::string("host/fixtures/") + name); }
+std::u16string missingFile() { return fixture("missing.ttx"); }
+std::u16string fileWithoutFields() { return fixture("no_fields.ttx"); }
+std::u16string noFile() { return std::u16string(); }
+
+void dialogDescription(HostRoad& road)
+{
+    road.fetchLogonUIInfo(HostLogon(), sweepLanguage);
+    road.fetchLogonUIInfo(HostLogon(u"Field Definition File", sweepFile()), sweepLanguage);
+}
+
+void logonInLogonForm(HostRoad& road)
+{
+    road.logOn(HostLogon(u"Field Definition File", sweepFile(), HostLogon::Form::Logon), sweepLanguage);
+}
+
+void logonInDialogForm(HostRoad& road)
+{
+    road.logOn(HostLogon(u"Field Definition File", sweepFile(), HostLogon::Form::Dialog), sweepLanguage);
+}
+
+void logonWithoutAName(HostRoad& road) { road.logOn(HostLogon(), sweepLanguage); }
+
+void logonOnAMissingFile(HostRoad& road) { road.logOn(HostLogon(u"Data File", missingFile()), sweepLanguage); }
+
+void logonOnAFileWithoutFields(HostRoad& road)
+{
+    road.logOn(HostLogon(u"Data File", fileWithoutFields()), sweepLanguage);
+}
+
+void matchLogonInfo(HostRoad& road)
+{
+    road.matchLogonInfo(HostLogon(u"Field Definition File", sweepFile()), HostLogon(u"Data File", sweepFile()),
+                        sweepLanguage);
+}
+
+void databaseType(HostRoad& road) { road.fetchDatabaseType(sweepLanguage); }
+
+// The tool beside the test program answers under Windows; the stand-in
+// loads no module, so natively the walk meets the failure message instead.
+void definitionTool(HostRoad& road)
+{
+    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\Reports\\new.ttx");
+    road.handleUIPropertyRequest(sweepLanguage);
+    unsetEnvironment("FIELDDEF_TOOL_RESULT");
+}
+
+void serverName(HostRoad& road) { road.fetchServerName(); }
+void tableList(HostRoad& road) { road.fetchTableList(); }
+void tableInfo(HostRoad& road) { road.fetchTableInfo(u"SWEEP"); }
+void tableFields(HostRoad& road) { road.fetchTableFields(); }
+void query(HostRoad& road) { road.executeQuery(); }
+void rowsetFields(HostRoad& road) { road.fetchRowsetFields(); }
+
+void binding(HostRoad& road)
+{
+    road.bindToField({16, 1, 2, nullptr});
+    road.bindToField({16, 2, 0, u"orderdate"});
+}
+
+void read(HostRoad& road)
+{
+    road.readRecord(1);
+    road.readColumn();
+    road.readRecord(2);
+    road.readColumn();
+}
+
+const RoadScenario scenarios[] = {
+    {"DialogDescription", Start::Nothing, dialogDescription, {ok, ok}, noFile},
+    {"LogonInLogonForm", Start::Nothing, logonInLogonForm, {ok}, sweepFile},
+    {"LogonInDialogForm", Start::Nothing, logonInDialogForm, {ok}, sweepFile},
+    {"LogonWithoutAName", Start::Nothing, logonWithoutAName, {DbStatusErrorInfo}, noFile},
+    {"LogonOnAMissingFile", Start::Nothing, logonOnAMissingFile, {DbStatusErrorInfo}, noFile},
+    {"LogonOnAFileWithoutFields", Start::Nothing, logonOnAFileWithoutFields, {DbStatusErrorInfo}, fileWithoutFields},
+    {"MatchLogonInfo", Start::Nothing, matchLogonInfo, {ok}, noFile},
+    {"DatabaseType", Start::Nothing, databaseType, {ok}, noFile},
+    {"DefinitionTool", Start::Nothing, definitionTool, {ok}, noFile},
+    {"ServerName", Start::Session, serverName, {ok}, noFile},
+    {"TableList", Start::Session, tableList, {ok}, noFile},
+    {"TableInfo", Start::Session, tableInfo, {ok}, noFile},
+    {"TableFields", Start::Session, tableFields, {ok}, noFile},
+    {"Query", Start::Session, query, {ok}, noFile},
+    {"RowsetFields", Start::Rowset, rowsetFields, {ok}, noFile},
+    {"Binding", Start::Rowset, binding, {ok, ok}, noFile},
+    {"Read", Start::Binding, read, {ok, ok, DbStatusNoRecord, ok}, noFile},
+};
+
+} // namespace
+
+std::span<const RoadScenario> roadScenarios() { return scenarios; }
+
+std::u16string sweepFile() { return fixture("sweep.ttx"); }
+
+} // namespace fielddef::testing

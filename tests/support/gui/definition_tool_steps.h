@@ -1,0 +1,27 @@
+#pragma once
+// Steps a designer takes in the definition tool's dialog, for the tests
+// that drive it directly and through the driver.
+#include "support/gui/dialog_robot.h"
+
+#include <string>
+#include <vector>
+
+namespace fielddef::testing {
+
+struct TypedField {
+    std::wstring name;
+    std::wstring keyword;
+    std::wstring length; // typed for strings only, empty included
+    std::wstring sample;
+};
+
+// Add, then the cells of the new row.
+void addField(const DialogRobot& robot, const TypedField& field);
+
+// Types the file name and presses OK, which writes the file and closes the dialog.
+void saveAs(const DialogRobot& robot, const std::wstring& path);
+
+// The three fields of the examples.
+[[nodiscard]] std::vector<TypedField> threeFields();
+
+} // namespace fielddef::testing

@@ -1,0 +1,254 @@
+#include "support/gui/dialog_robot.h"
+
+#include <commctrl.h>
+#include <dlgs.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+namespace fielddef::testing {
+namespace {
+
+constexpr DWORD pollMs = 20;
+// A click answers within this time unless it opened a window of its own,
+// whose modal loop the robot then deals with.
+constexpr UINT clickAnswerMs = 500;
+// How long a failed run may take to close what it left open.
+constexpr DWORD closingMs = 20000;
+
+LRESULT sendTo(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, robotPatienceMs, &result);
+    return LRESULT(result);
+}
+
+std::wstring className(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+std::wstring windowText(HWND window)
+{
+    const LRESULT length = sendTo(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(std::size_t(length) + 1, L'\0');
+    sendTo(window, WM_GETTEXT, WPARAM(text.size()), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(wcslen(text.c_str()));
+    return text;
+}
+
+BOOL CALLBACK collectOwnWindow(HWND window, LPARAM list)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId() && IsWindowVisible(window))
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> windowsOfThisProcess()
+{
+    std::vector<HWND> found;
+    EnumWindows(collectOwnWindow, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Closes one window as a person would get rid of it: No where a question
+// has no Cancel, otherwise Cancel.
+void dismiss(HWND window)
+{
+    if (className(window) == L"#32770" && GetDlgItem(window, IDNO) && !GetDlgItem(window, IDCANCEL))
+        PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), LPARAM(GetDlgItem(window, IDNO)));
+    else if (className(window) == L"#32770")
+        PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    else
+        PostMessageW(window, WM_CLOSE, 0, 0);
+}
+
+} // namespace
+
+HWND DialogRobot::control(int id) const
+{
+    HWND found = GetDlgItem(dialog_, id);
+    EXPECT_NE(found, nullptr) << "the dialog has no control " << id;
+    return found;
+}
+
+void DialogRobot::setText(int id, const std::wstring& text) const
+{
+    sendTo(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+std::wstring DialogRobot::text(int id) const { return windowText(control(id)); }
+
+void DialogRobot::choose(int id, const std::wstring& item) const
+{
+    HWND box = control(id);
+    const LRESULT index = sendTo(box, CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(item.c_str()));
+    ASSERT_NE(index, CB_ERR) << "no item '" << std::string(item.begin(), item.end()) << "' in combo box " << id;
+    sendTo(box, CB_SETCURSEL, WPARAM(index), 0);
+    sendTo(dialog_, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+}
+
+std::wstring DialogRobot::chosen(int id) const
+{
+    HWND box = control(id);
+    const LRESULT index = sendTo(box, CB_GETCURSEL, 0, 0);
+    if (index == CB_ERR)
+        return {};
+    std::wstring item(std::size_t(sendTo(box, CB_GETLBTEXTLEN, WPARAM(index), 0)) + 1, L'\0');
+    sendTo(box, CB_GETLBTEXT, WPARAM(index), reinterpret_cast<LPARAM>(item.data()));
+    item.resize(wcslen(item.c_str()));
+    return item;
+}
+
+bool DialogRobot::enabled(int id) const { return IsWindowEnabled(control(id)); }
+
+void DialogRobot::press(int id) const
+{
+    HWND button = control(id);
+    ASSERT_TRUE(IsWindowVisible(button) && IsWindowEnabled(button)) << "button " << id << " cannot be pressed";
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, clickAnswerMs, &ignored);
+}
+
+int DialogRobot::rowCount(int id) const { return int(sendTo(control(id), LVM_GETITEMCOUNT, 0, 0)); }
+
+std::wstring DialogRobot::cell(int id, int row, int column) const
+{
+    wchar_t text[1100] = {};
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = text;
+    item.cchTextMax = 1100;
+    sendTo(control(id), LVM_GETITEMTEXTW, WPARAM(row), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+void DialogRobot::selectRow(int id, int row) const
+{
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    sendTo(control(id), LVM_SETITEMSTATE, WPARAM(row), reinterpret_cast<LPARAM>(&item));
+}
+
+int DialogRobot::selectedRow(int id) const
+{
+    return int(sendTo(control(id), LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
+}
+
+HWND DialogRobot::focus() const
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(dialog_, nullptr), &info);
+    return info.hwndFocus;
+}
+
+void DialogRobot::key(WPARAM virtualKey) const
+{
+    HWND target = focus();
+    ASSERT_NE(target, nullptr) << "no control has the focus";
+    const UINT scan = MapVirtualKeyW(UINT(virtualKey), MAPVK_VK_TO_VSC);
+    PostMessageW(target, WM_KEYDOWN, virtualKey, LPARAM(1 | scan << 16));
+    PostMessageW(target, WM_KEYUP, virtualKey, LPARAM(1 | scan << 16 | 0xC0000000u));
+}
+
+void DialogRobot::altKey(wchar_t letter) const
+{
+    HWND target = focus();
+    ASSERT_NE(target, nullptr) << "no control has the focus";
+    constexpr LPARAM altDown = 1 << 29;
+    PostMessageW(target, WM_SYSCHAR, WPARAM(letter), 1 | altDown);
+}
+
+HWND DialogRobot::waitForOwnedWindow() const
+{
+    HWND found = nullptr;
+    (void)waitUntil([&] {
+        for (HWND window : windowsOfThisProcess())
+            if (GetWindow(window, GW_OWNER) == dialog_)
+                found = window;
+        return found != nullptr;
+    });
+    return found;
+}
+
+std::wstring DialogRobot::messageText(HWND box)
+{
+    constexpr int messageBoxText = 0xFFFF; // the static control of a message box
+    return windowText(GetDlgItem(box, messageBoxText));
+}
+
+bool waitUntil(const std::function<bool()>& done)
+{
+    for (DWORD waited = 0; waited < robotPatienceMs; waited += pollMs) {
+        if (done())
+            return true;
+        Sleep(pollMs);
+    }
+    return done();
+}
+
+HWND waitForWindow(const wchar_t* windowClass, const std::wstring& title)
+{
+    HWND found = nullptr;
+    (void)waitUntil([&] {
+        for (HWND window : windowsOfThisProcess())
+            if (className(window) == windowClass && windowText(window) == title)
+                found = window;
+        return found != nullptr;
+    });
+    return found;
+}
+
+void chooseInFileDialog(HWND fileDialog, const std::wstring& path)
+{
+    ASSERT_NE(fileDialog, nullptr) << "no file dialog came";
+    // The file name box: a combo box in the Explorer-style dialog, an edit in the old one.
+    HWND name = GetDlgItem(fileDialog, cmb13);
+    if (!name)
+        name = GetDlgItem(fileDialog, edt1);
+    ASSERT_NE(name, nullptr) << "the file dialog has no file name box";
+    sendTo(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    DialogRobot(fileDialog).press(IDOK);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(fileDialog); })) << "the file dialog stayed open";
+}
+
+void driveDialog(const std::wstring& title, const std::function<void()>& call,
+                 const std::function<void(DialogRobot&)>& drive)
+{
+    std::atomic<bool> returned{false};
+    std::thread driver([&] {
+        if (HWND dialog = waitForWindow(L"#32770", title)) {
+            DialogRobot robot(dialog);
+            drive(robot);
+        } else {
+            ADD_FAILURE() << "no dialog titled '" << std::string(title.begin(), title.end()) << "' came";
+        }
+        // Whatever the script left open is closed, owned windows first.
+        for (DWORD waited = 0; !returned; waited += pollMs) {
+            if (waited > closingMs) {
+                std::fputs("the dialog could not be closed; ending the test program\n", stderr);
+                std::fflush(stderr);
+                ExitProcess(3);
+            }
+            if (waited % 500 == 0)
+                for (HWND window : windowsOfThisProcess())
+                    if (GetWindow(window, GW_OWNER) || waited >= 1000)
+                        dismiss(window);
+            Sleep(pollMs);
+        }
+    });
+    call();
+    returned = true;
+    driver.join();
+}
+
+} // namespace fielddef::testing

@@ -1,0 +1,374 @@
+// The definition tool's dialog on a real display, driven through its own
+// controls while OpenForm waits, as the driver calls it.
+#include "read_back.h"
+#include "platform/text.h"
+#include "resource_ids.h"
+#include "support/gui/definition_tool_steps.h"
+#include "support/gui/dialog_robot.h"
+#include "support/test_data.h"
+
+#include <dlgs.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace fielddef;
+using namespace fielddef::testing;
+
+namespace {
+
+constexpr std::size_t resultBytes = 260;
+constexpr unsigned char guardByte = 0xBD;
+constexpr const char* title = "Database Definition Tool";
+
+using OpenFormFunction = int(WINAPI*)(const char*, char*);
+
+std::wstring wideOf(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+std::string fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::vector<ReadField> driverFields(const std::wstring& path)
+{
+    return readBack(std::u16string(path.begin(), path.end()));
+}
+
+class ToolDialog : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const std::wstring module = wideOf(programPath(FIELDDEF_DEFINITION_TOOL_DIR "/pmddt32.dll"));
+        HMODULE tool = LoadLibraryW(module.c_str());
+        openForm_ = tool ? reinterpret_cast<OpenFormFunction>(reinterpret_cast<void*>(GetProcAddress(tool, "OpenForm")))
+                         : nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(openForm_, nullptr) << "pmddt32.dll or its OpenForm not found";
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        scratch_ = std::filesystem::path(temp) /
+                   ("definition_tool_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(scratch_);
+        std::filesystem::create_directories(scratch_);
+    }
+    void TearDown() override { std::filesystem::remove_all(scratch_); }
+
+    std::wstring scratch(const std::wstring& name) const { return (scratch_ / name).wstring(); }
+
+    // OpenForm under `drive`; the text it left in the result buffer.
+    std::string run(const std::function<void(DialogRobot&)>& drive, const char* caption = title)
+    {
+        std::vector<unsigned char> buffer(resultBytes + 16, guardByte);
+        std::fill_n(buffer.begin(), resultBytes, 0); // as the driver hands it over
+        int answer = -1;
+        const std::u16string wideCaption = platform::fromAnsi(caption, std::strlen(caption));
+        driveDialog(std::wstring(wideCaption.begin(), wideCaption.end()), [&] { answer = openForm_(caption, reinterpret_cast<char*>(buffer.data())); }, drive);
+        for (std::size_t i = resultBytes; i < buffer.size(); ++i)
+            EXPECT_EQ(buffer[i], guardByte) << "written past the 260 bytes at " << i;
+        const auto* text = reinterpret_cast<const char*>(buffer.data());
+        const std::size_t length = strnlen(text, resultBytes);
+        EXPECT_LT(length, resultBytes) << "no NUL within the buffer";
+        EXPECT_EQ(answer, length > 0 ? 1 : 0);
+        return std::string(text, length);
+    }
+
+private:
+    static inline OpenFormFunction openForm_ = nullptr;
+    std::filesystem::path scratch_;
+};
+
+} // namespace
+
+TEST_F(ToolDialog, CreatesAFileOfThreeFields)
+{
+    const std::wstring target = scratch(L"orders.ttx");
+    const std::string result = run([&](DialogRobot& robot) {
+        EXPECT_FALSE(robot.enabled(IDOK)) << "no field yet";
+        for (const TypedField& field : threeFields())
+            addField(robot, field);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(robot.cell(IDC_FIELDS, row, COLUMN_VERDICT), L"OK") << "row " << row;
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_LENGTH), L"40");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_TYPE), L"currency");
+        EXPECT_TRUE(robot.enabled(IDOK));
+        saveAs(robot, target);
+    });
+    EXPECT_EQ(wideOf(result), target);
+    EXPECT_EQ(fileBytes(target), "; Made by the Database Definition Tool (pmddt32.dll)\r\n"
+                                 "Customer\tstring\t40\tVins et alcools Chevalier\r\n"
+                                 "Amount\tcurrency\t12.50\r\n"
+                                 "OrderDate\tdate\t2024-01-31\r\n");
+}
+
+TEST_F(ToolDialog, CancelLeavesTheBufferEmpty)
+{
+    const std::string result = run([&](DialogRobot& robot) {
+        addField(robot, threeFields()[0]);
+        robot.setText(IDC_FILE, scratch(L"never.ttx"));
+        robot.press(IDCANCEL);
+    });
+    EXPECT_EQ(result, "");
+    EXPECT_FALSE(std::filesystem::exists(scratch(L"never.ttx")));
+}
+
+TEST_F(ToolDialog, ARowTheDriverWouldDropShowsWhyAndKeepsOkDisabled)
+{
+    struct Case {
+        const char* label;
+        TypedField field;
+        std::wstring verdict;
+    } cases[] = {
+        {"an empty name", {L"", L"long", L"", L"date"}, L"The name is empty."},
+        {"a comment in the name", {L"Q;ty", L"long", L"", L"7"}, L"The name holds \";\", which starts a comment."},
+        {"a string without a length", {L"Name", L"string", L"", L"12"}, L"A string needs a length."},
+        {"a length of zero", {L"Name", L"string", L"0", L"x"}, L"The length must be at least 1."},
+        {"a length too large", {L"Name", L"string", L"1073741823", L"x"}, L"The length is too large (at most 1073741822)."},
+        {"a comment in the sample", {L"Note", L"string", L"10", L"semi;colon"},
+         L"The sample holds \";\", which starts a comment."},
+        {"a line longer than the reader keeps", {L"N", L"memo", L"", std::wstring(1100, L'x')},
+         L"The line is longer than the 1023 bytes the driver reads."},
+    };
+    run([&](DialogRobot& robot) {
+        addField(robot, threeFields()[1]);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.label);
+            robot.selectRow(IDC_FIELDS, 0);
+            robot.setText(IDC_LENGTH, L"");
+            robot.setText(IDC_NAME, c.field.name);
+            robot.choose(IDC_TYPE, c.field.keyword);
+            robot.setText(IDC_LENGTH, c.field.length);
+            robot.setText(IDC_SAMPLE, c.field.sample);
+            EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT), c.verdict);
+            EXPECT_EQ(robot.text(IDC_ROW_VERDICT), c.verdict) << "the selected row's verdict in full";
+            EXPECT_FALSE(robot.enabled(IDOK));
+        }
+        robot.setText(IDC_NAME, L"Amount");
+        robot.choose(IDC_TYPE, L"currency");
+        robot.setText(IDC_SAMPLE, L"12.50");
+        EXPECT_FALSE(robot.enabled(IDC_LENGTH)) << "only strings have a length";
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT), L"OK");
+        EXPECT_TRUE(robot.enabled(IDOK));
+
+        // The picture of the README: three fields and one the driver would drop.
+        robot.selectRow(IDC_FIELDS, 0);
+        robot.press(IDC_REMOVE);
+        for (const TypedField& field : threeFields())
+            addField(robot, field);
+        addField(robot, {L"Note", L"string", L"", L""});
+        robot.setText(IDC_FILE, L"C:\\Reports\\orders.ttx");
+        EXPECT_FALSE(robot.enabled(IDOK));
+        EXPECT_TRUE(saveScreenshot(robot.window(), wideOf(programPath(FIELDDEF_SCREENSHOT))));
+        robot.press(IDCANCEL);
+    });
+}
+
+TEST_F(ToolDialog, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
+{
+    run([&](DialogRobot& robot) {
+        addField(robot, {L"Qty", L"long", L"", L"7"});
+        const struct {
+            int cell;
+            std::wstring character;
+        } cases[] = {{IDC_NAME, L"\u4E00"}, {IDC_SAMPLE, L"\U0001F600"}};
+        for (const auto& c : cases) {
+            const int cell = c.cell;
+            const std::wstring before = robot.text(cell);
+            robot.setText(cell, before + c.character);
+            HWND box = robot.waitForOwnedWindow();
+            ASSERT_NE(box, nullptr) << "no message box";
+            EXPECT_NE(DialogRobot::messageText(box).find(L"'" + c.character + L"'"), std::wstring::npos)
+                << "it names the character";
+            EXPECT_NE(DialogRobot::messageText(box).find(L"ANSI code page"), std::wstring::npos) << "and says why";
+            EXPECT_EQ(robot.text(cell), before) << "the character is taken back";
+            DialogRobot(box).press(IDOK);
+            ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+        }
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Qty");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_SAMPLE), L"7");
+        robot.press(IDCANCEL);
+    });
+}
+
+TEST_F(ToolDialog, RowsMoveAndGo)
+{
+    run([&](DialogRobot& robot) {
+        for (const TypedField& field : threeFields())
+            addField(robot, field);
+        EXPECT_FALSE(robot.enabled(IDC_MOVE_DOWN)) << "the last row is selected";
+        robot.press(IDC_MOVE_UP);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_NAME), L"OrderDate");
+        EXPECT_EQ(robot.selectedRow(IDC_FIELDS), 1) << "the moved row stays selected";
+        robot.selectRow(IDC_FIELDS, 0);
+        EXPECT_FALSE(robot.enabled(IDC_MOVE_UP));
+        robot.press(IDC_MOVE_DOWN);
+        robot.press(IDC_REMOVE);
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 2);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"OrderDate");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_NAME), L"Amount");
+        robot.press(IDC_REMOVE);
+        robot.press(IDC_REMOVE);
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 0);
+        EXPECT_FALSE(robot.enabled(IDC_NAME)) << "nothing to edit";
+        EXPECT_FALSE(robot.enabled(IDOK)) << "a file without a field is refused at logon";
+        robot.press(IDCANCEL);
+    });
+}
+
+TEST_F(ToolDialog, OpenThenOkReproducesTheFields)
+{
+    const std::wstring original = wideOf(testDataPath("definitions/fixtures/cp1252.ttx"));
+    const std::wstring copy = scratch(L"cp1252.ttx");
+    std::filesystem::copy_file(original, copy);
+    const std::string result = run([&](DialogRobot& robot) {
+        robot.press(IDC_OPEN);
+        chooseInFileDialog(robot.waitForOwnedWindow(), copy);
+        ASSERT_EQ(robot.rowCount(IDC_FIELDS), 3);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Caf\u00E9");
+        EXPECT_EQ(robot.text(IDC_FILE), copy) << "OK writes back to the file opened";
+        robot.press(IDOK);
+        HWND question = robot.waitForOwnedWindow();
+        ASSERT_NE(question, nullptr) << "replacing a file asks first";
+        EXPECT_NE(DialogRobot::messageText(question).find(L"already exists"), std::wstring::npos);
+        DialogRobot(question).press(IDYES);
+    });
+    EXPECT_EQ(wideOf(result), copy);
+    EXPECT_EQ(driverFields(copy), driverFields(original));
+}
+
+TEST_F(ToolDialog, OpenTellsOfLinesTheDriverDrops)
+{
+    run([&](DialogRobot& robot) {
+        robot.press(IDC_OPEN);
+        chooseInFileDialog(robot.waitForOwnedWindow(), wideOf(testDataPath("definitions/fixtures/string_counts.ttx")));
+        HWND notice = robot.waitForOwnedWindow();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_NE(DialogRobot::messageText(notice).find(L"saving over the file drops them"), std::wstring::npos);
+        DialogRobot(notice).press(IDOK);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(notice); }));
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 2) << "the fields the driver reads";
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_LENGTH), L"20") << "20abc reads as 20";
+        robot.press(IDCANCEL);
+    });
+}
+
+TEST_F(ToolDialog, ImportGuessesTheTypesOfACsvFile)
+{
+    const std::wstring csv = scratch(L"orders.csv");
+    std::ofstream(std::filesystem::path(csv), std::ios::binary)
+        << "Id,Price,Ordered,Customer\r\n42,12.50,2024-01-31,\"Vins et alcools, Chevalier\"\r\n";
+    const std::string result = run([&](DialogRobot& robot) {
+        robot.press(IDC_IMPORT);
+        chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+        ASSERT_EQ(robot.rowCount(IDC_FIELDS), 4);
+        const wchar_t* types[] = {L"long", L"number", L"date", L"string"};
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(robot.cell(IDC_FIELDS, row, COLUMN_TYPE), types[row]) << "row " << row;
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 3, COLUMN_LENGTH), L"26");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 3, COLUMN_SAMPLE), L"Vins et alcools, Chevalier");
+        EXPECT_EQ(robot.text(IDC_FILE), scratch(L"orders.ttx"));
+        robot.press(IDOK);
+    });
+    EXPECT_EQ(wideOf(result), scratch(L"orders.ttx"));
+    EXPECT_EQ(driverFields(scratch(L"orders.ttx")),
+              (std::vector<ReadField>{{u"Id", 4, 0, u"42"},
+                                  {u"Price", 6, 0, u"12.50"},
+                                  {u"Ordered", 9, 0, u"2024-01-31"},
+                                  {u"Customer", 11, 54, u"Vins et alcools, Chevalier"}}));
+}
+
+TEST_F(ToolDialog, NoToReplacingKeepsTheFileAndTheDialog)
+{
+    const std::wstring existing = scratch(L"existing.ttx");
+    std::ofstream(std::filesystem::path(existing), std::ios::binary) << "Old\tlong\t1\r\n";
+    const std::string result = run([&](DialogRobot& robot) {
+        addField(robot, threeFields()[1]);
+        saveAs(robot, existing);
+        HWND question = robot.waitForOwnedWindow();
+        ASSERT_NE(question, nullptr);
+        DialogRobot(question).press(IDNO);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(question); }));
+        EXPECT_TRUE(IsWindowVisible(robot.window())) << "the dialog stays for another name";
+        robot.press(IDCANCEL);
+    });
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(fileBytes(existing), "Old\tlong\t1\r\n");
+}
+
+TEST_F(ToolDialog, APathTooLongForTheDriverIsRefusedNotCut)
+{
+    const std::wstring tooLong = scratch(std::wstring(260, L'x') + L".ttx");
+    const std::string result = run([&](DialogRobot& robot) {
+        addField(robot, threeFields()[1]);
+        saveAs(robot, tooLong);
+        HWND refusal = robot.waitForOwnedWindow();
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_NE(DialogRobot::messageText(refusal).find(L"longer than the 259 bytes"), std::wstring::npos);
+        DialogRobot(refusal).press(IDOK);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(refusal); }));
+        robot.press(IDCANCEL);
+    });
+    EXPECT_EQ(result, "");
+}
+
+TEST_F(ToolDialog, SaveAsOffersDefinitionFiles)
+{
+    run([&](DialogRobot& robot) {
+        robot.press(IDC_SAVE_AS);
+        HWND fileDialog = robot.waitForOwnedWindow();
+        ASSERT_NE(fileDialog, nullptr);
+        const DialogRobot files(fileDialog);
+        EXPECT_EQ(files.chosen(cmb1), L"Field Definition Files") << "the first filter";
+        chooseInFileDialog(fileDialog, scratch(L"chosen"));
+        EXPECT_EQ(robot.text(IDC_FILE), scratch(L"chosen.ttx")) << "the extension is added";
+        robot.press(IDCANCEL);
+    });
+}
+
+TEST_F(ToolDialog, TheKeyboardWorksAsInAnyDialog)
+{
+    const std::wstring target = scratch(L"keys.ttx");
+    const std::string cancelled = run([&](DialogRobot& robot) { robot.key(VK_ESCAPE); });
+    EXPECT_EQ(cancelled, "") << "Escape cancels";
+
+    const std::string result = run([&](DialogRobot& robot) {
+        robot.altKey(L'a');
+        ASSERT_TRUE(waitUntil([&] { return robot.rowCount(IDC_FIELDS) == 1; })) << "Alt+A adds a row";
+        ASSERT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_NAME); })) << "ready for its name";
+        robot.setText(IDC_NAME, L"Qty");
+        robot.key(VK_TAB);
+        EXPECT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_TYPE); })) << "Tab goes on to the type";
+        robot.choose(IDC_TYPE, L"long");
+        robot.setText(IDC_FILE, target);
+        robot.key(VK_RETURN); // the default button
+    });
+    EXPECT_EQ(wideOf(result), target) << "Enter is OK";
+    EXPECT_EQ(driverFields(target), (std::vector<ReadField>{{u"Qty", 4, 0, u""}}));
+}
+
+TEST_F(ToolDialog, OwnedByTheActiveWindowUnderTheTitleGiven)
+{
+    HWND owner = CreateWindowExW(0, L"STATIC", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                 nullptr, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    SetActiveWindow(owner);
+    const HWND active = GetActiveWindow();
+    run(
+        [&](DialogRobot& robot) {
+            EXPECT_EQ(GetWindow(robot.window(), GW_OWNER), active);
+            robot.press(IDCANCEL);
+        },
+        "D\xE9" "finitions"); // ANSI: an e with an acute accent
+    DestroyWindow(owner);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// UTF-8, the checker's output on every system and its input on POSIX.
+#include <string>
+#include <string_view>
+
+namespace fielddef::checker {
+
+// Unpaired surrogates become U+FFFD.
+[[nodiscard]] std::string toUtf8(std::u16string_view text);
+// Malformed sequences become U+FFFD.
+[[nodiscard]] std::u16string fromUtf8(std::string_view text);
+
+} // namespace fielddef::checker

@@ -1,0 +1,31 @@
+#include "field_row.h"
+
+#include "definitions/field_keywords.h"
+
+namespace fielddef::tool {
+
+bool takesLength(const FieldRow& row) { return keywordToFieldType(row.keyword.View()) == FT_STRING; }
+
+WString composeLine(const FieldRow& row)
+{
+    WString line = row.name.Trimmed();
+    line.PushBack(u'\t');
+    line.Append(row.keyword.Trimmed());
+    if (takesLength(row)) {
+        line.PushBack(u'\t');
+        line.Append(row.length.Trimmed());
+    }
+    line.PushBack(u'\t');
+    line.Append(row.sample.Trimmed());
+    return line;
+}
+
+const char16_t* keywordFor(FieldType type)
+{
+    for (const char16_t* const* keyword = fieldKeywords(); *keyword; ++keyword)
+        if (keywordToFieldType(*keyword) == type)
+            return *keyword;
+    return nullptr;
+}
+
+} // namespace fielddef::tool

@@ -1,0 +1,27 @@
+#pragma once
+// One row of the tool's grid: a field as the designer types it, before it
+// becomes a line of a definition file.
+#include "foundation/wstring.h"
+#include "values/field_type.h"
+
+namespace fielddef::tool {
+
+struct FieldRow {
+    WString name;
+    WString keyword = u"string"; // one of fieldKeywords()
+    WString length;              // characters, as typed; strings only
+    WString sample;
+};
+
+// Whether the row's type takes a length column (strings do).
+[[nodiscard]] bool takesLength(const FieldRow& row);
+
+// The line the tool writes for the row: the trimmed cells separated by
+// TABs, the length only for strings, no line end.
+[[nodiscard]] WString composeLine(const FieldRow& row);
+
+// The first keyword, in the order the reader tries them, that reads as
+// `type`; null for a code no keyword gives.
+[[nodiscard]] const char16_t* keywordFor(FieldType type);
+
+} // namespace fielddef::tool

@@ -1,0 +1,101 @@
+#include "row_verdict.h"
+
+#include "checker_text.h"
+#include "definitions/definition_line.h"
+#include "definitions/field_keywords.h"
+#include "platform/text.h"
+
+#include <cstdint>
+
+namespace fielddef::tool {
+namespace {
+
+using checker::standardText;
+
+// Bytes the line reader treats as the end of a line or of the file; a
+// TAB would move the rest of the cell into the next column.
+bool cutsTheLine(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\x1A'; }
+
+bool hasSeparator(const WString& cell)
+{
+    for (const char16_t* c = cell.Chars(); *c; ++c)
+        if (cutsTheLine(*c))
+            return true;
+    return false;
+}
+
+bool hasCommentStart(const WString& cell) { return cell.FindChar(u';') < cell.Length(); }
+
+bool allDigits(const WString& text)
+{
+    for (const char16_t* c = text.Chars(); *c; ++c)
+        if (*c < u'0' || *c > u'9')
+            return false;
+    return true;
+}
+
+bool readsBackAsTyped(const LineVerdict& verdict, const FieldRow& row)
+{
+    if (verdict.kind != LineKind::Field)
+        return false;
+    const DefinitionLine& read = verdict.accepted;
+    if (standardText(read.field.name) != standardText(row.name.Trimmed()) ||
+        read.field.type != keywordToFieldType(row.keyword.View()) ||
+        standardText(read.sample) != standardText(row.sample.Trimmed()))
+        return false;
+    if (!takesLength(row))
+        return true;
+    // The reader stops at the first non-digit: "20abc" would come back as 20.
+    const WString length = row.length.Trimmed();
+    if (!allDigits(length))
+        return false;
+    std::int64_t count = 0; // a length the reader took fits 32 bits
+    for (const char16_t* c = length.Chars(); *c; ++c)
+        count = count * 10 + (*c - u'0');
+    return read.field.length == 2 * count + 2;
+}
+
+// Which cell made the reader drop the line or read it otherwise, in the
+// order the reader cuts the columns.
+RowFault blame(const LineVerdict& verdict, const FieldRow& row)
+{
+    if (row.name.Trimmed().IsEmpty())
+        return RowFault::EmptyName;
+    if (hasCommentStart(row.name))
+        return RowFault::CommentInName;
+    if (takesLength(row)) {
+        const WString length = row.length.Trimmed();
+        if (length.IsEmpty())
+            return RowFault::MissingLength;
+        if (!allDigits(length))
+            return RowFault::LengthNotNumber;
+        if (verdict.fault == LineFault::NonPositiveCount)
+            return RowFault::NonPositiveLength;
+        if (verdict.fault == LineFault::CountTooLarge)
+            return RowFault::LengthTooLarge;
+    }
+    if (hasCommentStart(row.sample))
+        return RowFault::CommentInSample;
+    return RowFault::ReadDifferently;
+}
+
+} // namespace
+
+RowFault judgeRow(const FieldRow& row)
+{
+    for (const WString* cell : {&row.name, &row.keyword, &row.sample})
+        if (hasSeparator(*cell))
+            return RowFault::SeparatorInCell;
+    if (takesLength(row) && hasSeparator(row.length))
+        return RowFault::SeparatorInCell;
+    const WString line = composeLine(row);
+    const std::size_t units = std::size_t(line.Length());
+    if (!platform::fitsAnsi(line.Chars(), units))
+        return RowFault::NotAnsi;
+    if (platform::toAnsi(line.Chars(), units).size() > maxDefinitionLineBytes)
+        return RowFault::LineTooLong;
+    const LineVerdict verdict = checkDefinitionLine(line.View());
+    return readsBackAsTyped(verdict, row) ? RowFault::None : blame(verdict, row);
+}
+
+} // namespace fielddef::tool

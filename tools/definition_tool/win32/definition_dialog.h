@@ -1,0 +1,15 @@
+#pragma once
+// The tool's modal dialog: the grid of fields with a verdict per row, the
+// file to write, and OK, which writes it.
+#include "foundation/wstring.h"
+
+#include <windows.h>
+
+namespace fielddef::tool {
+
+// Shows the dialog owned by `owner` (null for none) under `title`; returns
+// when the user closes it. The full path of the file written, or empty
+// when no file was written.
+[[nodiscard]] WString runDefinitionDialog(HWND owner, const WString& title);
+
+} // namespace fielddef::tool

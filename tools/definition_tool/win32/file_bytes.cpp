@@ -1,0 +1,57 @@
+#include "file_bytes.h"
+
+#include "tool_texts.h"
+
+#include <memory>
+#include <vector>
+
+namespace fielddef::tool {
+namespace {
+
+struct HandleClose {
+    void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
+};
+using FileHandle = std::unique_ptr<void, HandleClose>;
+
+FileHandle openFile(const WString& path, DWORD access, DWORD disposition)
+{
+    HANDLE handle = CreateFileW(wide(path), access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return FileHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+}
+
+} // namespace
+
+std::optional<std::string> readFileBytes(const WString& path)
+{
+    const FileHandle file = openFile(path, GENERIC_READ, OPEN_EXISTING);
+    LARGE_INTEGER size{};
+    if (!file || !GetFileSizeEx(file.get(), &size) || size.HighPart != 0 || size.LowPart > 0x10000000)
+        return std::nullopt;
+    std::string bytes(size.LowPart, '\0');
+    DWORD read = 0;
+    if (!bytes.empty() && (!ReadFile(file.get(), bytes.data(), DWORD(bytes.size()), &read, nullptr) || read != bytes.size()))
+        return std::nullopt;
+    return bytes;
+}
+
+bool writeFileBytes(const WString& path, std::string_view bytes)
+{
+    const FileHandle file = openFile(path, GENERIC_WRITE, CREATE_ALWAYS);
+    DWORD written = 0;
+    return file && WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
+           written == bytes.size();
+}
+
+bool fileExists(const WString& path) { return GetFileAttributesW(wide(path)) != INVALID_FILE_ATTRIBUTES; }
+
+WString fullPath(const WString& path)
+{
+    const DWORD needed = GetFullPathNameW(wide(path), 0, nullptr, nullptr);
+    if (needed == 0)
+        return path;
+    std::vector<wchar_t> full(needed + 1);
+    const DWORD length = GetFullPathNameW(wide(path), DWORD(full.size()), full.data(), nullptr);
+    return length > 0 && length < full.size() ? fromWide(full.data()) : path;
+}
+
+} // namespace fielddef::tool

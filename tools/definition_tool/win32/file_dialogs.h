@@ -1,0 +1,14 @@
+#pragma once
+// The system's Open and Save As dialogs, owned by the tool's dialog.
+#include "foundation/wstring.h"
+
+#include <windows.h>
+
+namespace fielddef::tool {
+
+// Filters are string-table texts in the "Name|pattern|...|" form. Both give
+// the chosen path, or empty when the user cancelled.
+[[nodiscard]] WString chooseFileToOpen(HWND owner, UINT filterId);
+[[nodiscard]] WString chooseFileToSave(HWND owner, UINT filterId, UINT extensionId, const WString& initialPath);
+
+} // namespace fielddef::tool

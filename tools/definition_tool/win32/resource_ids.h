@@ -1,0 +1,59 @@
+/* Resource and control ids of the definition tool, shared by its resource
+ * script, its code and the tests that drive its dialog. */
+#pragma once
+
+#define IDD_DEFINITION_TOOL 100
+
+#define IDC_FIELDS_LABEL 1000
+#define IDC_FIELDS 1001
+#define IDC_NAME_LABEL 1002
+#define IDC_NAME 1003
+#define IDC_TYPE_LABEL 1004
+#define IDC_TYPE 1005
+#define IDC_LENGTH_LABEL 1006
+#define IDC_LENGTH 1007
+#define IDC_SAMPLE_LABEL 1008
+#define IDC_SAMPLE 1009
+#define IDC_ROW_VERDICT 1010
+#define IDC_ADD 1011
+#define IDC_REMOVE 1012
+#define IDC_MOVE_UP 1013
+#define IDC_MOVE_DOWN 1014
+#define IDC_OPEN 1015
+#define IDC_IMPORT 1016
+#define IDC_FILE_LABEL 1017
+#define IDC_FILE 1018
+#define IDC_SAVE_AS 1019
+
+/* Columns of IDC_FIELDS. */
+#define COLUMN_NAME 0
+#define COLUMN_TYPE 1
+#define COLUMN_LENGTH 2
+#define COLUMN_SAMPLE 3
+#define COLUMN_VERDICT 4
+
+/* String table. */
+#define IDS_DEFAULT_TITLE 1
+#define IDS_MADE_BY 2
+
+/* Control texts: IDS_CONTROL_BASE + control id. */
+#define IDS_CONTROL_BASE 1000
+
+#define IDS_COLUMN_BASE 100 /* + column */
+
+/* Verdicts: IDS_VERDICT_BASE + the row fault's number. */
+#define IDS_VERDICT_BASE 200
+
+#define IDS_DEFINITION_FILTER 300
+#define IDS_CSV_FILTER 301
+#define IDS_DEFINITION_EXTENSION 302
+
+#define IDS_NOT_ANSI_TYPED 400
+#define IDS_PATH_NOT_ANSI 401
+#define IDS_PATH_TOO_LONG 402
+#define IDS_REPLACE_FILE 403
+#define IDS_CANNOT_WRITE 404
+#define IDS_CANNOT_OPEN 405
+#define IDS_DROPPED_LINES 406
+#define IDS_CANNOT_READ_CSV 407
+#define IDS_NO_CSV_COLUMNS 408
