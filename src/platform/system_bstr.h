@@ -1,6 +1,7 @@
 #pragma once
 // The system's BSTR calls behind platform/bstr.h, which counts what they
-// make. Only the platform layer includes this.
+// make and never passes them a null text. Only the platform layer includes
+// this.
 
 namespace fielddef::platform {
 

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include "support/watcher_thread.h"
+#endif
+
 namespace {
 
 class OutstandingBlockCheck : public testing::EmptyTestEventListener {
@@ -32,6 +36,10 @@ class OutstandingBlockCheck : public testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+#ifdef _WIN32
+    // Under Wine a process must not end while a thread is still starting.
+    fielddef::testing::startMainThreadWatcher();
+#endif
     fielddef::platform::recordUserInterface(true);
     testing::UnitTest::GetInstance()->listeners().Append(new OutstandingBlockCheck);
     return RUN_ALL_TESTS();

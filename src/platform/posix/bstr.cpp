@@ -10,8 +10,6 @@ namespace fielddef::platform {
 
 char16_t* systemAllocateBstr(const char16_t* text) noexcept
 {
-    if (!text)
-        return nullptr;
     const std::size_t length = std::char_traits<char16_t>::length(text);
     auto* block = static_cast<char*>(std::malloc(sizeof(std::uint32_t) + 2 * length + 2));
     if (!block)
