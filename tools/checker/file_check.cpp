@@ -16,10 +16,9 @@
 namespace fielddef::checker {
 namespace {
 
-constexpr std::size_t keptLineBytes = 1023;
 constexpr const char16_t* nulWarning = u"a NUL byte ends this line's text early; the rest of the line is ignored";
 
-std::u16string decimal(std::size_t value) { return standardText(UnsignedToText(std::uint32_t(value), 10)); }
+std::u16string decimal(std::size_t value) { return decimalText(std::uint32_t(value)); }
 
 // Keeps each line as the reader judged it, with its explanation.
 class LineCollector final : public DefinitionLineObserver {
@@ -44,8 +43,8 @@ public:
             line.hint = std::move(explanation.hint);
         }
         if (report.discardedBytes > 0)
-            line.warnings.push_back(u"this line has " + decimal(keptLineBytes + report.discardedBytes) +
-                                    u" bytes; only the first 1023 were read and the other " +
+            line.warnings.push_back(u"this line has " + decimal(maxDefinitionLineBytes + report.discardedBytes) +
+                                    u" bytes; only the first " + decimal(maxDefinitionLineBytes) + u" were read and the other " +
                                     decimal(report.discardedBytes) + u" were cut off");
         if (report.cutAtNul)
             line.warnings.push_back(nulWarning);

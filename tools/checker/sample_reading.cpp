@@ -164,8 +164,6 @@ std::optional<Range> integerRange(FieldType type)
 
 std::u16string quoted(const std::u16string& sample) { return u"the sample '" + sample + u"'"; }
 
-std::u16string decimal(std::uint32_t value) { return standardText(UnsignedToText(value, 10)); }
-std::u16string decimal(std::int32_t value) { return standardText(NumberToText(value, 10)); }
 
 } // namespace
 
@@ -178,8 +176,8 @@ std::optional<std::u16string> sampleProblem(const FieldDef& field, const std::u1
         if (!value)
             return quoted(sample) + u" is not a whole number";
         if (*value < range->low || *value > range->high)
-            return quoted(sample) + u" is outside the range of " + range->name + u" (" + decimal(std::int32_t(range->low)) +
-                   u" to " + decimal(std::uint32_t(range->high)) + u")";
+            return quoted(sample) + u" is outside the range of " + range->name + u" (" + decimalText(std::int32_t(range->low)) +
+                   u" to " + decimalText(std::uint32_t(range->high)) + u")";
         return std::nullopt;
     }
     switch (field.type) {
@@ -207,8 +205,8 @@ std::optional<std::u16string> sampleProblem(const FieldDef& field, const std::u1
     case FT_STRING: {
         const std::size_t declared = std::size_t(field.length - 2) / 2;
         if (sample.size() > declared)
-            return quoted(sample) + u" has " + decimal(std::uint32_t(sample.size())) +
-                   u" characters, more than the declared length " + decimal(std::uint32_t(declared));
+            return quoted(sample) + u" has " + decimalText(std::uint32_t(sample.size())) +
+                   u" characters, more than the declared length " + decimalText(std::uint32_t(declared));
         return std::nullopt;
     }
     default:
