@@ -48,6 +48,16 @@ bool IsRelativePath(const WString& path)
     return text.FindChar(colon) == text.Length();
 }
 
+bool IsFullPath(const WString& path)
+{
+    const std::u16string_view text = path.View();
+    if (text.size() >= 2 && isSeparator(text[0]) && isSeparator(text[1]))
+        return true;
+    if (text.size() < 3 || text[1] != colon || !isSeparator(text[2]))
+        return false;
+    return (text[0] >= u'A' && text[0] <= u'Z') || (text[0] >= u'a' && text[0] <= u'z');
+}
+
 // Paths have no length limit here: every part lives in a WString or in
 // the segment list, so a path longer than the system's MAX_PATH is
 // resolved in full (nothing is cut off, so a long path never turns into a

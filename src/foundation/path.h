@@ -10,6 +10,13 @@ namespace fielddef {
 // path of blanks. Surrounding blanks are ignored.
 [[nodiscard]] bool IsRelativePath(const WString& path);
 
+// True for a path that names the same place whatever the current directory
+// and drive: a drive letter, a colon and a separator, or two leading
+// separators (a network or device path). Nothing is trimmed, so "C:tools"
+// and " C:\tools" (a blank first), which IsRelativePath calls absolute,
+// are not full paths: both lean on a current directory.
+[[nodiscard]] bool IsFullPath(const WString& path);
+
 // An empty or absolute path comes back unchanged (blanks included). A
 // relative one is joined to the base's drive and directory, "." and ".."
 // applied; without a drive in the base, or with nothing left to join, it

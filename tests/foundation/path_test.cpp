@@ -6,6 +6,7 @@
 
 #include <string>
 
+using fielddef::IsFullPath;
 using fielddef::IsRelativePath;
 using fielddef::ResolvePath;
 using fielddef::WString;
@@ -34,6 +35,32 @@ TEST(IsRelativePath, DrivesNetworkPathsAndColonsAreAbsolute)
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsRelativePath(WString(c.path)), c.relative) << c.row;
+}
+
+TEST(IsFullPath, OnlyPathsThatNeedNoCurrentDirectory)
+{
+    struct Case {
+        const char* row;
+        const char16_t* path;
+        bool full;
+    };
+    const Case cases[] = {
+        {"drive path", u"C:\\Tools", true},
+        {"drive path with a forward slash", u"d:/tools", true},
+        {"drive root", u"C:\\", true},
+        {"network path", u"\\\\server\\share", true},
+        {"network path with forward slashes", u"//server/share", true},
+        {"drive-relative path", u"C:tools", false},
+        {"drive alone", u"C:", false},
+        {"rooted on the current drive", u"\\tools", false},
+        {"current directory", u".", false},
+        {"relative directory", u"..\\tools", false},
+        {"blank before a drive path", u" C:\\Tools", false},
+        {"not a drive letter", u"1:\\Tools", false},
+        {"empty", u"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsFullPath(WString(c.path)), c.full) << c.row;
 }
 
 TEST(ResolvePath, JoinsRelativePathsToTheBase)
