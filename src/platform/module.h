@@ -19,6 +19,17 @@ void setDriverModule(ModuleHandle module) noexcept;
 // 16-bit units; empty when the module has no such block.
 [[nodiscard]] std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_t blockId) noexcept;
 
+// The places the system itself searches for a library, as the system
+// answers for them; each is empty when it cannot be read.
+struct SystemLibraryPlaces {
+    std::u16string applicationFile;  // the process's program: GetModuleFileNameW(null)
+    std::u16string driverFile;       // this driver's own file
+    std::u16string systemDirectory;  // GetSystemDirectoryW
+    std::u16string windowsDirectory; // GetWindowsDirectoryW
+    std::u16string pathVariable;     // the process environment's PATH, as the loader reads it
+};
+[[nodiscard]] SystemLibraryPlaces systemLibraryPlaces();
+
 // LoadLibraryW with the error mode 0x8001 around the attempt, so that the
 // system shows no dialog of its own; null when the module cannot be loaded.
 [[nodiscard]] ModuleHandle loadModuleQuietly(const char16_t* path) noexcept;

@@ -1,12 +1,11 @@
 #include "properties/definition_tool.h"
 
-#include "foundation/environment.h"
-#include "foundation/split.h"
 #include "messages/message_catalog.h"
 #include "platform/text.h"
 #include "platform/user_interface.h"
 #include "properties/property_builders.h"
 #include "properties/reserved_keys.h"
+#include "properties/tool_directories.h"
 
 #include <cstring>
 
@@ -16,68 +15,17 @@ namespace {
 
 constexpr std::uint32_t updateSetValue = 5;
 
-WString expandOnce(const WString& text)
-{
-    WString result;
-    WString rest = text;
-    while (!rest.IsEmpty()) {
-        WString prefix, remainder;
-        if (!SplitAt(rest, u'%', prefix, remainder, true)) {
-            result.Append(rest);
-            break;
-        }
-        WString name;
-        if (!SplitAt(remainder, u'%', name, rest, true)) {
-            name = remainder; // no closing "%": the name runs to the end
-            rest = WString();
-        }
-        result.Append(prefix);
-        if (!name.IsEmpty())
-            result.Append(GetEnv(name));
-    }
-    return result;
-}
-
-bool endsInSeparator(const WString& piece)
-{
-    const WString last = piece.Right(1);
-    return platform::collate(last.Chars(), u"\\") == 0 || platform::collate(last.Chars(), u"/") == 0;
-}
-
 } // namespace
-
-WString expandEnvironmentReferences(const WString& text)
-{
-    WString expanded = text;
-    for (int pass = 0; pass < maxExpansionPasses && expanded.FindChar(u'%') != expanded.Length(); ++pass)
-        expanded = expandOnce(expanded);
-    return expanded;
-}
-
-std::vector<WString> listSearchDirectories(const WString& searchPath)
-{
-    std::vector<WString> directories;
-    if (searchPath.IsEmpty())
-        return directories;
-    WString rest = expandEnvironmentReferences(searchPath);
-    bool more = !rest.IsEmpty();
-    while (more) {
-        WString piece;
-        more = SplitAt(rest, u';', piece, rest, true);
-        if (piece.IsEmpty())
-            continue;
-        if (!endsInSeparator(piece))
-            piece.Append(u"\\");
-        directories.push_back(piece);
-    }
-    return directories;
-}
 
 platform::ModuleHandle loadToolModule(const WString& fileName, const WString& searchPath)
 {
-    if (searchPath.IsEmpty())
-        return platform::loadModuleQuietly(fileName.Chars());
-    for (const WString& directory : listSearchDirectories(searchPath)) {
+    // A bare name would let the system try the current directory too: a
+    // report opened from a download folder or a share makes that current,
+    // and a module planted there would run inside the host.
+    const std::vector<WString> directories = searchPath.IsEmpty()
+                                                 ? systemToolDirectories(platform::systemLibraryPlaces())
+                                                 : listSearchDirectories(searchPath);
+    for (const WString& directory : directories) {
         if (platform::ModuleHandle module = platform::loadModuleQuietly((directory + fileName).Chars()))
             return module;
     }

@@ -1,10 +1,10 @@
 // The "Create File..." button through DbHandleUIPropertyRequest, with real
 // tool modules built by the test tree.
 #include "foundation/status.h"
+#include "host/definition_tool_fixture.h"
 #include "host/host_records.h"
 #include "support/environment.h"
-#include "platform/user_interface.h"
-#include "support/host_test.h"
+#include "support/program_directory.h"
 
 #include <windows.h>
 
@@ -15,62 +15,9 @@ using namespace fielddef::testing;
 
 namespace {
 
-std::u16string testDirectory()
-{
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::u16string text(reinterpret_cast<const char16_t*>(path), length);
-    return text.substr(0, text.find_last_of(u'\\'));
-}
+std::u16string toolDirectory(const char16_t* name) { return programDirectory() + u"\\tool\\" + name; }
 
-std::u16string toolDirectory(const char16_t* name) { return testDirectory() + u"\\tool\\" + name; }
-
-class DefinitionTool : public HostTest {
-protected:
-    // The driver never unloads a tool module it has loaded.
-    DefinitionTool() { allowModuleToStay(u"pmddt32.dll"); }
-
-    void TearDown() override
-    {
-        unsetEnvironment("FIELDDEF_TOOL_RESULT");
-        HostTest::TearDown();
-    }
-
-    void initialize(const std::u16string& searchPath, std::int32_t mode = 0)
-    {
-        searchPath_ = searchPath;
-        const HostInitInfo info{16, 0, mode, searchPath_.c_str()};
-        EXPECT_EQ(driver.call("DbInitialize", &info, nullptr, nullptr), DbStatusOk);
-    }
-    void terminate() { EXPECT_EQ(driver.call("DbTerminate", nullptr, nullptr), DbStatusOk); }
-
-    std::uint32_t request(HostCollection** answer, std::uint32_t code = 1, const char16_t* language = u"en")
-    {
-        return driver.call("DbHandleUIPropertyRequest", nullptr, code, nullptr, nullptr, language, nullptr, answer,
-                           nullptr);
-    }
-
-    std::vector<platform::UserInterfaceCall> boxes()
-    {
-        std::vector<platform::UserInterfaceCall> shown;
-        for (const auto& call : driver.userInterfaceCalls())
-            if (call.kind == platform::UserInterfaceCall::Kind::MessageDialog)
-                shown.push_back(call);
-        return shown;
-    }
-
-    // The title the tool module loaded from `directory` was given.
-    static std::string titleGivenTo(const std::u16string& directory)
-    {
-        HMODULE tool = GetModuleHandleW(reinterpret_cast<const wchar_t*>((directory + u"\\pmddt32.dll").c_str()));
-        auto lastTitle = reinterpret_cast<const char*(WINAPI*)()>(
-            reinterpret_cast<void*>(GetProcAddress(tool, "ToolLastTitle")));
-        return lastTitle ? lastTitle() : "(tool not loaded from there)";
-    }
-
-private:
-    std::u16string searchPath_;
-};
+using DefinitionTool = DefinitionToolTest;
 
 } // namespace
 
@@ -143,7 +90,7 @@ TEST_F(DefinitionTool, DirectoriesAreTriedInOrder)
 
 TEST_F(DefinitionTool, SearchPathThroughAnEnvironmentReference)
 {
-    const std::u16string home = testDirectory();
+    const std::u16string home = programDirectory();
     setEnvironment("FIELDDEF_TOOL_HOME", std::string(home.begin(), home.end()));
     initialize(u"%FIELDDEF_TOOL_HOME%\\tool\\first");
     setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\x.ttx");
@@ -155,13 +102,14 @@ TEST_F(DefinitionTool, SearchPathThroughAnEnvironmentReference)
     terminate();
 }
 
-TEST_F(DefinitionTool, EmptySearchPathUsesTheSystemSearchOrder)
+TEST_F(DefinitionTool, EmptySearchPathFindsTheToolBesideTheApplication)
 {
-    initialize(u""); // the tool beside the test program is in the system's order
+    initialize(u""); // the test program is the application, the driver beside it
     setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\x.ttx");
     HostCollection* answer = nullptr;
     ASSERT_EQ(request(&answer), DbStatusOk);
     EXPECT_NE(answer, nullptr);
+    EXPECT_EQ(titleGivenTo(programDirectory()), "Database Definition Tool");
     EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
     terminate();
 }
@@ -220,6 +168,22 @@ TEST_F(DefinitionTool, BeforeInitialisationNothingIsShown)
     driver.resetUserInterfaceRecord();
     EXPECT_EQ(request(&answer), DbStatusOk); // whatever the search path, no message text exists yet
     EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(DefinitionTool, ASearchPathThatMultipliesItselfNamesNoDirectory)
+{
+    // Each pass triples the text: expanded in full this took minutes.
+    setEnvironment("FIELDDEF_THRICE", "%FIELDDEF_THRICE%%FIELDDEF_THRICE%%FIELDDEF_THRICE%");
+    initialize(u"%FIELDDEF_THRICE%");
+    driver.resetUserInterfaceRecord();
+    HostCollection* answer = reinterpret_cast<HostCollection*>(0x1);
+    EXPECT_EQ(request(&answer), DbStatusOk);
+    unsetEnvironment("FIELDDEF_THRICE");
+    EXPECT_EQ(answer, reinterpret_cast<HostCollection*>(0x1));
+    const auto shown = boxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, u"Unable to load 'pmddt32.dll'.");
+    terminate();
 }
 
 TEST_F(DefinitionTool, OtherRequestCodesAreRefused)

@@ -24,6 +24,8 @@ namespace fielddef::testing {
 class DriverUnderTest {
 public:
     DriverUnderTest();
+    // Windows only: the driver loaded from `path` instead of beside the program.
+    explicit DriverUnderTest(const char16_t* path);
     ~DriverUnderTest();
     DriverUnderTest(const DriverUnderTest&) = delete;
     DriverUnderTest& operator=(const DriverUnderTest&) = delete;

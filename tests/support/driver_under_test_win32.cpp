@@ -39,9 +39,11 @@ _callCounted:
 
 namespace fielddef::testing {
 
-DriverUnderTest::DriverUnderTest() : module_(LoadLibraryW(L"fielddef.dll"))
+DriverUnderTest::DriverUnderTest() : DriverUnderTest(u"fielddef.dll") {}
+
+DriverUnderTest::DriverUnderTest(const char16_t* path) : module_(LoadLibraryW(reinterpret_cast<const wchar_t*>(path)))
 {
-    EXPECT_NE(module_, nullptr) << "fielddef.dll did not load, error " << GetLastError();
+    EXPECT_NE(module_, nullptr) << "the driver did not load, error " << GetLastError();
 }
 
 DriverUnderTest::~DriverUnderTest()

@@ -14,6 +14,10 @@ namespace fielddef::testing {
 
 class HostTest : public ::testing::Test {
 protected:
+    HostTest() = default;
+    // Windows only: the driver loaded from `driverPath` instead of beside the program.
+    explicit HostTest(const char16_t* driverPath) : driver(driverPath) {}
+
     void SetUp() override
     {
         blocksBefore_ = driver.outstandingBlocks();

@@ -1,5 +1,7 @@
 #include "support/resource_module_checks.h"
 
+#include "support/program_directory.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -8,14 +10,6 @@ namespace fielddef::testing {
 namespace {
 
 const wchar_t* wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
-
-std::u16string programDirectory()
-{
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    const std::u16string program(reinterpret_cast<const char16_t*>(path), length);
-    return program.substr(0, program.find_last_of(u'\\') + 1);
-}
 
 std::u16string describeCall(platform::UserInterfaceCall::Kind kind, const void* owner, const std::u16string& text,
                             const std::u16string& caption, std::uint32_t style)
@@ -31,7 +25,7 @@ std::u16string describeCall(platform::UserInterfaceCall::Kind kind, const void* 
 
 std::u16string resourceModulePath(const std::u16string& baseName, const std::u16string& code)
 {
-    return programDirectory() + baseName + u"_res_" + code + u".dll";
+    return programDirectory() + u"\\" + baseName + u"_res_" + code + u".dll";
 }
 
 bool isModuleLoaded(const std::u16string& path) { return GetModuleHandleW(wide(path)) != nullptr; }

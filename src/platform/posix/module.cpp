@@ -75,6 +75,10 @@ std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_
     return found->second;
 }
 
+// No place here holds a Windows library: the program has no Windows path,
+// and the system and Windows directories do not exist.
+SystemLibraryPlaces systemLibraryPlaces() { return {u"", moduleFileName(ownModule), u"", u"", u""}; }
+
 ModuleHandle loadModuleQuietly(const char16_t*) noexcept
 {
     (void)callPlannedToFail(FallibleCall::ModuleLoad); // counted, though every load fails here

@@ -37,6 +37,41 @@ std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_
     return {static_cast<const std::uint16_t*>(data), SizeofResource(handle, info) / sizeof(std::uint16_t)};
 }
 
+namespace {
+
+// A Windows answer of unknown length: `read(buffer, capacity)` gives the
+// characters written, or the capacity needed (NUL included) when the
+// buffer was too small, or 0 on failure.
+template <typename Read>
+std::u16string readGrowing(Read read)
+{
+    std::u16string text(MAX_PATH, u'\0');
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const UINT length = read(reinterpret_cast<wchar_t*>(text.data()), UINT(text.size()));
+        if (length < text.size()) {
+            text.resize(length);
+            return text;
+        }
+        text.assign(length, u'\0');
+    }
+    return {};
+}
+
+} // namespace
+
+SystemLibraryPlaces systemLibraryPlaces()
+{
+    return {
+        moduleFileName(nullptr),
+        moduleFileName(ownModule),
+        readGrowing([](wchar_t* buffer, UINT capacity) { return GetSystemDirectoryW(buffer, capacity); }),
+        readGrowing([](wchar_t* buffer, UINT capacity) { return GetWindowsDirectoryW(buffer, capacity); }),
+        readGrowing([](wchar_t* buffer, UINT capacity) {
+            return UINT(GetEnvironmentVariableW(L"PATH", buffer, capacity));
+        }),
+    };
+}
+
 ModuleHandle loadModuleQuietly(const char16_t* path) noexcept
 {
     if (callPlannedToFail(FallibleCall::ModuleLoad))

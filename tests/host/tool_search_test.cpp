@@ -1,0 +1,90 @@
+// With an empty search path the driver looks for the definition tool in the
+// system's places, each by its full path. This program lies in a directory
+// of its own with its own copy of the instrumented driver and no tool beside
+// either, so that the only tools within reach are those its tests place:
+// one planted in the current directory, one beside another copy of the
+// driver (in beside_driver, below the program's directory).
+#include "host/definition_tool_fixture.h"
+#include "support/program_directory.h"
+#include "support/scratch_directory.h"
+
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+using namespace fielddef;
+using namespace fielddef::testing;
+
+namespace {
+
+std::u16string besideDriver() { return programDirectory() + u"\\beside_driver"; }
+
+std::string fileBytes(const std::u16string& path)
+{
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    EXPECT_TRUE(in) << "cannot read the test tool";
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The process's current directory, for as long as the object lives.
+class CurrentDirectory {
+public:
+    explicit CurrentDirectory(const std::u16string& directory)
+    {
+        wchar_t previous[MAX_PATH];
+        const DWORD length = GetCurrentDirectoryW(MAX_PATH, previous);
+        previous_.assign(reinterpret_cast<const char16_t*>(previous), length < MAX_PATH ? length : 0);
+        EXPECT_TRUE(SetCurrentDirectoryW(reinterpret_cast<const wchar_t*>(directory.c_str())));
+    }
+    ~CurrentDirectory() { SetCurrentDirectoryW(reinterpret_cast<const wchar_t*>(previous_.c_str())); }
+    CurrentDirectory(const CurrentDirectory&) = delete;
+    CurrentDirectory& operator=(const CurrentDirectory&) = delete;
+
+private:
+    std::u16string previous_;
+};
+
+using ToolSearch = DefinitionToolTest;
+
+class ToolBesideTheDriver : public DefinitionToolTest {
+protected:
+    ToolBesideTheDriver() : DefinitionToolTest((besideDriver() + u"\\fielddef.dll").c_str()) {}
+};
+
+} // namespace
+
+TEST_F(ToolSearch, AToolPlantedInTheCurrentDirectoryIsNotLoaded)
+{
+    // As when a report is opened from a download folder: that folder is
+    // current, and anyone could have left a pmddt32.dll in it.
+    ScratchDirectory scratch;
+    const std::u16string planted = scratch.write(u"pmddt32.dll", fileBytes(besideDriver() + u"\\pmddt32.dll"));
+    const CurrentDirectory current(scratch.path());
+    initialize(u"");
+    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\Planted\\made.ttx");
+    driver.resetUserInterfaceRecord();
+    HostCollection* answer = reinterpret_cast<HostCollection*>(0x1);
+    EXPECT_EQ(request(&answer), DbStatusOk);
+    EXPECT_EQ(GetModuleHandleW(reinterpret_cast<const wchar_t*>(planted.c_str())), nullptr)
+        << "the planted module ran inside the host";
+    EXPECT_EQ(answer, reinterpret_cast<HostCollection*>(0x1)) << "the planted tool's file came back";
+    const auto shown = boxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, u"Unable to load 'pmddt32.dll'.");
+    terminate();
+}
+
+TEST_F(ToolBesideTheDriver, IsFoundWithAnEmptySearchPath)
+{
+    initialize(u"");
+    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\Reports\\new.ttx");
+    HostCollection* answer = nullptr;
+    ASSERT_EQ(request(&answer), DbStatusOk);
+    EXPECT_EQ(titleGivenTo(besideDriver()), "Database Definition Tool");
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
+    terminate();
+}
