@@ -11,13 +11,13 @@ DbResult DB_CALL DbHandleUIPropertyRequest(void*, std::uint32_t requestCode, voi
                                            void*, PropertyCollection** answer, void*)
 {
     return guardedExport([&] {
-        if (requestCode != requestCreateDefinitionFile)
+        // Tested before the tool starts: a file the user made with nowhere
+        // to send its path would be lost.
+        if (requestCode != requestCreateDefinitionFile || !answer)
             return DbStatusInvalidArgument;
         WString newPath;
         if (!launchDefinitionTool(driverState().companionSearchPath, WString(language), newPath))
-            return DbStatusOk; // no file was made: nothing to update
-        if (!answer)
-            return DbStatusInvalidArgument;
+            return DbStatusOk; // no file was made: nothing to update, and the answer stays as it was
         *answer = nullptr;
         Owned<PropertyCollection> update = makePropertyCollection();
         if (!update)

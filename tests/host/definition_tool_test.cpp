@@ -170,6 +170,34 @@ TEST_F(DefinitionTool, BeforeInitialisationNothingIsShown)
     EXPECT_TRUE(boxes().empty());
 }
 
+TEST_F(DefinitionTool, ANullAnswerPlaceIsRefusedBeforeTheToolStarts)
+{
+    // Started first, the tool let the user make a file whose path was then lost.
+    const struct {
+        const char* row;
+        const char16_t* directory;
+        const char* result; // null: the tool makes no file
+    } cases[] = {
+        {"a tool that makes a file", u"first", "C:\\Reports\\lost.ttx"},
+        {"a tool that makes none", u"first", nullptr},
+        {"no tool to start", u"empty", nullptr},
+    };
+    for (const auto& c : cases) {
+        initialize(toolDirectory(c.directory));
+        if (c.result)
+            setEnvironment("FIELDDEF_TOOL_RESULT", c.result);
+        else
+            unsetEnvironment("FIELDDEF_TOOL_RESULT");
+        driver.resetUserInterfaceRecord();
+        const long loadsBefore = driver.callsMade(platform::FallibleCall::ModuleLoad);
+        EXPECT_EQ(request(nullptr), DbStatusInvalidArgument) << c.row;
+        EXPECT_EQ(driver.callsMade(platform::FallibleCall::ModuleLoad), loadsBefore)
+            << c.row << ": a tool was looked for";
+        EXPECT_TRUE(boxes().empty()) << c.row;
+        terminate();
+    }
+}
+
 TEST_F(DefinitionTool, ASearchPathThatMultipliesItselfNamesNoDirectory)
 {
     // Each pass triples the text: expanded in full this took minutes.
