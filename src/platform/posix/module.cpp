@@ -75,8 +75,7 @@ std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_
     return found->second;
 }
 
-// No place here holds a Windows library: the program has no Windows path,
-// and the system and Windows directories do not exist.
+// No Windows places exist here: only the driver's stand-in file name.
 SystemLibraryPlaces systemLibraryPlaces() { return {u"", moduleFileName(ownModule), u"", u"", u""}; }
 
 ModuleHandle loadModuleQuietly(const char16_t*) noexcept
