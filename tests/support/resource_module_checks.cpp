@@ -9,14 +9,6 @@ namespace {
 
 const wchar_t* wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
-std::u16string programDirectory()
-{
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    const std::u16string program(reinterpret_cast<const char16_t*>(path), length);
-    return program.substr(0, program.find_last_of(u'\\') + 1);
-}
-
 std::u16string describeCall(platform::UserInterfaceCall::Kind kind, const void* owner, const std::u16string& text,
                             const std::u16string& caption, std::uint32_t style)
 {
@@ -29,12 +21,35 @@ std::u16string describeCall(platform::UserInterfaceCall::Kind kind, const void* 
 
 } // namespace
 
+std::u16string programDirectory()
+{
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    const std::u16string program(reinterpret_cast<const char16_t*>(path), length);
+    return program.substr(0, program.find_last_of(u'\\') + 1);
+}
+
 std::u16string resourceModulePath(const std::u16string& baseName, const std::u16string& code)
 {
     return programDirectory() + baseName + u"_res_" + code + u".dll";
 }
 
 bool isModuleLoaded(const std::u16string& path) { return GetModuleHandleW(wide(path)) != nullptr; }
+
+std::u16string stringTableEntry(const std::u16string& path, std::int32_t id)
+{
+    HMODULE module = path.empty() ? GetModuleHandleW(nullptr) : LoadLibraryW(wide(path));
+    if (!module)
+        return u"(no module)";
+    const wchar_t* text = nullptr;
+    // With no buffer, LoadStringW points into the resource itself.
+    const int length = LoadStringW(module, UINT(id), reinterpret_cast<wchar_t*>(&text), 0);
+    std::u16string entry = length > 0 ? std::u16string(reinterpret_cast<const char16_t*>(text), std::size_t(length))
+                                      : u"(none)";
+    if (!path.empty())
+        FreeLibrary(module);
+    return entry;
+}
 
 std::vector<std::u16string> describeCalls(const std::vector<platform::UserInterfaceCall>& calls)
 {
