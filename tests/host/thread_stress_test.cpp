@@ -4,6 +4,7 @@
 // alone gets.
 #include "foundation/status.h"
 #include "host/host_session.h"
+#include "support/placeholder_text.h"
 #include "support/test_data.h"
 #include "support/test_languages.h"
 #include "support/threads.h"
@@ -30,12 +31,6 @@ constexpr int roadsPerThread = 60;
 
 std::u16string ordersPath() { return testDataPathWide("../examples/orders.ttx"); }
 std::u16string missingPath() { return testDataPathWide("host/fixtures/missing.ttx"); }
-
-std::u16string withPath(std::u16string message, const std::u16string& path)
-{
-    const std::size_t placeholder = message.find(u"%1");
-    return placeholder == std::u16string::npos ? message : message.replace(placeholder, 2, path);
-}
 
 std::u16string textOf(const char16_t* text) { return text ? std::u16string(text) : std::u16string(u"(null)"); }
 
@@ -72,7 +67,7 @@ protected:
         expected.databaseType = texts.databaseType;
         expected.caption = texts.databaseType;
         expected.createFile = texts.createFile;
-        expected.missingError = withPath(texts.cannotOpen, missingPath());
+        expected.missingError = withArgument(texts.cannotOpen, missingPath());
         return expected;
     }
 

@@ -30,6 +30,21 @@ std::u16string resourceModulePath(const std::u16string& baseName, const std::u16
 
 bool isModuleLoaded(const std::u16string& path) { return GetModuleHandleW(wide(path)) != nullptr; }
 
+std::u16string stringTableEntry(const std::u16string& path, std::int32_t id)
+{
+    HMODULE module = path.empty() ? GetModuleHandleW(nullptr) : LoadLibraryW(wide(path));
+    if (!module)
+        return u"(no module)";
+    const wchar_t* text = nullptr;
+    // With no buffer, LoadStringW points into the resource itself.
+    const int length = LoadStringW(module, UINT(id), reinterpret_cast<wchar_t*>(&text), 0);
+    std::u16string entry = length > 0 ? std::u16string(reinterpret_cast<const char16_t*>(text), std::size_t(length))
+                                      : u"(none)";
+    if (!path.empty())
+        FreeLibrary(module);
+    return entry;
+}
+
 std::vector<std::u16string> describeCalls(const std::vector<platform::UserInterfaceCall>& calls)
 {
     std::vector<std::u16string> lines;

@@ -4,6 +4,7 @@
 // the user interface record holds them. Windows only.
 #include "platform/user_interface.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ struct LanguageText {
 // <program directory>\<baseName>_res_<code>.dll
 [[nodiscard]] std::u16string resourceModulePath(const std::u16string& baseName, const std::u16string& code);
 [[nodiscard]] bool isModuleLoaded(const std::u16string& path);
+// Entry `id` of the string table of the module at `path` (of the test
+// program for an empty path) as Windows itself reads it; "(none)" when it
+// has none, "(no module)" when the module does not load.
+[[nodiscard]] std::u16string stringTableEntry(const std::u16string& path, std::int32_t id);
 
 // One line per recorded call, so that a mismatch reads plainly.
 [[nodiscard]] std::vector<std::u16string> describeCalls(const std::vector<platform::UserInterfaceCall>& calls);
