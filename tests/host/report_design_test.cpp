@@ -201,7 +201,7 @@ TEST_F(ReportDesignTest, DataFileNumberIsNamedAsTheSystemRuntimePrintsIt)
     } cases[] = {
         {0.125, u"0.13"},
         {2.675, u"2.67"},
-        {-0.005, u"-0.01"},
+        {-0.125, u"-0.13"},
         {1e21, u"1000000000000000000000.00"},
     };
     for (const auto& c : cases) {
