@@ -2,9 +2,9 @@
 #include "values/memory_form.h"
 #include "values/number_reading.h"
 
+#include "platform/number_text.h"
 #include "platform/text.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace fielddef {
@@ -14,12 +14,12 @@ namespace {
 // 10000, is what fixes the last bit of the result.
 constexpr double currencyUnit = 0.0001;
 
-// The C library's conversion in the default locale: a full stop is the
-// decimal point, and a text that is not a number reads as 0.
+// In its ANSI form, as the C runtime reads it: a text that is not a number
+// reads as 0.
 double parseNumber(const char16_t* text)
 {
     const std::string ansi = platform::toAnsi(text, std::char_traits<char16_t>::length(text));
-    return std::strtod(ansi.c_str(), nullptr);
+    return platform::readNumber(ansi.c_str());
 }
 
 } // namespace

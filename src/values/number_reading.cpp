@@ -2,6 +2,8 @@
 
 #include "values/memory_form.h"
 
+#include "platform/number_text.h"
+
 #include <limits>
 
 namespace fielddef {
@@ -9,31 +11,6 @@ namespace {
 
 constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t int64Min = std::numeric_limits<std::int64_t>::min();
-
-bool isCSpace(char16_t unit) { return unit == u' ' || (unit >= u'\t' && unit <= u'\r'); }
-
-// The manner of the C library's wide-text-to-64-bit conversion: leading
-// white space, an optional sign, the digits up to the first other unit;
-// no digits give 0 and an overflow gives the nearest extreme.
-std::int64_t parseInteger(const char16_t* text)
-{
-    while (isCSpace(*text))
-        ++text;
-    const bool negative = *text == u'-';
-    if (*text == u'-' || *text == u'+')
-        ++text;
-    // Accumulated as a negative number, whose range holds the most negative value.
-    std::int64_t value = 0;
-    for (; *text >= u'0' && *text <= u'9'; ++text) {
-        const int digit = *text - u'0';
-        if (value < (int64Min + digit) / 10)
-            return negative ? int64Min : int64Max;
-        value = value * 10 - digit;
-    }
-    if (negative)
-        return value;
-    return value == int64Min ? int64Max : -value;
-}
 
 std::int64_t integerPartOf(const DecimalValue& decimal)
 {
@@ -96,7 +73,7 @@ std::optional<std::int64_t> readAsInteger(const void* source, FieldType type) no
     case FT_CURRENCY:
         return loadValue<std::int64_t>(source) / currencyScale;
     case FT_STRING:
-        return parseInteger(static_cast<const char16_t*>(source));
+        return platform::readInteger(static_cast<const char16_t*>(source));
     case FT_DECIMAL:
         return integerPartOf(loadValue<DecimalValue>(source));
     default:

@@ -3,10 +3,11 @@
 #include "values/memory_form.h"
 #include "values/text_output.h"
 
+#include "platform/number_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <span>
 #include <string_view>
 
@@ -63,9 +64,7 @@ bool appendNumber(WorkingText& text, double number)
     const double magnitude = std::fabs(number);
     if (!(magnitude >= smallestPrinted && magnitude <= largestPrinted))
         return false; // also zero and not-a-number
-    char printed[80];
-    std::snprintf(printed, sizeof printed, "%.2f", number);
-    text.append(printed);
+    text.grow(platform::formatTwoDecimals(number, text.room()));
     return true;
 }
 

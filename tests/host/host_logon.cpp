@@ -29,6 +29,14 @@ HostLogon::HostLogon(const char16_t* propertyName, const std::u16string& path, F
     logon_.properties = &top_;
 }
 
+HostLogon::HostLogon(const char16_t* propertyName, std::int32_t valueType, const void* payload)
+    : HostLogon(propertyName, u"")
+{
+    value_.valueType = valueType;
+    value_.payload = payload;
+    dataFile_.valueType = valueType;
+}
+
 HostLogon::HostLogon() { logon_.properties = &top_; }
 
 } // namespace fielddef::testing

@@ -11,6 +11,8 @@ class HostLogon {
 public:
     enum class Form { Logon, Dialog };
     HostLogon(const char16_t* propertyName, const std::u16string& path, Form form = Form::Logon);
+    // A data-file property of another type, its value in that type's memory form at `payload`.
+    HostLogon(const char16_t* propertyName, std::int32_t valueType, const void* payload);
     HostLogon(); // no properties at all
     HostLogon(const HostLogon&) = delete;
     HostLogon& operator=(const HostLogon&) = delete;

@@ -11,6 +11,7 @@ using namespace fielddef::testing;
 
 namespace {
 
+constexpr std::int32_t typeNumber = 6;
 constexpr std::int32_t typeString = 11;
 
 std::u16string ordersPath() { return testDataPathWide("../examples/orders.ttx"); }
@@ -188,6 +189,28 @@ TEST_F(ReportDesignTest, FailedLogons)
               DbStatusInvalidArgument);
     EXPECT_EQ(logonResult, nullptr);
     EXPECT_EQ(session, nullptr);
+}
+
+TEST_F(ReportDesignTest, DataFileNumberIsNamedAsTheSystemRuntimePrintsIt)
+{
+    // A host may give the data file as a number: the name tried is its text
+    // with two decimals, the exact value's half rounded away from zero.
+    const struct {
+        double number;
+        std::u16string name;
+    } cases[] = {
+        {0.125, u"0.13"},
+        {2.675, u"2.67"},
+        {-0.125, u"-0.13"},
+        {1e21, u"1000000000000000000000.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.name));
+        const LogonResult result = logOn(HostLogon(u"Data File", typeNumber, &c.number), u"");
+        EXPECT_EQ(result.status, DbStatusErrorInfo);
+        EXPECT_EQ(result.logonResultPath, c.name);
+        EXPECT_EQ(result.errorText, u"Could not open the field definition file '" + c.name + u"'.");
+    }
 }
 
 TEST_F(ReportDesignTest, NavigationFromEveryState)

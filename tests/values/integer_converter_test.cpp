@@ -95,4 +95,25 @@ TEST(IntegerConverter, TextGivesItsLeadingInteger)
     expectConversions(rows);
 }
 
+TEST(IntegerConverter, TextReadsTheBlanksAndDigitsOfTheRuntime)
+{
+    // The system's C runtime skips every Unicode space it knows and reads
+    // the decimal digits of the scripts it knows, mixed as they come.
+    const ConversionRow rows[] = {
+        {"no-break space", text(u"\u00A012"), int64(12)},
+        {"ideographic space", text(u"\u300012"), int64(12)},
+        {"line separator before a sign", text(u"\u2028-5"), int64(-5)},
+        {"en quad to hair space", text(u"\u2000\u200A3"), int64(3)},
+        {"zero width space is no blank", text(u"\u200B5"), int64(0)},
+        {"next line is no blank", text(u"\u00855"), int64(0)},
+        {"fullwidth digits", text(u"\uFF11\uFF12"), int64(12)},
+        {"Arabic-Indic digits", text(u"\u0661\u0662"), int64(12)},
+        {"scripts mixed", text(u"1\u0662\u06F3\u0969\u1819"), int64(12339)},
+        {"Thai digits up to a Latin letter", text(u"\u0E54\u0E52x7"), int64(42)},
+        {"a digit the runtime does not know", text(u"\u07C1"), int64(0)},
+        {"overflow in other digits", text(u"\uFF19" u"223372036854775808"), int64(int64Max)},
+    };
+    expectConversions(rows);
+}
+
 } // namespace

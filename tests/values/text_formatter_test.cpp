@@ -51,6 +51,30 @@ TEST(TextFormatter, NumbersWithTwoDecimals)
     expectConversions(rows);
 }
 
+TEST(TextFormatter, NumbersRoundTheirExactValueHalfAwayFromZero)
+{
+    // As the system's C runtime prints "%.2f": the decimal expansion of the
+    // double itself, a half rounded away from zero.
+    const ConversionRow rows[] = {
+        {"0.125 is a half", number(0.125), text(u"0.13")},
+        {"-0.125", number(-0.125), text(u"-0.13")},
+        {"0.375", number(0.375), text(u"0.38")},
+        {"2.675 is stored below its half", number(2.675), text(u"2.67")},
+        {"0.015 is stored below its half", number(0.015), text(u"0.01")},
+        {"0.025 is stored above its half", number(0.025), text(u"0.03")},
+        {"-0.005 is stored above its half", number(-0.005), text(u"-0.01")},
+        {"a half carried into the whole part", number(99.995), text(u"100.00")},
+        {"a half after sixteen digits", number(1000000000000000.125), text(u"1000000000000000.13")},
+        {"123456789.125", number(123456789.125), text(u"123456789.13")},
+        {"1e21 in full", number(1e21), text(u"1000000000000000000000.00")},
+        {"1e23 as stored", number(1e23), text(u"99999999999999991611392.00")},
+        {"2 to the 53rd", number(9007199254740992.0), text(u"9007199254740992.00")},
+        {"a small magnitude", number(1e-5), text(u"0.00")},
+        {"a small negative keeps its sign", number(-3e-10), text(u"-0.00")},
+    };
+    expectConversions(rows);
+}
+
 TEST(TextFormatter, RefusesNumbersOutsideThePrintedRange)
 {
     const struct {
