@@ -49,6 +49,10 @@ TEST_F(CheckerTest, DroppedLinesSayWhyAndWhatWasMeant)
         {9, u"a string needs a length, but the line ends after the type", u"number of characters"},
         {10, u"the length '0' is not a positive number of characters", u""},
         {11, u"the length '99999999999' is too large", u""},
+        // The reader never sees an empty column: the line as written shows it.
+        {13, u"the type is empty", u"the type keywords are: string"},
+        {14, u"the name is empty", u"so the type 'long' was read as the name"},
+        {15, u"the length '0' is not a positive number of characters", u""},
     };
     const FileCheck check = checkFile(fixture("mistakes.ttx"));
     for (const Case& c : cases) {
@@ -61,7 +65,7 @@ TEST_F(CheckerTest, DroppedLinesSayWhyAndWhatWasMeant)
     // A hint for a common mistake still lists the keywords.
     EXPECT_TRUE(contains(lineNumbered(check, 4)->hint, u"blob"));
     EXPECT_EQ(check.fieldCount(), 1u);
-    EXPECT_EQ(check.droppedCount(), 11u);
+    EXPECT_EQ(check.droppedCount(), 14u);
     EXPECT_TRUE(check.logon.accepted);
 }
 
