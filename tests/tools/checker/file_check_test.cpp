@@ -118,6 +118,8 @@ TEST_F(CheckerTest, WhatTheReaderAcceptsButADesignerWouldNotExpect)
         {"UTF-16", readerFixture("utf16.ttx"), 0, u"the file is UTF-16 text"},
         {"duplicate name", readerFixture("duplicates.ttx"), 2,
          u"the name 'Name' is already used on line 1; binding by name finds only that first field"},
+        {"duplicate name in another case", fixture("duplicate_names.ttx"), 2,
+         u"the name 'name' is already used on line 1; binding by name finds only that first field"},
         {"0x1A at a line start", readerFixture("ctrl_z.ttx"), 0,
          u"a byte 0x1A on line 2 ends the file there: 1 line of text after it was ignored"},
         {"0x1A inside a line", fixture("ctrl_z_mid_line.ttx"), 0,
