@@ -4,10 +4,13 @@
 // aborts on a finding.
 //
 //   replay CORPUS_DIR [LISTING [--write]]
+//   replay CORPUS_DIR --print
 //
 // With a listing, what the target found in each file (its transcript) must
 // hash to the value the listing gives for that file, so both builds are
-// held to the same results; --write makes the listing instead.
+// held to the same results; --write makes the listing instead. A listing
+// keeps only hashes, so --print shows the transcripts themselves: printed
+// by two builds and compared, they show what a change to a listing means.
 #include "transcript.h"
 
 #include <algorithm>
@@ -79,12 +82,14 @@ Listing readListing(const std::filesystem::path& path)
 
 int main(int argc, char** argv)
 {
+    const bool printing = argc == 3 && std::string(argv[2]) == "--print";
     if (argc < 2 || argc > 4 || (argc == 4 && std::string(argv[3]) != "--write")) {
-        std::fprintf(stderr, "usage: %s CORPUS_DIR [LISTING [--write]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s CORPUS_DIR [LISTING [--write]]\n       %s CORPUS_DIR --print\n", argv[0],
+                     argv[0]);
         return 2;
     }
     const std::filesystem::path corpus = argv[1];
-    const bool listed = argc >= 3;
+    const bool listed = argc >= 3 && !printing;
     const bool writing = argc == 4;
 
     std::vector<std::filesystem::path> files;
@@ -98,7 +103,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    fielddef::fuzzing::recordTranscript(listed);
+    fielddef::fuzzing::recordTranscript(listed || printing);
     Listing found;
     std::map<std::string, std::u16string> transcripts;
     for (const auto& file : files) {
@@ -108,6 +113,11 @@ int main(int argc, char** argv)
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         transcripts[name] = fielddef::fuzzing::takeTranscript();
         found[name] = hashOf(transcripts[name]);
+    }
+    if (printing) {
+        for (const auto& [name, transcript] : transcripts)
+            std::printf("== %s\n%s", name.c_str(), escaped(transcript).c_str());
+        return 0;
     }
     std::printf("%zu inputs replayed\n", files.size());
     if (!listed)
