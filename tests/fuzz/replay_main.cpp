@@ -113,12 +113,13 @@ int main(int argc, char** argv)
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         transcripts[name] = fielddef::fuzzing::takeTranscript();
         found[name] = hashOf(transcripts[name]);
+        if (printing) {
+            std::printf("== %s\n%s", name.c_str(), escaped(transcripts[name]).c_str());
+            std::fflush(stdout);
+        }
     }
-    if (printing) {
-        for (const auto& [name, transcript] : transcripts)
-            std::printf("== %s\n%s", name.c_str(), escaped(transcript).c_str());
+    if (printing)
         return 0;
-    }
     std::printf("%zu inputs replayed\n", files.size());
     if (!listed)
         return 0;
