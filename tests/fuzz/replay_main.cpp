@@ -9,8 +9,9 @@
 // With a listing, what the target found in each file (its transcript) must
 // hash to the value the listing gives for that file, so both builds are
 // held to the same results; --write makes the listing instead. A listing
-// keeps only hashes, so --print shows the transcripts themselves: printed
-// by two builds and compared, they show what a change to a listing means.
+// keeps only hashes, so --print shows the transcripts themselves, each line
+// after its input's name: printed by two builds and compared, they show
+// what a change to a listing means.
 #include "transcript.h"
 
 #include <algorithm>
@@ -67,6 +68,16 @@ std::string escaped(const std::u16string& text)
     return out;
 }
 
+// Each line of the findings after the input's name, so that a line that
+// differs between two runs says which input it belongs to.
+void printFindings(const std::string& name, const std::string& findings)
+{
+    std::istringstream lines(findings);
+    for (std::string line; std::getline(lines, line);)
+        std::printf("%s: %s\n", name.c_str(), line.c_str());
+    std::fflush(stdout); // what was found so far stays visible if a later input aborts
+}
+
 Listing readListing(const std::filesystem::path& path)
 {
     Listing listing;
@@ -113,10 +124,8 @@ int main(int argc, char** argv)
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         transcripts[name] = fielddef::fuzzing::takeTranscript();
         found[name] = hashOf(transcripts[name]);
-        if (printing) {
-            std::printf("== %s\n%s", name.c_str(), escaped(transcripts[name]).c_str());
-            std::fflush(stdout);
-        }
+        if (printing)
+            printFindings(name, escaped(transcripts[name]));
     }
     if (printing)
         return 0;
