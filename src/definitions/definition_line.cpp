@@ -70,6 +70,7 @@ CountReading readCount(std::u16string_view countText)
 LineVerdict checkDefinitionLine(std::u16string_view line)
 {
     LineVerdict verdict;
+    verdict.line = line;
     const std::size_t commentAt = line.find(commentStart);
     verdict.content = trimmed(line.substr(0, commentAt));
     if (verdict.content.empty()) {
@@ -88,13 +89,10 @@ LineVerdict checkDefinitionLine(std::u16string_view line)
         verdict.name = rest;
         return drop(LineFault::NoTab);
     }
+    // Trimmed at both ends and holding a TAB, the content has text before
+    // its first TAB and after it.
     verdict.name = nextColumn(rest);
-    if (verdict.name.empty())
-        return drop(LineFault::EmptyName);
-
     verdict.typeText = nextColumn(rest);
-    if (verdict.typeText.empty())
-        return drop(LineFault::EmptyType);
     const FieldType type = keywordToFieldType(verdict.typeText);
     if (type == FT_NONE)
         return drop(LineFault::UnknownType);

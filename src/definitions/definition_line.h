@@ -29,12 +29,13 @@ enum class LineKind : std::uint8_t {
     Dropped, // breaks a rule: `fault` says which
 };
 
-// The rule a dropped line breaks, in the order the rules are applied.
+// The rule a dropped line breaks, in the order the rules are applied. The
+// line is trimmed before it is cut, so neither an empty name nor an empty
+// type is ever seen: the next column moves into its place, or the TABs go
+// with the blanks at the line's ends and leave none.
 enum class LineFault : std::uint8_t {
     None,
-    NoTab,            // no TAB after the name
-    EmptyName,
-    EmptyType,
+    NoTab,            // no TAB between the name and the type
     UnknownType,      // the type text begins with no keyword
     MissingCount,     // a string type with nothing after it
     NonPositiveCount, // a count that reads as 0 or less, or as no number
@@ -50,6 +51,7 @@ struct LineVerdict {
     LineKind kind = LineKind::Blank;
     LineFault fault = LineFault::None;
     DefinitionLine accepted;        // Field only
+    std::u16string_view line;       // the whole line checked
     std::u16string_view content;    // the text before any ";", trimmed
     std::u16string_view name;       // NoTab: the whole content
     std::u16string_view typeText;

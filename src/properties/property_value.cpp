@@ -69,16 +69,21 @@ DbStatus PropertyValue::assign(const PropertyValue* other) noexcept
 {
     if (other == this)
         return DbStatusOk;
-    void* copied = nullptr;
-    // Copied before the present payload goes, so that a part of it may be assigned.
-    const DbStatus status = other ? copyPayload(*other, copied) : DbStatusOk;
-    release();
-    if (!other)
+    if (!other) {
+        release();
         return DbStatusOk;
-    valueType = other->valueType;
+    }
+    // All of `other` is taken before the present payload goes, so that a
+    // part of it (a bound, an entry, a nested value) may be assigned.
+    const ValueKind otherKind = other->kind;
+    const FieldType otherType = other->valueType;
+    void* copied = nullptr;
+    const DbStatus status = copyPayload(*other, copied);
+    release();
+    valueType = otherType;
     if (status != DbStatusOk)
         return status;
-    kind = other->kind;
+    kind = otherKind;
     payload = copied;
     return DbStatusOk;
 }

@@ -4,10 +4,14 @@
 // aborts on a finding.
 //
 //   replay CORPUS_DIR [LISTING [--write]]
+//   replay CORPUS_DIR --print
 //
 // With a listing, what the target found in each file (its transcript) must
 // hash to the value the listing gives for that file, so both builds are
-// held to the same results; --write makes the listing instead.
+// held to the same results; --write makes the listing instead. A listing
+// keeps only hashes, so --print shows the transcripts themselves, each line
+// after its input's name: printed by two builds and compared, they show
+// what a change to a listing means.
 #include "transcript.h"
 
 #include <algorithm>
@@ -64,6 +68,16 @@ std::string escaped(const std::u16string& text)
     return out;
 }
 
+// Each line of the findings after the input's name, so that a line that
+// differs between two runs says which input it belongs to.
+void printFindings(const std::string& name, const std::string& findings)
+{
+    std::istringstream lines(findings);
+    for (std::string line; std::getline(lines, line);)
+        std::printf("%s: %s\n", name.c_str(), line.c_str());
+    std::fflush(stdout); // what was found so far stays visible if a later input aborts
+}
+
 Listing readListing(const std::filesystem::path& path)
 {
     Listing listing;
@@ -79,12 +93,14 @@ Listing readListing(const std::filesystem::path& path)
 
 int main(int argc, char** argv)
 {
+    const bool printing = argc == 3 && std::string(argv[2]) == "--print";
     if (argc < 2 || argc > 4 || (argc == 4 && std::string(argv[3]) != "--write")) {
-        std::fprintf(stderr, "usage: %s CORPUS_DIR [LISTING [--write]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s CORPUS_DIR [LISTING [--write]]\n       %s CORPUS_DIR --print\n", argv[0],
+                     argv[0]);
         return 2;
     }
     const std::filesystem::path corpus = argv[1];
-    const bool listed = argc >= 3;
+    const bool listed = argc >= 3 && !printing;
     const bool writing = argc == 4;
 
     std::vector<std::filesystem::path> files;
@@ -98,7 +114,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    fielddef::fuzzing::recordTranscript(listed);
+    fielddef::fuzzing::recordTranscript(listed || printing);
     Listing found;
     std::map<std::string, std::u16string> transcripts;
     for (const auto& file : files) {
@@ -108,7 +124,11 @@ int main(int argc, char** argv)
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         transcripts[name] = fielddef::fuzzing::takeTranscript();
         found[name] = hashOf(transcripts[name]);
+        if (printing)
+            printFindings(name, escaped(transcripts[name]));
     }
+    if (printing)
+        return 0;
     std::printf("%zu inputs replayed\n", files.size());
     if (!listed)
         return 0;

@@ -153,6 +153,15 @@ private:
 TEST_F(BadInput, DataFilesThatCannotBeOpened)
 {
     const std::string valid = "Qty\tlong\t7\n";
+    // What the ANSI conversion makes of U+0101: Windows takes the look-alike
+    // "a"; the stand-in, like Windows for a character with no look-alike,
+    // the default character, which POSIX allows in a file name.
+#ifdef _WIN32
+    const std::u16string lookAlike = u"a.ttx";
+#else
+    const std::u16string lookAlike = u"?.ttx";
+#endif
+    scratch.write(lookAlike, valid);
     const struct {
         const char* row;
         std::u16string path;
@@ -161,6 +170,8 @@ TEST_F(BadInput, DataFilesThatCannotBeOpened)
         // The C runtime opens narrow paths only; the name cannot be spelled in them.
         {"Greek name", scratch.write(u"\u03A9mega.ttx", valid)},
         {"Japanese name", scratch.write(u"\u65E5\u672C.ttx", valid)},
+        // Converted without care, the name would open the look-alike's file.
+        {"name whose ANSI form names another file", scratch.write(u"\u0101.ttx", valid)},
         {"missing file", scratch.pathOf(u"missing.ttx")},
     };
     for (const auto& c : cases)

@@ -1,11 +1,14 @@
 // The checker and the driver read a file by one set of rules: for every
 // definition file in the test tree, the fields the checker accepts are
-// exactly the fields and samples a host gets through the entry points.
+// exactly the fields and samples a host gets through the entry points, and
+// the field its duplicate warning names is the one binding by name finds.
 #include "file_check.h"
 #include "foundation/status.h"
 #include "host/host_session.h"
 #include "support/test_data.h"
 
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,7 +44,34 @@ std::vector<SeenField> checkerFields(const std::u16string& path)
     return fields;
 }
 
-std::string narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
+// The line of the field that binding by this field's name finds, as the
+// checker tells it: the earlier line its duplicate warning names, or its own.
+std::size_t lineFoundByName(const checker::CheckedLine& line)
+{
+    const std::u16string said = u"is already used on line ";
+    for (const std::u16string& warning : line.warnings) {
+        const std::size_t at = warning.find(said);
+        if (at != std::u16string::npos)
+            return std::stoul(std::string(warning.begin() + std::ptrdiff_t(at + said.size()), warning.end()));
+    }
+    return line.number;
+}
+
+// ASCII as it is, anything else as \uXXXX.
+std::string narrow(const std::u16string& text)
+{
+    std::string out;
+    for (const char16_t unit : text) {
+        if (unit >= 0x20 && unit < 0x7F) {
+            out += char(unit);
+        } else {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04X", unsigned(unit));
+            out += escape;
+        }
+    }
+    return out;
+}
 
 void PrintTo(const SeenField& field, std::ostream* out)
 {
@@ -77,5 +107,33 @@ TEST_F(CheckerAgreementTest, CheckerAcceptsExactlyWhatTheHostGets)
     for (const char* file : definitionFiles) {
         const std::u16string path = testDataPathWide(file);
         EXPECT_EQ(checkerFields(path), driverFields(path)) << file;
+    }
+}
+
+TEST_F(CheckerAgreementTest, DuplicateWarningsNameTheFieldBindingByNameFinds)
+{
+    for (const char* file : definitionFiles) {
+        const std::u16string path = testDataPathWide(file);
+        const LogonResult result = logOn(HostLogon(u"Field Definition File", path), u"");
+        if (result.status != DbStatusOk)
+            continue;
+        void* rowset = executeQuery(result.session);
+        EXPECT_EQ(readRecord(rowset, 1), DbStatusOk) << file;
+        std::vector<const checker::CheckedLine*> fields;
+        std::map<std::size_t, std::u16string> valueOfLine; // bound by position
+        const checker::FileCheck check = checker::checkFile(path);
+        for (const checker::CheckedLine& line : check.lines) {
+            if (line.verdict.kind != LineKind::Field)
+                continue;
+            fields.push_back(&line);
+            valueOfLine[line.number] = readColumn(rowset, {16, 1, std::uint32_t(fields.size()), nullptr});
+        }
+        for (const checker::CheckedLine* line : fields) {
+            const std::u16string name(line->verdict.accepted.field.name.Chars());
+            EXPECT_EQ(readColumn(rowset, {16, 2, 0, name.c_str()}), valueOfLine[lineFoundByName(*line)])
+                << file << " line " << line->number << ": binding by the name " << narrow(name);
+        }
+        closeRowset(rowset);
+        logOff(result.session);
     }
 }

@@ -187,15 +187,35 @@ TEST_P(FailureSweep, EveryAllocationFailsInTurn)
     report(allocations.name + std::string(" ") + std::to_string(sweep(allocations)));
 }
 
-TEST_P(FailureSweep, EveryPlatformCallFailsInTurn)
-{
-    std::string figures;
-    for (const CallKind& kind : platformCalls)
-        figures += (figures.empty() ? "" : ", ") + std::string(kind.name) + " " + std::to_string(sweep(kind));
-    report(figures);
-}
-
 INSTANTIATE_TEST_SUITE_P(Road, FailureSweep, ::testing::ValuesIn(roadScenarios().begin(), roadScenarios().end()),
                          [](const ::testing::TestParamInfo<RoadScenario>& info) { return info.param.name; });
+
+// A scenario that makes no platform call has nothing to sweep here: its
+// entry says so in its name and its figures, and fails once it makes one.
+class PlatformCallSweep : public FailureSweep {};
+
+TEST_P(PlatformCallSweep, EveryPlatformCallFailsInTurn)
+{
+    std::string figures;
+    long calls = 0;
+    for (const CallKind& kind : platformCalls) {
+        const long sites = sweep(kind);
+        calls += sites;
+        figures += (figures.empty() ? "" : ", ") + std::string(kind.name) + " " + std::to_string(sites);
+    }
+    if (GetParam().makesPlatformCalls) {
+        EXPECT_GT(calls, 0) << "no platform call to fail: mark the scenario as making none";
+        report(figures);
+    } else {
+        EXPECT_EQ(calls, 0) << "the scenario makes platform calls now: mark it so";
+        report("makes no platform call, nothing to fail (" + figures + ")");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Road, PlatformCallSweep, ::testing::ValuesIn(roadScenarios().begin(), roadScenarios().end()),
+                         [](const ::testing::TestParamInfo<RoadScenario>& info) {
+                             const char* none = info.param.makesPlatformCalls ? "" : "_MakesNoPlatformCall";
+                             return std::string(info.param.name) + none;
+                         });
 
 } // namespace

@@ -303,18 +303,38 @@ TEST_F(ReportDesignTest, MatchLogonInfo)
     const HostLogon relative(u"Data File", u"orders.TTX");
     const HostLogon absolute(u"Field Definition File", sameFile);
     const HostLogon other(u"Data File", u"C:\\Reports\\other.ttx");
+    // Paths without a drive letter: a relative one with no base to join, and
+    // a network path, each against the same path in other letter case.
+    const HostLogon inFolder(u"Data File", u"Reports\\Orders.ttx");
+    const HostLogon inFolderOtherCase(u"Field Definition File", u"REPORTS\\orders.TTX");
+    const HostLogon onShare(u"Data File", u"\\\\Server\\Share\\Orders.ttx");
+    const HostLogon onShareOtherCase(u"Data File", u"\\\\SERVER\\share\\ORDERS.ttx");
     const int ignored = 0;
-    const auto match = [&](const HostLogon& a, const char16_t* baseA, const HostLogon& b, const char16_t* baseB) {
-        std::int16_t matches = 0x5555;
-        EXPECT_EQ(driver.call("DbMatchLogonInfo", a.record(), b.record(), baseA, baseB, u"en", &ignored, &matches),
-                  DbStatusOk);
-        return matches;
-    };
+    const struct {
+        const char* row;
+        const HostLogon& a;
+        const char16_t* baseA;
+        const HostLogon& b;
+        const char16_t* baseB;
+        std::int16_t matches;
+    } cases[] = {
 #ifdef _WIN32
-    EXPECT_EQ(match(relative, base.c_str(), absolute, u""), 1);
+        {"relative name against its base", relative, base.c_str(), absolute, u"", 1},
 #endif
-    EXPECT_EQ(match(absolute, u"", absolute, u"D:\\elsewhere"), 1);
-    EXPECT_EQ(match(relative, base.c_str(), other, base.c_str()), 0);
+        {"absolute path, whatever the base", absolute, u"", absolute, u"D:\\elsewhere", 1},
+        {"another file", relative, base.c_str(), other, base.c_str(), 0},
+        {"relative names in other case", inFolder, u"", inFolderOtherCase, u"", 1},
+        {"network paths in other case", onShare, u"", onShareOtherCase, u"", 1},
+        {"network path and a relative name", onShare, u"", inFolder, u"", 0},
+    };
+    for (const auto& c : cases) {
+        std::int16_t matches = 0x5555;
+        EXPECT_EQ(driver.call("DbMatchLogonInfo", c.a.record(), c.b.record(), c.baseA, c.baseB, u"en", &ignored,
+                              &matches),
+                  DbStatusOk)
+            << c.row;
+        EXPECT_EQ(matches, c.matches) << c.row;
+    }
 
     std::int16_t matches = 0x5555;
     EXPECT_EQ(driver.call("DbMatchLogonInfo", relative.record(), nullptr, u"", u"", u"en", &ignored, &matches),

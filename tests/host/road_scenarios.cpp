@@ -79,24 +79,28 @@ void read(HostRoad& road)
     road.readColumn();
 }
 
+constexpr bool platformCalls = true;
+constexpr bool noPlatformCall = false;
+
 const RoadScenario scenarios[] = {
-    {"DialogDescription", Start::Nothing, dialogDescription, {ok, ok}, noFile},
-    {"LogonInLogonForm", Start::Nothing, logonInLogonForm, {ok}, sweepFile},
-    {"LogonInDialogForm", Start::Nothing, logonInDialogForm, {ok}, sweepFile},
-    {"LogonWithoutAName", Start::Nothing, logonWithoutAName, {DbStatusErrorInfo}, noFile},
-    {"LogonOnAMissingFile", Start::Nothing, logonOnAMissingFile, {DbStatusErrorInfo}, noFile},
-    {"LogonOnAFileWithoutFields", Start::Nothing, logonOnAFileWithoutFields, {DbStatusErrorInfo}, fileWithoutFields},
-    {"MatchLogonInfo", Start::Nothing, matchLogonInfo, {ok}, noFile},
-    {"DatabaseType", Start::Nothing, databaseType, {ok}, noFile},
-    {"DefinitionTool", Start::Nothing, definitionTool, {ok}, noFile},
-    {"ServerName", Start::Session, serverName, {ok}, noFile},
-    {"TableList", Start::Session, tableList, {ok}, noFile},
-    {"TableInfo", Start::Session, tableInfo, {ok}, noFile},
-    {"TableFields", Start::Session, tableFields, {ok}, noFile},
-    {"Query", Start::Session, query, {ok}, noFile},
-    {"RowsetFields", Start::Rowset, rowsetFields, {ok}, noFile},
-    {"Binding", Start::Rowset, binding, {ok, ok}, noFile},
-    {"Read", Start::Binding, read, {ok, ok, DbStatusNoRecord, ok}, noFile},
+    {"DialogDescription", Start::Nothing, dialogDescription, {ok, ok}, noFile, platformCalls},
+    {"LogonInLogonForm", Start::Nothing, logonInLogonForm, {ok}, sweepFile, platformCalls},
+    {"LogonInDialogForm", Start::Nothing, logonInDialogForm, {ok}, sweepFile, platformCalls},
+    {"LogonWithoutAName", Start::Nothing, logonWithoutAName, {DbStatusErrorInfo}, noFile, platformCalls},
+    {"LogonOnAMissingFile", Start::Nothing, logonOnAMissingFile, {DbStatusErrorInfo}, noFile, platformCalls},
+    {"LogonOnAFileWithoutFields", Start::Nothing, logonOnAFileWithoutFields, {DbStatusErrorInfo}, fileWithoutFields,
+     platformCalls},
+    {"MatchLogonInfo", Start::Nothing, matchLogonInfo, {ok}, noFile, platformCalls},
+    {"DatabaseType", Start::Nothing, databaseType, {ok}, noFile, platformCalls},
+    {"DefinitionTool", Start::Nothing, definitionTool, {ok}, noFile, platformCalls},
+    {"ServerName", Start::Session, serverName, {ok}, noFile, noPlatformCall},
+    {"TableList", Start::Session, tableList, {ok}, noFile, noPlatformCall},
+    {"TableInfo", Start::Session, tableInfo, {ok}, noFile, noPlatformCall},
+    {"TableFields", Start::Session, tableFields, {ok}, noFile, noPlatformCall},
+    {"Query", Start::Session, query, {ok}, noFile, noPlatformCall},
+    {"RowsetFields", Start::Rowset, rowsetFields, {ok}, noFile, noPlatformCall},
+    {"Binding", Start::Rowset, binding, {ok, ok}, noFile, noPlatformCall},
+    {"Read", Start::Binding, read, {ok, ok, DbStatusNoRecord, ok}, noFile, noPlatformCall},
 };
 
 } // namespace

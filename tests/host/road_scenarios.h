@@ -20,6 +20,9 @@ struct RoadScenario {
     std::vector<std::uint32_t> statuses;
     // The definition file the walk's logon reads; empty when it reads none.
     std::u16string (*fileRead)();
+    // Whether the walk reaches the platform layer beyond allocations: the
+    // calls on an open session or rowset work in the driver's own memory.
+    bool makesPlatformCalls;
 };
 
 inline void PrintTo(const RoadScenario& scenario, std::ostream* out) { *out << scenario.name; }

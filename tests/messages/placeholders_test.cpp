@@ -10,24 +10,24 @@ using namespace fielddef;
 TEST(Placeholders, FillRules)
 {
     const struct {
-        const char16_t* name;
+        const char* name;
         const char16_t* text;
         std::vector<const char16_t*> arguments;
         const char16_t* expected;
     } cases[] = {
-        {u"one argument", u"Could not open '%1'.", {u"C:\\a.ttx"}, u"Could not open 'C:\\a.ttx'."},
-        {u"only the first occurrence", u"%1 and %1", {u"x"}, u"x and %1"},
-        {u"absent placeholder", u"no placeholder", {u"x"}, u"no placeholder"},
-        {u"two arguments out of order", u"%2 before %1", {u"one", u"two"}, u"two before one"},
-        {u"later placeholders search inserted text", u"%2", {u"a", u"%1"}, u"a"},
-        {u"%10 is not %1", u"%10|%1", {u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"ten"}, u"ten|1"},
-        {u"empty argument", u"['%1']", {u""}, u"['']"},
+        {"one argument", u"Could not open '%1'.", {u"C:\\a.ttx"}, u"Could not open 'C:\\a.ttx'."},
+        {"only the first occurrence", u"%1 and %1", {u"x"}, u"x and %1"},
+        {"absent placeholder", u"no placeholder", {u"x"}, u"no placeholder"},
+        {"two arguments out of order", u"%2 before %1", {u"one", u"two"}, u"two before one"},
+        {"later placeholders search inserted text", u"%2", {u"a", u"%1"}, u"a"},
+        {"%10 is not %1", u"%10|%1", {u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"ten"}, u"ten|1"},
+        {"empty argument", u"['%1']", {u""}, u"['']"},
     };
     for (const auto& c : cases) {
         WString text(c.text);
         std::vector<WString> arguments(c.arguments.begin(), c.arguments.end());
         fillPlaceholders(text, arguments);
-        EXPECT_EQ(std::u16string(text.Chars()), c.expected) << std::string(c.name, c.name + 20);
+        EXPECT_EQ(std::u16string(text.Chars()), c.expected) << c.name;
     }
 }
 

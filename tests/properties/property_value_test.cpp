@@ -164,6 +164,28 @@ TEST(PropertyValue, AssignOfNothingOrOfItself)
     EXPECT_EQ(value->valueType, FT_STRING);
 }
 
+TEST(PropertyValue, AssignOfAPartOfItself)
+{
+    const struct {
+        const char* row;
+        Owned<PropertyValue> value;
+        PropertyValue* (*part)(const PropertyValue& whole);
+    } cases[] = {
+        {"a range's bound", testing::rangeValue(1, 9),
+         [](const PropertyValue& whole) { return static_cast<ValueRange*>(whole.payload)->second; }},
+        {"a list's entry", testing::listValue(u"listed", 42),
+         [](const PropertyValue& whole) { return static_cast<ValueList*>(whole.payload)->entries[0]; }},
+        {"a named value's nested value", testing::namedValue(u"first", u"nested"),
+         [](const PropertyValue& whole) { return static_cast<NamedValueRecord*>(whole.payload)->nestedValue; }},
+    };
+    for (const auto& c : cases) {
+        PropertyValue* part = c.part(*c.value);
+        const std::u16string expected = describe(part);
+        EXPECT_EQ(c.value->assign(part), DbStatusOk) << c.row;
+        EXPECT_EQ(describe(c.value.get()), expected) << c.row;
+    }
+}
+
 TEST(PropertyValue, FailedAssignLeavesAnEmptyValueAndNoBlock)
 {
     for (const KindCase& c : kindCases) {

@@ -3,6 +3,10 @@
 #include "checker_text.h"
 #include "definitions/field_keywords.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 namespace fielddef::checker {
 namespace {
 
@@ -41,6 +45,27 @@ Explanation unknownType(const LineVerdict& verdict)
     return explanation;
 }
 
+// The reader trims a line before it cuts the columns, so an empty name or
+// type column never reaches it as such: the next column moves up, or the
+// TABs around a lone column go with the blanks. Only the line as written
+// shows the empty column.
+std::optional<Explanation> emptyColumn(const LineVerdict& verdict)
+{
+    const std::u16string_view written = verdict.line.substr(0, verdict.line.find(u';'));
+    const std::size_t tab = written.find(u'\t');
+    if (tab == std::u16string_view::npos)
+        return std::nullopt;
+    const std::u16string_view beforeTheTab = written.substr(0, tab);
+    const bool nothingBeforeTheTab = std::all_of(beforeTheTab.begin(), beforeTheTab.end(), WString::IsBlank);
+    if (nothingBeforeTheTab && keywordToFieldType(verdict.name) != FT_NONE)
+        return Explanation{u"the name is empty",
+                           u"nothing stands before the first TAB, so the type '" + std::u16string(verdict.name) +
+                               u"' was read as the name"};
+    if (verdict.fault == LineFault::NoTab)
+        return Explanation{u"the type is empty", u"the type keywords are: " + keywordList()};
+    return std::nullopt;
+}
+
 Explanation nonPositiveCount(const LineVerdict& verdict)
 {
     const std::u16string count(verdict.countText);
@@ -62,13 +87,13 @@ std::u16string keywordList()
 
 Explanation explainDroppedLine(const LineVerdict& verdict)
 {
+    if (auto explanation = emptyColumn(verdict))
+        return std::move(*explanation);
     switch (verdict.fault) {
     case LineFault::NoTab:
         if (verdict.content.find(u' ') != std::u16string_view::npos)
             return {u"no TAB on this line, but spaces", u"the columns must be separated by TAB characters, not spaces"};
         return {u"no TAB on this line", u"a field needs at least a name, a TAB and a type"};
-    case LineFault::EmptyName: return {u"the name is empty", {}};
-    case LineFault::EmptyType: return {u"the type is empty", u"the type keywords are: " + keywordList()};
     case LineFault::UnknownType: return unknownType(verdict);
     case LineFault::MissingCount:
         return {u"a string needs a length, but the line ends after the type",

@@ -23,6 +23,10 @@ char16_t fromByte(unsigned char byte)
     return char16_t(byte);
 }
 
+// A unit the code page lacks becomes "?", the default character of the
+// Windows conversion (which would take a look-alike first where it has
+// one). A POSIX file name may hold "?", so a path converted this way can
+// name another file, as a look-alike can under Windows.
 bool toByte(char16_t unit, char& byte)
 {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {

@@ -49,6 +49,10 @@ TEST_F(CheckerTest, DroppedLinesSayWhyAndWhatWasMeant)
         {9, u"a string needs a length, but the line ends after the type", u"number of characters"},
         {10, u"the length '0' is not a positive number of characters", u""},
         {11, u"the length '99999999999' is too large", u""},
+        // The reader never sees an empty column: the line as written shows it.
+        {13, u"the type is empty", u"the type keywords are: string"},
+        {14, u"the name is empty", u"so the type 'long' was read as the name"},
+        {15, u"the length '0' is not a positive number of characters", u""},
     };
     const FileCheck check = checkFile(fixture("mistakes.ttx"));
     for (const Case& c : cases) {
@@ -61,7 +65,7 @@ TEST_F(CheckerTest, DroppedLinesSayWhyAndWhatWasMeant)
     // A hint for a common mistake still lists the keywords.
     EXPECT_TRUE(contains(lineNumbered(check, 4)->hint, u"blob"));
     EXPECT_EQ(check.fieldCount(), 1u);
-    EXPECT_EQ(check.droppedCount(), 11u);
+    EXPECT_EQ(check.droppedCount(), 14u);
     EXPECT_TRUE(check.logon.accepted);
 }
 
@@ -114,6 +118,8 @@ TEST_F(CheckerTest, WhatTheReaderAcceptsButADesignerWouldNotExpect)
         {"UTF-16", readerFixture("utf16.ttx"), 0, u"the file is UTF-16 text"},
         {"duplicate name", readerFixture("duplicates.ttx"), 2,
          u"the name 'Name' is already used on line 1; binding by name finds only that first field"},
+        {"duplicate name in another case", fixture("duplicate_names.ttx"), 2,
+         u"the name 'name' is already used on line 1; binding by name finds only that first field"},
         {"0x1A at a line start", readerFixture("ctrl_z.ttx"), 0,
          u"a byte 0x1A on line 2 ends the file there: 1 line of text after it was ignored"},
         {"0x1A inside a line", fixture("ctrl_z_mid_line.ttx"), 0,

@@ -72,7 +72,7 @@ TEST(RunChecker, TextReportShowsEveryLineAndTheVerdict)
     for (const char16_t* part : {u"    1  DROPPED: no TAB on this line, but spaces\n         the line: 'Qty long 7'\n",
                                  u"    4  DROPPED: 'integer' is not a type keyword\n         the line: 'Count<TAB>integer<TAB>2'\n",
                                  u"   12  field  Kept: long (code 4), sample '1'\n",
-                                 u"Summary: 1 field accepted, 11 lines dropped, 0 warnings\nLogon: accepted\n"})
+                                 u"Summary: 1 field accepted, 14 lines dropped, 0 warnings\nLogon: accepted\n"})
         EXPECT_NE(result.out.find(part), std::u16string::npos) << fielddef::checker::toUtf8(part);
 
     const CheckerRun failing = run({fixture("missing.ttx")});

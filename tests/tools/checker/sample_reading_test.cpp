@@ -1,10 +1,21 @@
 #include "sample_reading.h"
 
+#include "definitions/field_keywords.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 using fielddef::FieldDef;
 using fielddef::FieldType;
 using fielddef::checker::sampleProblem;
+
+namespace {
+
+// For failure messages: the samples and keywords here are ASCII.
+std::string ascii(const char16_t* text) { return std::string(text, text + std::char_traits<char16_t>::length(text)); }
+
+} // namespace
 
 TEST(SampleReading, BoundariesOfEachType)
 {
@@ -37,6 +48,36 @@ TEST(SampleReading, BoundariesOfEachType)
     for (const Case& c : cases) {
         const FieldDef field{fielddef::WString(u"F"), c.type, c.length};
         EXPECT_EQ(!sampleProblem(field, c.sample).has_value(), c.reads)
-            << "type " << int(c.type) << " sample " << std::string(c.sample, c.sample + std::char_traits<char16_t>::length(c.sample));
+            << "type " << int(c.type) << " sample " << ascii(c.sample);
+    }
+}
+
+TEST(SampleReading, IntegerRangesJustInsideAndJustOutside)
+{
+    struct Case {
+        const char16_t* keyword;
+        const char16_t* belowLowest;
+        const char16_t* lowest;
+        const char16_t* highest;
+        const char16_t* aboveHighest;
+    };
+    const Case cases[] = {
+        {u"char", u"-129", u"-128", u"127", u"128"},
+        {u"byte", u"-1", u"0", u"255", u"256"},
+        {u"short", u"-32769", u"-32768", u"32767", u"32768"},
+        {u"ushort", u"-1", u"0", u"65535", u"65536"},
+        {u"long", u"-2147483649", u"-2147483648", u"2147483647", u"2147483648"},
+        {u"ulong", u"-1", u"0", u"4294967295", u"4294967296"},
+        {u"int16", u"-32769", u"-32768", u"32767", u"32768"},
+        {u"int32", u"-2147483649", u"-2147483648", u"2147483647", u"2147483648"},
+    };
+    for (const Case& c : cases) {
+        const FieldDef field{fielddef::WString(u"F"), fielddef::keywordToFieldType(c.keyword), 0};
+        for (const char16_t* inside : {c.lowest, c.highest})
+            EXPECT_FALSE(sampleProblem(field, inside).has_value()) << ascii(c.keyword) << " " << ascii(inside);
+        for (const char16_t* outside : {c.belowLowest, c.aboveHighest})
+            EXPECT_NE(sampleProblem(field, outside).value_or(std::u16string()).find(u"is outside the range of"),
+                      std::u16string::npos)
+                << ascii(c.keyword) << " " << ascii(outside);
     }
 }

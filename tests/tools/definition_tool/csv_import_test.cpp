@@ -52,6 +52,7 @@ TEST(CsvImport, GuessesOfSingleSamples)
         std::u16string sample, keyword;
     } cases[] = {
         {u"-7", u"long"},        {u"+7", u"long"},       {u"2147483647", u"long"}, {u"2147483648", u"number"},
+        {u"-2147483648", u"long"}, {u"-2147483649", u"number"},
         {u"0.5", u"number"},     {u"1e3", u"number"},    {u"12,50", u"string"},    {u"2024-02-30", u"string"},
         {u"31.01.2024", u"string"}, {u"abc", u"string"}, {u"", u"string"},
     };
