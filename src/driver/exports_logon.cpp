@@ -35,11 +35,8 @@ DbResult DB_CALL DbLogonServer(const LogonInfo* logon, LogonInfo** logonResult, 
                                ErrorInfo** error)
 {
     return guardedExport([&] {
-        if (!logonResult || !session)
-            return DbStatusInvalidArgument;
-        *session = nullptr;
-        *logonResult = nullptr;
-        if (!logon)
+        // The error record is written only when there is one.
+        if (!clearOutputs(session, logonResult) || !logon)
             return DbStatusInvalidArgument;
         LogonOutcome outcome = logOn(*logon, WString(baseDirectory), WString(language));
         *session = outcome.session.release();
