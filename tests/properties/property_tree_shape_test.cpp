@@ -109,6 +109,10 @@ TEST(PropertyTreeShape, NestingAtTheLimitAndOneDeeper)
 {
     HostMadeRecords host;
     const Owned<PropertyCollection> dialog = testing::richCollection();
+    // Its payload is a list inside itself: looking into it would never end.
+    PropertyValue* unknownKind = host.listOf(host.value());
+    static_cast<ValueList*>(unknownKind->payload)->entries[1] = unknownKind;
+    unknownKind->kind = ValueKind(99);
     const struct {
         const char* row;
         const PropertyCollection* root;
@@ -128,6 +132,7 @@ TEST(PropertyTreeShape, NestingAtTheLimitAndOneDeeper)
         {"named values one more", host.nestedValues(maximumNesting, &HostMadeRecords::namedValueOf),
          TreeShape::TooDeep},
         {"10,000 collections", host.nestedCollections(10000), TreeShape::TooDeep},
+        {"a value of an unknown kind", host.collection({host.property(nullptr, unknownKind)}), TreeShape::Sound},
     };
     for (const auto& c : cases)
         EXPECT_STREQ(nameOf(shapeOfPropertyTree(c.root)), nameOf(c.shape)) << c.row;
