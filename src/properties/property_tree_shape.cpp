@@ -1,11 +1,13 @@
 #include "properties/property_tree_shape.h"
 
-#include "properties/property_value.h"
 #include "properties/named_value_record.h"
+#include "properties/property_value.h"
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 
 namespace fielddef {
@@ -88,8 +90,11 @@ TreeShape shapeOfPropertyTree(const PropertyCollection* root)
     if (!root)
         return TreeShape::Sound;
     // The height of every record met: a shared record is walked once, and
-    // the height tells whether it also fits where it is met again.
-    std::unordered_map<std::uint64_t, int> heights;
+    // the height tells whether it also fits where it is met again. The notes
+    // of a dialog's few records fit on the stack; a larger tree takes heap.
+    std::array<std::byte, 4096> noteSpace;
+    std::pmr::monotonic_buffer_resource notes(noteSpace.data(), noteSpace.size());
+    std::pmr::unordered_map<std::uint64_t, int> heights(&notes);
     std::array<Frame, maximumNesting> path;
     int depth = 0;
     const auto enter = [&](const Nest& nest) {
