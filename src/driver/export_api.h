@@ -34,4 +34,14 @@ DbResult guardedExport(Body&& body) noexcept
     }
 }
 
+// Clears every output the host gave a place for, before any argument is
+// judged, so that a refused call leaves no stale value behind; true when the
+// host gave a place for each.
+template <typename... Output>
+[[nodiscard]] bool clearOutputs(Output*... outputs) noexcept
+{
+    ((outputs ? void(*outputs = Output{}) : void()), ...);
+    return (... && outputs);
+}
+
 } // namespace fielddef

@@ -14,7 +14,7 @@ DbResult DB_CALL DbFetchLogonUIInfo(void*, const LogonInfo* current, void*, cons
         if (!result)
             return DbStatusInvalidArgument;
         *result = nullptr;
-        if (!current || !current->properties)
+        if (!current || !current->properties || !hasWalkableProperties(*current))
             return DbStatusInvalidArgument;
         const WString hostLanguage(language);
         const WString path = findDataFilePath(*current->properties, hostLanguage);
@@ -35,11 +35,8 @@ DbResult DB_CALL DbLogonServer(const LogonInfo* logon, LogonInfo** logonResult, 
                                ErrorInfo** error)
 {
     return guardedExport([&] {
-        if (!logonResult || !session)
-            return DbStatusInvalidArgument;
-        *session = nullptr;
-        *logonResult = nullptr;
-        if (!logon)
+        // The error record is written only when there is one.
+        if (!clearOutputs(session, logonResult) || !logon || !hasWalkableProperties(*logon))
             return DbStatusInvalidArgument;
         LogonOutcome outcome = logOn(*logon, WString(baseDirectory), WString(language));
         *session = outcome.session.release();
@@ -64,7 +61,7 @@ DbResult DB_CALL DbMatchLogonInfo(const LogonInfo* first, const LogonInfo* secon
         if (!matches)
             return DbStatusInvalidArgument;
         *matches = 0;
-        if (!first || !second || !required6)
+        if (!first || !second || !required6 || !hasWalkableProperties(*first) || !hasWalkableProperties(*second))
             return DbStatusInvalidArgument;
         const WString hostLanguage(language);
         const auto pathOf = [&](const LogonInfo& logon, const char16_t* base) {

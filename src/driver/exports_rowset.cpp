@@ -25,10 +25,10 @@ DbResult DB_CALL DbCloseRowset(SampleRowset* rowset, void*)
 
 DbResult DB_CALL DbFetchRowsetFields(const SampleRowset* rowset, std::uint32_t* count, FieldInfo*** result, void*)
 {
-    if (!rowset || !count || !result)
+    // Without a rowset nothing is written.
+    if (!rowset || !clearOutputs(count, result))
         return DbStatusInvalidArgument;
     *count = std::uint32_t(rowset->session().fieldDefs().size());
-    *result = nullptr;
     if (*count == 0)
         return DbStatusOk;
     return makeFieldList(rowset->session(), *result);

@@ -34,11 +34,7 @@ DbResult DB_CALL DbFetchTableList(const DefinitionSession* session, void*, void*
                                   std::uint32_t* count, void*)
 {
     return guardedExport([&] {
-        if (!result || !count)
-            return DbStatusInvalidArgument;
-        *result = nullptr;
-        *count = 0;
-        if (!session)
+        if (!clearOutputs(result, count) || !session)
             return DbStatusInvalidArgument;
         const WString name = session->tableName();
         if (name.IsEmpty())
@@ -78,12 +74,8 @@ DbResult DB_CALL DbFetchTableInfo(const DefinitionSession* session, const char16
 DbResult DB_CALL DbFetchTableFields(const DefinitionSession* session, const char16_t* tableName, void*, void*, void*,
                                     std::uint32_t* count, FieldInfo*** result, void*)
 {
-    if (!count || !result)
-        return DbStatusInvalidArgument;
-    *count = 0;
-    *result = nullptr;
     // Any table name gives the fields: the session has one table.
-    if (!session || !tableName)
+    if (!clearOutputs(count, result) || !session || !tableName)
         return DbStatusInvalidArgument;
     *count = std::uint32_t(session->fieldDefs().size());
     if (*count == 0)

@@ -2,9 +2,15 @@
 
 #include "foundation/path.h"
 #include "properties/logon_properties.h"
+#include "properties/property_tree_shape.h"
 #include "properties/reserved_keys.h"
 
 namespace fielddef {
+
+bool hasWalkableProperties(const LogonInfo& logon)
+{
+    return shapeOfPropertyTree(logon.properties) == TreeShape::Sound;
+}
 
 Owned<PropertyCollection> flattenLogonProperties(const LogonInfo& logon) noexcept
 {

@@ -16,6 +16,11 @@ struct LogonOutcome {
     ErrorInfoPtr error;                      // with DbStatusErrorInfo
 };
 
+// False for a logon whose properties nest too deep or contain themselves
+// (see properties/property_tree_shape.h): the entry points refuse it before
+// they copy or search any of it.
+[[nodiscard]] bool hasWalkableProperties(const LogonInfo& logon);
+
 // The input properties of a logon in dialog form (inside its pages), or a
 // copy of its top level when it has no pages. Null when memory runs out.
 [[nodiscard]] Owned<PropertyCollection> flattenLogonProperties(const LogonInfo& logon) noexcept;

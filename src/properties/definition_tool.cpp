@@ -60,7 +60,7 @@ bool launchDefinitionTool(const WString& searchPath, const WString& language, WS
 
 bool addValueUpdate(PropertyCollection& answer, const WString& propertyName, const WString& value)
 {
-    Owned<PropertyInfo> entry = makeProperty(propertyName, WString(), WString(), FT_NONE);
+    Owned<PropertyInfo> entry = makeProperty(propertyName.Chars(), nullptr, nullptr, FT_NONE);
     if (!entry || addAttribute(*entry, updateMessageTypeKey, FT_UINT32, &updateSetValue) != DbStatusOk
         || addAttribute(*entry, updateToValueKey, FT_STRING, value.Chars()) != DbStatusOk)
         return false;

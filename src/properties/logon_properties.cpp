@@ -22,9 +22,8 @@ WString builtIn(MessageId id) { return message(id, WString()); }
 // The data-file property, its value the path when there is one.
 Owned<PropertyInfo> makeDataFileProperty(const WString& language, const WString& path)
 {
-    Owned<PropertyInfo> property =
-        makeProperty(builtIn(MessageId::DefinitionFile), message(MessageId::DefinitionFile, language), WString(),
-                     FT_STRING);
+    Owned<PropertyInfo> property = makeProperty(builtIn(MessageId::DefinitionFile).Chars(),
+                                                message(MessageId::DefinitionFile, language).Chars(), nullptr, FT_STRING);
     if (property && !path.IsEmpty() && property->setText(path.Chars()) != DbStatusOk)
         return nullptr;
     return property;
@@ -35,11 +34,11 @@ Owned<PropertyInfo> makeDataFileProperty(const WString& language, const WString&
 DbStatus buildDialogForm(PropertyCollection& target, const WString& language, const WString& path,
                          bool withCreateFileButton)
 {
-    const Owned<PropertyInfo> caption = makeProperty(WString(dialogCaptionKey), WString(), WString(), FT_STRING);
-    const Owned<PropertyInfo> page = makeProperty(message(MessageId::ConnectionPage, language), WString(),
-                                                  message(MessageId::ConnectionPageText, language), FT_NONE);
-    const Owned<PropertyInfo> tab = makeProperty(WString(tabKey), WString(), WString(), FT_NONE);
-    const Owned<PropertyInfo> inputs = makeProperty(WString(tabPropertiesKey), WString(), WString(), FT_NONE);
+    const Owned<PropertyInfo> caption = makeProperty(dialogCaptionKey, nullptr, nullptr, FT_STRING);
+    const Owned<PropertyInfo> page = makeProperty(message(MessageId::ConnectionPage, language).Chars(), nullptr,
+                                                  message(MessageId::ConnectionPageText, language).Chars(), FT_NONE);
+    const Owned<PropertyInfo> tab = makeProperty(tabKey, nullptr, nullptr, FT_NONE);
+    const Owned<PropertyInfo> inputs = makeProperty(tabPropertiesKey, nullptr, nullptr, FT_NONE);
     const Owned<PropertyInfo> dataFile = makeDataFileProperty(language, path);
     if (!caption || !page || !tab || !inputs || !dataFile
         || caption->setText(message(MessageId::DatabaseType, language).Chars()) != DbStatusOk
@@ -48,8 +47,9 @@ DbStatus buildDialogForm(PropertyCollection& target, const WString& language, co
         || inputs->addSubProperty(dataFile.get()) != DbStatusOk)
         return DbStatusOutOfMemory;
     if (withCreateFileButton) {
-        const Owned<PropertyInfo> button =
-            makeProperty(builtIn(MessageId::CreateFile), message(MessageId::CreateFile, language), WString(), FT_STRING);
+        const Owned<PropertyInfo> button = makeProperty(builtIn(MessageId::CreateFile).Chars(),
+                                                        message(MessageId::CreateFile, language).Chars(), nullptr,
+                                                        FT_STRING);
         if (!button || addControlType(*button, controlPushButton) != DbStatusOk
             || addRequestHandler(*button, requestCreateDefinitionFile) != DbStatusOk
             || inputs->addSubProperty(button.get()) != DbStatusOk)

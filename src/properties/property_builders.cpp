@@ -2,18 +2,14 @@
 
 #include "properties/property_value.h"
 
-#include <new>
-
 namespace fielddef {
 
-Owned<PropertyInfo> makeProperty(const WString& name, const WString& displayName, const WString& description,
-                                 FieldType type)
+Owned<PropertyInfo> makeProperty(const char16_t* name, const char16_t* displayName, const char16_t* description,
+                                 FieldType type) noexcept
 {
     Owned<PropertyInfo> property = makePropertyInfo();
-    const auto textOrNull = [](const WString& text) { return text.IsEmpty() ? nullptr : text.Chars(); };
-    if (!property || !duplicateText(textOrNull(name), property->name)
-        || !duplicateText(textOrNull(displayName), property->displayName)
-        || !duplicateText(textOrNull(description), property->description))
+    if (!property || !duplicateText(name, property->name) || !duplicateText(displayName, property->displayName)
+        || !duplicateText(description, property->description))
         return nullptr;
     property->valueType = type;
     property->value->valueType = type;
@@ -22,12 +18,7 @@ Owned<PropertyInfo> makeProperty(const WString& name, const WString& displayName
 
 DbStatus addAttribute(PropertyInfo& property, const char16_t* key, FieldType type, const void* value) noexcept
 {
-    Owned<PropertyInfo> attribute;
-    try {
-        attribute = makeProperty(WString(key), WString(), WString(), type);
-    } catch (const std::bad_alloc&) {
-        return DbStatusOutOfMemory;
-    }
+    const Owned<PropertyInfo> attribute = makeProperty(key, nullptr, nullptr, type);
     if (!attribute || attribute->setValue(value) != DbStatusOk)
         return DbStatusOutOfMemory;
     return property.addSubProperty(attribute.get());

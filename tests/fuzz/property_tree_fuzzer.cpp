@@ -4,6 +4,7 @@
 // The program is a sequence of operations, one byte each, followed by the
 // texts and numbers it needs (see FuzzInput); the operations act on the
 // collection at the top of a stack that "open" and "close" move in the tree.
+#include "copy_check.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 
@@ -318,13 +319,7 @@ void checkFlattened(const PropertyCollection& root, const std::u16string& key)
 
 void checkTree(const PropertyCollection& root, bool copiesExactly, const std::u16string& key)
 {
-    const Owned<PropertyCollection> copy = copyPropertyCollection(&root);
-    FUZZ_REQUIRE(copy != nullptr);
-    if (copiesExactly)
-        FUZZ_REQUIRE(trees::describe(copy.get()) == trees::describe(&root));
-    const std::set<const void*> original = trees::blocksOf(root);
-    for (const void* block : trees::blocksOf(*copy))
-        FUZZ_REQUIRE(original.count(block) == 0);
+    const Owned<PropertyCollection> copy = fuzzing::faithfulCopy(root, copiesExactly);
 
     std::set<std::u16string> names;
     collectNames(&root, names);

@@ -5,6 +5,7 @@
 // (the fixture counts blocks, BSTRs and modules).
 #include "foundation/status.h"
 #include "host/host_session.h"
+#include "host/record_shop.h"
 #include "support/scratch_directory.h"
 #include "support/test_data.h"
 
@@ -14,7 +15,6 @@
 #include <sys/stat.h>
 #endif
 
-#include <deque>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -105,48 +105,6 @@ bool runningUnderWine()
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
 }
 #endif
-
-// Host records of any shape, alive for as long as the shop.
-class RecordShop {
-public:
-    HostValue* text(const char16_t* path, std::int32_t kind = 1)
-    {
-        values_.push_back({16, kind, 11, path});
-        return &values_.back();
-    }
-    HostProperty* property(const char16_t* name, HostValue* value, HostCollection* subProperties = nullptr,
-                           const char16_t* displayName = nullptr)
-    {
-        HostProperty& made = properties_.emplace_back();
-        made.name = name;
-        made.displayName = displayName;
-        made.valueType = 11;
-        made.value = value;
-        made.subProperties = subProperties;
-        return &made;
-    }
-    // Entries may be null; so may the array, whatever the count says.
-    HostCollection* collection(std::vector<HostProperty*> entries, bool withArray = true)
-    {
-        arrays_.push_back(std::move(entries));
-        HostProperty** array = withArray ? arrays_.back().data() : nullptr;
-        collections_.push_back({12, std::uint32_t(arrays_.back().size()), array});
-        return &collections_.back();
-    }
-    // A dialog-form logon: a page whose "PropInfo_TabProperties" holds `inputs`.
-    HostCollection* page(HostCollection* inputs)
-    {
-        HostProperty* tabProperties = property(u"PropInfo_TabProperties", nullptr, inputs);
-        return collection({property(u"Connection", nullptr,
-                                    collection({property(u"PropInfo_Tab", nullptr), tabProperties}))});
-    }
-
-private:
-    std::deque<HostValue> values_;
-    std::deque<HostProperty> properties_;
-    std::deque<std::vector<HostProperty*>> arrays_;
-    std::deque<HostCollection> collections_;
-};
 
 } // namespace
 

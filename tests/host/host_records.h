@@ -17,13 +17,21 @@ struct HostInitInfo {
 
 // The value kind of one value at the payload, and the type code of a string.
 inline constexpr std::int32_t hostSingleValue = 1;
+inline constexpr std::int32_t hostListValue = 3;
 inline constexpr std::int32_t hostStringType = 11;
 
 struct HostValue {
     std::uint32_t size = 16;
-    std::int32_t kind = 0; // hostSingleValue: one value at payload
+    std::int32_t kind = 0; // hostSingleValue: one value at payload; hostListValue: a HostValueList
     std::int32_t valueType = 255;
     const void* payload = nullptr;
+};
+
+// The payload of a list value.
+struct HostValueList {
+    std::uint32_t size = 12;
+    std::uint32_t count = 0;
+    HostValue** entries = nullptr;
 };
 
 struct HostProperty {

@@ -29,8 +29,7 @@ protected:
     {
         Owned<PropertyCollection> collection = makePropertyCollection();
         for (const Entry& entry : entries) {
-            Owned<PropertyInfo> property =
-                makeProperty(WString(entry.name), WString(entry.displayName), WString(), FT_STRING);
+            Owned<PropertyInfo> property = makeProperty(entry.name, entry.displayName, nullptr, FT_STRING);
             if (entry.value) {
                 EXPECT_EQ(property->setText(entry.value), DbStatusOk);
             }
