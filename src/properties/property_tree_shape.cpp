@@ -74,14 +74,29 @@ Nest nestedAt(const Nest& nest, std::size_t place) noexcept
     }
 }
 
+// What the walk learnt of a record below it.
+struct Note {
+    int height = 1;             // records on the longest path down, this one included
+    std::uint64_t unfolded = 1; // records met walking every path down, this one included
+};
+
 struct Frame {
     Nest nest;
     std::size_t places = 0;
     std::size_t next = 0; // the next place to look into
-    int height = 1;       // records on the longest path down from here so far, this one included
+    Note below;           // so far
 };
 
 constexpr int onPath = 0; // the height noted for a record whose walk has not ended
+
+// Adds what was found below one place; false once the whole would be too
+// large (the sum only grows, so the walk can stop there).
+bool addBelow(Note& parent, const Note& child) noexcept
+{
+    parent.height = std::max(parent.height, child.height + 1);
+    parent.unfolded = std::min(parent.unfolded + child.unfolded, maximumUnfoldedRecords + 1);
+    return parent.unfolded <= maximumUnfoldedRecords;
+}
 
 } // namespace
 
@@ -89,16 +104,17 @@ TreeShape shapeOfPropertyTree(const PropertyCollection* root)
 {
     if (!root)
         return TreeShape::Sound;
-    // The height of every record met: a shared record is walked once, and
-    // the height tells whether it also fits where it is met again. The notes
+    // The height and unfolded size of every record met: a shared record is
+    // walked once, and its note tells whether it also fits where it is met
+    // again and what it adds to the whole there. The notes
     // of a dialog's few records fit on the stack; a larger tree takes heap.
     std::array<std::byte, 4096> noteSpace;
     std::pmr::monotonic_buffer_resource notes(noteSpace.data(), noteSpace.size());
-    std::pmr::unordered_map<std::uint64_t, int> heights(&notes);
+    std::pmr::unordered_map<std::uint64_t, Note> walked(&notes);
     std::array<Frame, maximumNesting> path;
     int depth = 0;
     const auto enter = [&](const Nest& nest) {
-        heights.emplace(nest.key(), onPath);
+        walked.emplace(nest.key(), Note{onPath, 0});
         path[std::size_t(depth++)] = Frame{nest, placesIn(nest)};
     };
 
@@ -106,27 +122,25 @@ TreeShape shapeOfPropertyTree(const PropertyCollection* root)
     while (depth > 0) {
         Frame& top = path[std::size_t(depth - 1)];
         if (top.next == top.places) {
-            heights[top.nest.key()] = top.height;
-            if (--depth > 0) {
-                int& parentHeight = path[std::size_t(depth - 1)].height;
-                parentHeight = std::max(parentHeight, top.height + 1);
-            }
+            walked[top.nest.key()] = top.below;
+            if (--depth > 0 && !addBelow(path[std::size_t(depth - 1)].below, top.below))
+                return TreeShape::TooLarge;
             continue;
         }
         const Nest nested = nestedAt(top.nest, top.next++);
         if (!nested)
             continue;
-        const auto known = heights.find(nested.key());
-        if (known == heights.end()) {
+        const auto known = walked.find(nested.key());
+        if (known == walked.end()) {
             if (depth == maximumNesting)
                 return TreeShape::TooDeep;
             enter(nested);
-        } else if (known->second == onPath) {
+        } else if (known->second.height == onPath) {
             return TreeShape::Cyclic;
-        } else if (depth + known->second > maximumNesting) {
+        } else if (depth + known->second.height > maximumNesting) {
             return TreeShape::TooDeep;
-        } else {
-            top.height = std::max(top.height, known->second + 1);
+        } else if (!addBelow(top.below, known->second)) {
+            return TreeShape::TooLarge;
         }
     }
     return TreeShape::Sound;

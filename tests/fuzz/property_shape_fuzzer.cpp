@@ -199,7 +199,7 @@ private:
 struct ReferenceShape {
     bool cyclic = false;
     int height = 0;             // records on the longest path from the root
-    std::uint64_t unfolded = 0; // records of the tree a deep copy makes, up to maxCopied + 1
+    std::uint64_t unfolded = 0; // records of the tree a deep copy makes, up to maximumUnfoldedRecords + 1
     bool copiesExactly = true;  // no value that a copy cannot reproduce
 
     explicit ReferenceShape(const GraphPlan& plan) : plan_(plan)
@@ -237,7 +237,7 @@ struct ReferenceShape {
             sizes[*node] = 1;
             for (const std::size_t child : children(*node)) {
                 heights[*node] = std::max(heights[*node], heights[child] + 1);
-                sizes[*node] = std::min(sizes[*node] + sizes[child], maxCopied + 1);
+                sizes[*node] = std::min(sizes[*node] + sizes[child], maximumUnfoldedRecords + 1);
             }
             if (*node >= plan.collections.size()) {
                 const PlannedValue& value = plan.values[*node - plan.collections.size()];
@@ -378,10 +378,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const HostGraph graph(plan);
 
         const TreeShape shape = shapeOfPropertyTree(&graph.root());
-        const bool sound = !reference.cyclic && reference.height <= maximumNesting;
+        const bool sound = !reference.cyclic && reference.height <= maximumNesting
+                           && reference.unfolded <= maximumUnfoldedRecords;
         FUZZ_REQUIRE((shape == TreeShape::Sound) == sound);
         FUZZ_REQUIRE(shape != TreeShape::Cyclic || reference.cyclic);
         FUZZ_REQUIRE(shape != TreeShape::TooDeep || reference.cyclic || reference.height > maximumNesting);
+        FUZZ_REQUIRE(shape != TreeShape::TooLarge || reference.cyclic || reference.unfolded > maximumUnfoldedRecords);
         // An accepted tree copies into a tree of its own that reads like it.
         if (sound && reference.unfolded <= maxCopied)
             (void)fuzzing::faithfulCopy(graph.root(), reference.copiesExactly);

@@ -1,5 +1,6 @@
 // Property trees from the host that the driver must not walk: records
-// nested past any dialog, or inside themselves. The three entry points that
+// nested past any dialog, inside themselves, or shared so often that the
+// tree they stand for is far larger than the records themselves. The three entry points that
 // read a host's tree refuse them alike and hand nothing out; a tree that
 // uses one record in several places is an ordinary tree.
 #include "foundation/status.h"
@@ -208,21 +209,25 @@ TEST_F(PropertyTrees, RecordsUsedInSeveralPlacesAreAccepted)
         EXPECT_EQ(answersFor(c.properties), accepted) << c.row;
 }
 
-TEST_F(PropertyTrees, SharedRecordsAreCheckedOnceEach)
+TEST_F(PropertyTrees, TreesThatUnfoldTooFarAreRefused)
 {
-    // 60 collections, each holding two properties that both hold the next:
-    // 2^59 paths down, so only a check that walks each record once ends.
-    HostCollection* inner = shop.collection({});
-    for (int level = 1; level < 60; ++level)
-        inner = shop.collection({shop.property(u"Left", nullptr, inner), shop.property(u"Right", nullptr, inner)});
-    HostLogonInfo logon;
-    logon.properties = besideDataFile(shop.property(u"Shared", nullptr, inner));
-
-    HostLogonInfo* dialog = nullptr;
-    EXPECT_EQ(driver.call("DbFetchLogonUIInfo", nullptr, &logon, nullptr, u"en", &dialog, nullptr), DbStatusOk);
-    driver.call("DbFreeLogonInfo", dialog);
-    const int ignored = 0;
-    std::int16_t matches = 0;
-    EXPECT_EQ(driver.call("DbMatchLogonInfo", &logon, &logon, u"", u"", u"en", &ignored, &matches), DbStatusOk);
-    EXPECT_EQ(matches, 1);
+    // Levels of two properties that both hold the next: a few records each,
+    // 2^levels - 1 unfolded, which the logon's search and copy would walk.
+    const auto lattice = [&](int levels) {
+        HostCollection* inner = shop.collection({});
+        for (int level = 1; level < levels; ++level)
+            inner = shop.collection({shop.property(u"Left", nullptr, inner), shop.property(u"Right", nullptr, inner)});
+        return besideDataFile(shop.property(u"Shared", nullptr, inner));
+    };
+    const struct {
+        const char* row;
+        HostCollection* properties;
+        const Answers& expected;
+    } cases[] = {
+        {"15 levels: 32,767 collections unfolded", lattice(15), accepted},
+        {"17 levels: 131,071 collections unfolded", lattice(17), refused},
+        {"60 levels: 2^60 - 1 collections unfolded", lattice(60), refused},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(answersFor(c.properties), c.expected) << c.row;
 }

@@ -101,6 +101,7 @@ const char* nameOf(TreeShape shape)
     case TreeShape::Sound: return "sound";
     case TreeShape::TooDeep: return "too deep";
     case TreeShape::Cyclic: return "cyclic";
+    case TreeShape::TooLarge: return "too large";
     }
     return "?";
 }
@@ -177,10 +178,14 @@ TEST(PropertyTreeShape, RecordsInsideThemselves)
 TEST(PropertyTreeShape, SharedRecordsCountWhereverTheyStand)
 {
     HostMadeRecords host;
-    // 60 collections of two properties that both hold the next: 2^59 paths.
-    PropertyCollection* lattice = host.collection({});
-    for (int level = 1; level < 60; ++level)
-        lattice = host.collection({host.property(lattice), host.property(lattice)});
+    // Levels of two properties that both hold the next: 2^levels - 1 records
+    // unfolded, from a few records each.
+    const auto lattice = [&](int levels) {
+        PropertyCollection* top = host.collection({});
+        for (int level = 1; level < levels; ++level)
+            top = host.collection({host.property(top), host.property(top)});
+        return top;
+    };
     PropertyValue* sharedValue = host.listOf(host.value());
 
     // 60 levels below the top: they fit at the second level, not at the tenth.
@@ -193,7 +198,9 @@ TEST(PropertyTreeShape, SharedRecordsCountWhereverTheyStand)
         const PropertyCollection* root;
         TreeShape shape;
     } cases[] = {
-        {"a lattice of 60 levels", lattice, TreeShape::Sound},
+        {"a lattice of 16 levels: 65,535 records unfolded", lattice(16), TreeShape::Sound},
+        {"a lattice of 17 levels: 131,071 records unfolded", lattice(17), TreeShape::TooLarge},
+        {"a lattice of 60 levels", lattice(60), TreeShape::TooLarge},
         {"one value in two properties",
          host.collection({host.property(nullptr, sharedValue), host.property(nullptr, sharedValue)}),
          TreeShape::Sound},
