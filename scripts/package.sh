@@ -6,7 +6,7 @@
 # The modules are stripped, then signed, the MSI made of the signed modules
 # and signed itself, when FIELDDEF_SIGNING_PFX names a certificate (see
 # scripts/sign.sh); without one nothing is signed. FIELDDEF_BUILD_NUMBER, when
-# set, is the fourth part of the version.
+# set, is the fourth part of the version (the win32 preset passes it on).
 #   scripts/package.sh [OUTPUT_DIR]
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -14,11 +14,7 @@ cd "$root"
 output="${1:-dist}"
 sh scripts/setup.sh
 
-if [ -n "$FIELDDEF_BUILD_NUMBER" ]; then
-  cmake --preset win32 -DFIELDDEF_BUILD_NUMBER="$FIELDDEF_BUILD_NUMBER" >/dev/null
-else
-  cmake --preset win32 >/dev/null
-fi
+cmake --preset win32 >/dev/null
 cmake --build --preset win32 --target fielddef_modules
 
 packages="$root/build/win32/packages"
