@@ -1,8 +1,9 @@
 // The release installed for real, as a deployer does it, on one machine
 // (a Wine prefix of its own, new for each run): a silent install, the
 // bundled host against the installed driver, an upgrade, a refused
-// downgrade and the uninstall. The tests are that machine's life in order
-// and run one after another in one process.
+// downgrade and the uninstall, then the same into another folder. The
+// tests are that machine's life in order and run one after another in one
+// process.
 #include "fielddef_version.h"
 #include "installed_release.h"
 #include "support/program_run.h"
@@ -22,7 +23,9 @@ const std::wstring registrationKey = L"Software\\fielddef";
 std::wstring onThisMachine(const std::string& buildPath) { return wide(programPath(buildPath)); }
 std::wstring logOf(const char* step) { return onThisMachine(std::string(FIELDDEF_INSTALL_LOGS) + "/" + step + ".log"); }
 
-std::filesystem::path installDirectory() { return programFiles() / L"fielddef"; }
+std::filesystem::path defaultDirectory() { return programFiles() / L"fielddef"; }
+// Where the stages install: the default folder, and at the end another one.
+std::filesystem::path installDirectory = defaultDirectory();
 
 std::set<std::string> cachedPackages()
 {
@@ -60,22 +63,22 @@ void expectInstalledAt(const std::string& version, const char* step)
     ASSERT_EQ(products.size(), 1u) << step << ": products installed under the upgrade code";
     EXPECT_EQ(narrow(productVersion(products[0])), version) << step;
     EXPECT_EQ(machineValue(registrationKey, L"Version").value_or(L"(none)"), wide(version)) << step;
-    EXPECT_EQ(machineValue(registrationKey, L"InstallDir").value_or(L"(none)"), installDirectory().wstring() + L"\\")
+    EXPECT_EQ(machineValue(registrationKey, L"InstallDir").value_or(L"(none)"), installDirectory.wstring() + L"\\")
         << step;
-    const auto installed = filesBelow(installDirectory());
+    const auto installed = filesBelow(installDirectory);
     int modules = 0;
     for (const auto& [name, bytes] : installed) {
         if (!isModule(name))
             continue;
         ++modules;
-        EXPECT_EQ(fileVersion(installDirectory() / name).value_or("(none)"), version) << step << ": " << name;
+        EXPECT_EQ(fileVersion(installDirectory / name).value_or("(none)"), version) << step << ": " << name;
     }
     EXPECT_GE(modules, 6) << step << ": modules installed";
 }
 
 ProgramRun installed(const std::wstring& program, const std::wstring& arguments)
 {
-    return runProgram(quoted((installDirectory() / program).wstring()) + L" " + arguments);
+    return runProgram(quoted((installDirectory / program).wstring()) + L" " + arguments);
 }
 
 } // namespace
@@ -97,7 +100,7 @@ TEST(Release, SilentInstallPutsTheZipsFilesInPlace)
 
     // The MSI holds the same files as the ZIP, byte for byte, and nothing else.
     const auto zip = filesBelow(onThisMachine(FIELDDEF_RELEASE_ZIP_TREE));
-    const auto installed = filesBelow(installDirectory());
+    const auto installed = filesBelow(installDirectory);
     ASSERT_EQ(namesOf(installed), namesOf(zip));
     for (const auto& [name, bytes] : zip)
         EXPECT_TRUE(installed.at(name) == bytes) << name << " differs from the ZIP's";
@@ -105,7 +108,7 @@ TEST(Release, SilentInstallPutsTheZipsFilesInPlace)
 
 TEST(Release, InstalledHostShowsTheExampleInEnglishAndGerman)
 {
-    const std::wstring example = quoted((installDirectory() / L"examples" / L"orders.ttx").wstring());
+    const std::wstring example = quoted((installDirectory / L"examples" / L"orders.ttx").wstring());
     struct Case {
         const char* row;
         std::wstring arguments;
@@ -156,8 +159,30 @@ TEST(Release, UninstallRemovesEveryFileFolderAndKey)
         << "msiexec /x; its log: " << narrow(logOf("uninstall"));
 
     EXPECT_TRUE(relatedProducts(upgradeCode).empty());
-    EXPECT_FALSE(std::filesystem::exists(installDirectory())) << narrow(installDirectory().wstring());
+    EXPECT_FALSE(std::filesystem::exists(installDirectory)) << narrow(installDirectory.wstring());
     EXPECT_FALSE(machineKeyExists(registrationKey));
     EXPECT_FALSE(machineKeyExists(L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + products[0]));
+    EXPECT_EQ(cachedPackages(), packagesBefore) << "Windows Installer's cached packages";
+}
+
+TEST(Release, InstallIntoAnotherFolderIsUpgradedAndRemovedThere)
+{
+    installDirectory = std::filesystem::path(L"C:\\Drivers\\fielddef");
+    ASSERT_EQ(msiexec(L"/i", onThisMachine(FIELDDEF_RELEASE_MSI), logOf("install-elsewhere"),
+                      L"INSTALLDIR=" + quoted(installDirectory.wstring())),
+              0u)
+        << "msiexec /i INSTALLDIR=...; its log: " << narrow(logOf("install-elsewhere"));
+    expectInstalledAt(FIELDDEF_VERSION_TEXT, "installed into another folder");
+    EXPECT_FALSE(std::filesystem::exists(defaultDirectory()));
+
+    ASSERT_EQ(msiexec(L"/i", onThisMachine(FIELDDEF_NEXT_MSI), logOf("upgrade-elsewhere")), 0u)
+        << "msiexec /i; its log: " << narrow(logOf("upgrade-elsewhere"));
+    expectInstalledAt(FIELDDEF_NEXT_VERSION, "upgraded in the other folder");
+
+    ASSERT_EQ(msiexec(L"/x", onThisMachine(FIELDDEF_NEXT_MSI), logOf("uninstall-elsewhere")), 0u)
+        << "msiexec /x; its log: " << narrow(logOf("uninstall-elsewhere"));
+    EXPECT_TRUE(relatedProducts(upgradeCode).empty());
+    EXPECT_FALSE(std::filesystem::exists(installDirectory)) << narrow(installDirectory.wstring());
+    EXPECT_FALSE(machineKeyExists(registrationKey));
     EXPECT_EQ(cachedPackages(), packagesBefore) << "Windows Installer's cached packages";
 }

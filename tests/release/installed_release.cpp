@@ -16,9 +16,12 @@ namespace fielddef::testing {
 std::wstring wide(const std::string& text) { return std::filesystem::path(text).wstring(); }
 std::string narrow(const std::wstring& text) { return std::filesystem::path(text).string(); }
 
-unsigned long msiexec(const std::wstring& action, const std::wstring& package, const std::wstring& log)
+unsigned long msiexec(const std::wstring& action, const std::wstring& package, const std::wstring& log,
+                      const std::wstring& properties)
 {
-    return runProgram(L"msiexec.exe " + action + L" " + quoted(package) + L" /qn /l*v " + quoted(log)).exitCode;
+    return runProgram(L"msiexec.exe " + action + L" " + quoted(package) + L" /qn /l*v " + quoted(log) + L" " +
+                      properties)
+        .exitCode;
 }
 
 namespace {

@@ -10,9 +10,10 @@
 
 namespace fielddef::testing {
 
-// msiexec run silently with a verbose log; its exit code (0 installed or
-// removed, 1603 failed).
-unsigned long msiexec(const std::wstring& action, const std::wstring& package, const std::wstring& log);
+// msiexec run silently with a verbose log and the public properties
+// given ("NAME=value ..."); its exit code (0 installed or removed, 1603 failed).
+unsigned long msiexec(const std::wstring& action, const std::wstring& package, const std::wstring& log,
+                      const std::wstring& properties = L"");
 
 // The File table of a package: each file's name with its version ("" for none).
 std::map<std::string, std::string> packageFileVersions(const std::wstring& package);
