@@ -4,6 +4,7 @@
 #include "report.h"
 #include "utf8.h"
 
+#include "fielddef_version.h"
 #include "messages/message_catalog.h"
 #include "platform/module.h"
 
@@ -15,6 +16,7 @@ namespace {
 constexpr int usageError = 2;
 
 constexpr const char* usage = "usage: fielddef-check [--json] FILE...\n"
+                              "       fielddef-check --version\n"
                               "Reads each field definition file as the fielddef driver does and explains every line.\n"
                               "Exit status: 0 accepted as written, 1 accepted with dropped lines or warnings,\n"
                               "2 a logon would fail.\n";
@@ -39,6 +41,9 @@ int runChecker(const std::vector<std::u16string>& arguments, std::ostream& out, 
             json = true;
         } else if (argument == u"--help" || argument == u"-h") {
             out << usage;
+            return 0;
+        } else if (argument == u"--version") {
+            out << "fielddef-check " FIELDDEF_VERSION_TEXT "\n";
             return 0;
         } else if (argument.size() > 1 && argument[0] == u'-' && argument[1] == u'-') {
             errors << "fielddef-check: unknown option " << toUtf8(argument) << '\n' << usage;

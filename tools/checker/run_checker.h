@@ -1,5 +1,5 @@
 #pragma once
-// fielddef-check's command line: fielddef-check [--json] FILE...
+// fielddef-check's command line: fielddef-check [--json] FILE..., or --version
 #include <ostream>
 #include <string>
 #include <vector>

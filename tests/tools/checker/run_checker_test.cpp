@@ -1,3 +1,4 @@
+#include "fielddef_version.h"
 #include "run_checker.h"
 #include "support/test_data.h"
 #include "utf8.h"
@@ -53,6 +54,7 @@ TEST(RunChecker, ExitStatusIsTheWorstOfTheFiles)
         {"no file", {}, 2},
         {"unknown option", {u"--fast", fixture("clean.ttx")}, 2},
         {"help", {u"--help"}, 0},
+        {"version", {u"--version"}, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(run(c.arguments).status, c.status) << c.row;
@@ -64,6 +66,13 @@ TEST(RunChecker, UsageErrorsGoToTheErrorStream)
     EXPECT_TRUE(noFile.out.empty());
     EXPECT_NE(noFile.errors.find("usage: fielddef-check [--json] FILE..."), std::string::npos);
     EXPECT_NE(run({u"--fast"}).errors.find("unknown option --fast"), std::string::npos);
+}
+
+TEST(RunChecker, VersionIsTheBuildsOneVersionAlone)
+{
+    const CheckerRun result = run({u"--version"});
+    EXPECT_EQ(result.out, fromUtf8("fielddef-check " FIELDDEF_VERSION_TEXT "\n"));
+    EXPECT_TRUE(result.errors.empty()) << result.errors;
 }
 
 TEST(RunChecker, TextReportShowsEveryLineAndTheVerdict)
