@@ -55,7 +55,7 @@ TEST(HostProgram, ShowsTheExampleInTheLanguageGiven)
           "  Felddefinitionsdatei  control 7, filter Felddefinitionsdateien|*.ttx|Alle Dateien|*.*|\n",
           "  Datei erstellen...    control 11, request 1\n", "  2  Customer   string   82\n"}},
         {"French pack", L"--language fr ", {"  Database type  Définitions de champs uniquement\n"}},
-        {"no pack: the built-in texts", L"--language nl ", {"  Database type  Field Definitions Only\n"}},
+        {"no pack: the built-in texts", L"--language sv ", {"  Database type  Field Definitions Only\n"}},
     };
     for (const Case& c : cases) {
         const ProgramRun run = host(c.language + example());
