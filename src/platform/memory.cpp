@@ -61,11 +61,4 @@ char16_t* allocateTextCopy(const char16_t* text) noexcept
 
 long outstandingBlocks() noexcept { return liveBlocks.load(); }
 
-void failAllocationsAfter(long successes) noexcept
-{
-    planCallFailure(FallibleCall::Allocation, successes, FailureSpan::ThatCallAndLater);
-}
-
-void clearAllocationFailure() noexcept { planCallFailure(FallibleCall::Allocation, -1, FailureSpan::ThatCallOnly); }
-
 } // namespace fielddef::platform

@@ -24,9 +24,11 @@ void freeBlock(void* block) noexcept;
 // Test probes (the finer plans, and the count of allocations made, are in
 // platform/call_failures.h).
 [[nodiscard]] long outstandingBlocks() noexcept;
+#if FIELDDEF_INSTRUMENTED
 // The next `successes` allocations succeed, every one after them fails,
 // until clearAllocationFailure. A negative count means never fail.
 void failAllocationsAfter(long successes) noexcept;
 void clearAllocationFailure() noexcept;
+#endif
 
 } // namespace fielddef::platform
