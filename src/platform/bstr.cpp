@@ -1,16 +1,13 @@
-// Every BSTR the driver makes is counted until it is freed, so that tests
-// can tell a string the driver lost from one the host still holds.
+// Every BSTR the driver makes is counted until it is freed (in the
+// instrumented build), so that tests can tell a string the driver lost from
+// one the host still holds.
 #include "platform/bstr.h"
 
 #include "platform/call_failures.h"
+#include "platform/live_counts.h"
 #include "platform/system_bstr.h"
 
-#include <atomic>
-
 namespace fielddef::platform {
-namespace {
-std::atomic<long> live{0};
-} // namespace
 
 char16_t* allocateBstr(const char16_t* text) noexcept
 {
@@ -18,7 +15,7 @@ char16_t* allocateBstr(const char16_t* text) noexcept
         return nullptr;
     char16_t* bstr = systemAllocateBstr(text);
     if (bstr)
-        ++live;
+        countMade(LiveObject::Bstr);
     return bstr;
 }
 
@@ -26,10 +23,8 @@ void freeBstr(char16_t* bstr) noexcept
 {
     if (!bstr)
         return;
-    --live;
+    countTaken(LiveObject::Bstr);
     systemFreeBstr(bstr);
 }
-
-long liveBstrs() noexcept { return live.load(); }
 
 } // namespace fielddef::platform

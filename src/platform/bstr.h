@@ -10,8 +10,10 @@ namespace fielddef::platform {
 // SysFreeString, for tests and the stand-in.
 void freeBstr(char16_t* bstr) noexcept;
 
+#if FIELDDEF_INSTRUMENTED
 // Test probe: BSTRs allocateBstr made that freeBstr has not freed yet.
 [[nodiscard]] long liveBstrs() noexcept;
+#endif
 
 inline constexpr std::uint16_t variantEmpty = 0; // VT_EMPTY
 inline constexpr std::uint16_t variantBstr = 8;  // VT_BSTR

@@ -1,4 +1,7 @@
+// The planned failures, in the instrumented build only.
 #include "platform/call_failures.h"
+
+#include "platform/memory.h"
 
 #include <atomic>
 #include <limits>
@@ -47,5 +50,12 @@ void clearPlannedFailures() noexcept
     for (int kind = 0; kind < fallibleCallKinds; ++kind)
         planCallFailure(static_cast<FallibleCall>(kind), -1, FailureSpan::ThatCallOnly);
 }
+
+void failAllocationsAfter(long successes) noexcept
+{
+    planCallFailure(FallibleCall::Allocation, successes, FailureSpan::ThatCallAndLater);
+}
+
+void clearAllocationFailure() noexcept { planCallFailure(FallibleCall::Allocation, -1, FailureSpan::ThatCallOnly); }
 
 } // namespace fielddef::platform

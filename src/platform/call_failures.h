@@ -3,7 +3,18 @@
 // counted, kind by kind, and a test can make the n-th one fail (only it, or
 // it and every later one), so that each failure the driver can meet is met
 // in turn. Nothing fails unless a test plans it.
+//
+// Only the instrumented build of the platform library carries the seam
+// (FIELDDEF_INSTRUMENTED is 1: test programs and the instrumented driver,
+// cmake/instrumented_library.cmake). In every module that ships, no call is
+// planned to fail: the test is a constant false, and the branch behind it is
+// gone before the optimiser starts. A library that calls it must be made in
+// both builds as the platform library is, or its seam is compiled out.
 #include <cstdint>
+
+#ifndef FIELDDEF_INSTRUMENTED
+#error "FIELDDEF_INSTRUMENTED is set by the build of the library that includes this"
+#endif
 
 namespace fielddef::platform {
 
@@ -16,6 +27,8 @@ enum class FallibleCall : int {
     RegistryRead,   // opening a registry key or querying one of its values
 };
 inline constexpr int fallibleCallKinds = 6;
+
+#if FIELDDEF_INSTRUMENTED
 
 enum class FailureSpan : int {
     ThatCallOnly,
@@ -35,5 +48,11 @@ enum class FailureSpan : int {
 void planCallFailure(FallibleCall call, long successes, FailureSpan span) noexcept;
 // No call of any kind fails.
 void clearPlannedFailures() noexcept;
+
+#else
+
+[[nodiscard]] consteval bool callPlannedToFail(FallibleCall) noexcept { return false; }
+
+#endif
 
 } // namespace fielddef::platform

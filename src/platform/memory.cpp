@@ -1,18 +1,13 @@
 #include "platform/memory.h"
 
 #include "platform/call_failures.h"
+#include "platform/live_counts.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace fielddef::platform {
-namespace {
-
-std::atomic<long> liveBlocks{0};
-
-} // namespace
 
 void* allocateBlock(std::size_t size) noexcept
 {
@@ -20,7 +15,7 @@ void* allocateBlock(std::size_t size) noexcept
         return nullptr;
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block)
-        ++liveBlocks;
+        countMade(LiveObject::DriverBlock);
     return block;
 }
 
@@ -30,7 +25,7 @@ void* allocateZeroedBlock(std::size_t size) noexcept
         return nullptr;
     void* block = std::calloc(1, size == 0 ? 1 : size);
     if (block)
-        ++liveBlocks;
+        countMade(LiveObject::DriverBlock);
     return block;
 }
 
@@ -38,7 +33,7 @@ void freeBlock(void* block) noexcept
 {
     if (!block)
         return;
-    --liveBlocks;
+    countTaken(LiveObject::DriverBlock);
     std::free(block);
 }
 
@@ -58,14 +53,5 @@ char16_t* allocateTextCopy(const char16_t* text) noexcept
 {
     return text ? allocateTextCopy(text, std::char_traits<char16_t>::length(text)) : nullptr;
 }
-
-long outstandingBlocks() noexcept { return liveBlocks.load(); }
-
-void failAllocationsAfter(long successes) noexcept
-{
-    planCallFailure(FallibleCall::Allocation, successes, FailureSpan::ThatCallAndLater);
-}
-
-void clearAllocationFailure() noexcept { planCallFailure(FallibleCall::Allocation, -1, FailureSpan::ThatCallOnly); }
 
 } // namespace fielddef::platform

@@ -1,7 +1,8 @@
 #pragma once
 // The driver allocator. Every block the driver hands to the host, and every
 // record it owns, comes from here and goes back here, so that a test can
-// count what is outstanding and make an allocation fail on purpose.
+// count what is outstanding and make an allocation fail on purpose (in the
+// instrumented build: see platform/call_failures.h).
 #include <cstddef>
 
 namespace fielddef::platform {
@@ -21,12 +22,14 @@ void freeBlock(void* block) noexcept;
 // The same for the first `length` units of `text`, NUL added.
 [[nodiscard]] char16_t* allocateTextCopy(const char16_t* text, std::size_t length) noexcept;
 
-// Test probes (the finer plans, and the count of allocations made, are in
-// platform/call_failures.h).
+#if FIELDDEF_INSTRUMENTED
+// Test probes of the instrumented build (the finer plans, and the count of
+// allocations made, are in platform/call_failures.h).
 [[nodiscard]] long outstandingBlocks() noexcept;
 // The next `successes` allocations succeed, every one after them fails,
 // until clearAllocationFailure. A negative count means never fail.
 void failAllocationsAfter(long successes) noexcept;
 void clearAllocationFailure() noexcept;
+#endif
 
 } // namespace fielddef::platform

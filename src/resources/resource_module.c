@@ -15,5 +15,11 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
     return TRUE;
 }
 
+/* The loader moves a module by its base relocations, and the linker writes
+ * none for code that holds no absolute address. This one address gives the
+ * pack a relocation table, so that address space layout randomisation moves
+ * it like every other module instead of leaving it at its preferred base. */
+__attribute__((used)) static const void *const relocatedWithThePack = &relocatedWithThePack;
+
 /* Called by the driver with the standard Windows calling convention. */
 DWORD WINAPI GetResDllVersion(void) { return FIELDDEF_MESSAGE_SET_VERSION; }
