@@ -11,7 +11,9 @@
 #  - free of imports beyond Windows system DLLs.
 # A code module must also check stack canaries (-fstack-protector-strong):
 # its code calls ___stack_chk_fail, which the check finds by the module's
-# symbol table, so it reads the build's unstripped modules.
+# symbol table, so it reads the build's unstripped modules. A DLL must seed
+# its canary without the cryptographic provider, whose DLLs would be loaded
+# under the loader lock while the module loads (src/platform/win32/stack_guard.cpp).
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/pe_imports.cmake)
 
@@ -63,6 +65,11 @@ foreach(entry IN LISTS MODULES)
   if(kind STREQUAL "code" AND canaryChecks EQUAL 0)
     message(FATAL_ERROR "no function of ${module} checks a stack canary: built without -fstack-protector-strong, "
                         "or stripped (this check reads the build's own modules)")
+  endif()
+
+  if(kind STREQUAL "code" AND module MATCHES "\\.dll$" AND header MATCHES "CryptAcquireContext")
+    message(FATAL_ERROR "${module} imports CryptAcquireContext: its canary would be seeded by loading the "
+                        "cryptographic provider while the module loads")
   endif()
 
   string(APPEND table "\n  ${module}: ${kind}, DllCharacteristics ${characteristicsText}, "
