@@ -27,11 +27,11 @@ public:
     void shutdown();
 
     // A message that cannot be found is the empty text; an empty language
-    // gives the built-in text, and so does every language before initialise
-    // and after shutdown, also for a lookup that meets a shutdown on another
-    // thread. Running out of memory on the way throws std::bad_alloc: a text
-    // lost to it must not pass for a missing one, nor a module lost to it for
-    // a language without one.
+    // gives the built-in text. Before initialise and after shutdown every
+    // message is the empty text, also for a lookup that meets a shutdown on
+    // another thread. Running out of memory on the way throws
+    // std::bad_alloc: a text lost to it must not pass for a missing one, nor
+    // a module lost to it for a language without one.
     [[nodiscard]] WString getMessage(MessageId id, const WString& language);
     [[nodiscard]] WString getMessage(std::int32_t id, const WString& language);
 

@@ -519,7 +519,7 @@ private:
         const char16_t* block = strings_[source].Chars();
         WString taken(std::move(strings_[source]));
         FUZZ_REQUIRE(taken.Chars() == block);
-        FUZZ_REQUIRE(strings_[source].Length() == 0); // NOLINT: the moved-from state is specified
+        FUZZ_REQUIRE(strings_[source].Length() == 0); // NOLINT: the moved-from state is part of the contract
         strings_[s] = taken;
         const std::u16string model = models_[source];
         models_[source].clear();
