@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -31,6 +32,23 @@ constinit SharedEmpty sharedEmpty{{{-1}, 0, 1}, 0};
 
 constexpr int sparePlaces = 32;
 
+// The most characters a block can hold, terminator included: its capacity
+// is a signed 32-bit field and its size in bytes a size_t.
+constexpr std::int64_t maxCapacity =
+    std::min<std::int64_t>(INT32_MAX, (SIZE_MAX - sizeof(WString::Rep)) / sizeof(char16_t));
+
+// A number of characters computed in 64 bits, so that nothing wraps into a
+// small block: more than a block can hold is memory that cannot be had.
+int checkedCount(std::int64_t characters)
+{
+    if (characters > maxCapacity)
+        throw std::bad_alloc();
+    return int(characters);
+}
+
+// The capacity of a fresh block for a text of `count` characters.
+int freshCapacity(std::int64_t count) { return checkedCount(count + 1 + sparePlaces); }
+
 WString::Rep* emptyRep() noexcept { return &sharedEmpty.rep; }
 
 WString::Rep* allocateRep(int capacity)
@@ -47,7 +65,7 @@ WString::Rep* allocateRep(int capacity)
 
 WString::Rep* freshRep(const char16_t* text, int count)
 {
-    WString::Rep* rep = allocateRep(count + 1 + sparePlaces);
+    WString::Rep* rep = allocateRep(freshCapacity(count));
     if (count > 0)
         std::memcpy(rep->chars(), text, sizeof(char16_t) * std::size_t(count));
     rep->chars()[count] = 0;
@@ -55,9 +73,14 @@ WString::Rep* freshRep(const char16_t* text, int count)
     return rep;
 }
 
-int textLength(const char16_t* text) noexcept
+int textLength(const char16_t* text)
 {
-    return text ? int(std::char_traits<char16_t>::length(text)) : 0;
+    if (!text)
+        return 0;
+    const std::size_t length = std::char_traits<char16_t>::length(text);
+    if (length >= std::size_t(maxCapacity))
+        throw std::bad_alloc(); // no block holds it and its terminator
+    return int(length);
 }
 
 } // namespace
@@ -127,8 +150,16 @@ WString& WString::Assign(const char16_t* text)
         rep_ = emptyRep();
         return *this;
     }
+    if (!isPrivate()) {
+        // As Reserve(length) would, but the text (which may lie in the old
+        // block) is copied before that block is let go.
+        replaceWithFresh(freshCapacity(std::max(length, rep_->length)), 0, text, length);
+        return *this;
+    }
+    // Text from this very block fits it without a reallocation; it may
+    // overlap where it goes.
     Reserve(length);
-    std::memcpy(rep_->chars(), text, sizeof(char16_t) * std::size_t(length));
+    std::memmove(rep_->chars(), text, sizeof(char16_t) * std::size_t(length));
     rep_->chars()[length] = 0;
     rep_->length = length;
     return *this;
@@ -144,14 +175,13 @@ char16_t* WString::MutableChars() noexcept
     return rep_->chars();
 }
 
-void WString::replaceWithFresh(int capacity, const char16_t* tail, int tailCount)
+void WString::replaceWithFresh(int capacity, int kept, const char16_t* tail, int tailCount)
 {
     Rep* rep = allocateRep(capacity);
-    const int length = rep_->length;
-    std::memcpy(rep->chars(), rep_->chars(), sizeof(char16_t) * std::size_t(length));
+    std::memcpy(rep->chars(), rep_->chars(), sizeof(char16_t) * std::size_t(kept));
     if (tailCount > 0)
-        std::memcpy(rep->chars() + length, tail, sizeof(char16_t) * std::size_t(tailCount));
-    rep->length = length + tailCount;
+        std::memcpy(rep->chars() + kept, tail, sizeof(char16_t) * std::size_t(tailCount));
+    rep->length = kept + tailCount;
     rep->chars()[rep->length] = 0;
     release();
     rep_ = rep;
@@ -160,16 +190,27 @@ void WString::replaceWithFresh(int capacity, const char16_t* tail, int tailCount
 void WString::Reserve(int count)
 {
     count = std::max(count, rep_->length);
-    if (!isPrivate()) {
-        replaceWithFresh(count + 1 + sparePlaces, nullptr, 0);
-    } else if (rep_->capacity < count + 1) {
-        const int capacity = count + 1 + sparePlaces;
-        auto* grown = static_cast<Rep*>(std::realloc(rep_, sizeof(Rep) + sizeof(char16_t) * std::size_t(capacity)));
-        if (!grown)
-            throw std::bad_alloc();
-        rep_ = grown;
-        rep_->capacity = capacity;
-    }
+    if (!isPrivate())
+        replaceWithFresh(freshCapacity(count), rep_->length, nullptr, 0);
+    else if (rep_->capacity < std::int64_t(count) + 1)
+        grow(freshCapacity(count));
+}
+
+void WString::grow(int capacity)
+{
+    auto* grown = static_cast<Rep*>(std::realloc(rep_, sizeof(Rep) + sizeof(char16_t) * std::size_t(capacity)));
+    if (!grown)
+        throw std::bad_alloc();
+    rep_ = grown;
+    rep_->capacity = capacity;
+}
+
+bool WString::holds(const char16_t* text) const noexcept
+{
+    // Compared as addresses: a text elsewhere is no part of this block.
+    const auto at = reinterpret_cast<std::uintptr_t>(text);
+    const auto first = reinterpret_cast<std::uintptr_t>(rep_->chars());
+    return at >= first && at < first + sizeof(char16_t) * std::size_t(rep_->capacity);
 }
 
 WString& WString::Append(const char16_t* text, int count)
@@ -178,37 +219,29 @@ WString& WString::Append(const char16_t* text, int count)
         return *this;
     const int length = rep_->length;
     const int capacity = rep_->capacity;
-    if (length + count + 1 <= capacity) {
+    // A shared block stays alive until its text is copied; a private one
+    // that is reallocated takes its own text with it.
+    if (std::int64_t(length) + count + 1 <= capacity) {
         if (!isPrivate()) {
-            replaceWithFresh(length + count + 1 + sparePlaces, text, count);
+            replaceWithFresh(freshCapacity(std::int64_t(length) + count), length, text, count);
             return *this;
         }
     } else if (isPrivate()) {
-        const int grownCapacity = 2 * length + count + 1;
-        auto* grown = static_cast<Rep*>(std::realloc(rep_, sizeof(Rep) + sizeof(char16_t) * std::size_t(grownCapacity)));
-        if (!grown)
-            throw std::bad_alloc();
-        rep_ = grown;
-        rep_->capacity = grownCapacity;
+        const std::ptrdiff_t ownOffset = holds(text) ? text - rep_->chars() : -1;
+        grow(checkedCount(2 * std::int64_t(length) + count + 1));
+        if (ownOffset >= 0)
+            text = rep_->chars() + ownOffset;
     } else {
-        replaceWithFresh(2 * length + count + 1 + sparePlaces, text, count);
+        replaceWithFresh(freshCapacity(2 * std::int64_t(length) + count), length, text, count);
         return *this;
     }
-    std::memcpy(rep_->chars() + length, text, sizeof(char16_t) * std::size_t(count));
+    std::memmove(rep_->chars() + length, text, sizeof(char16_t) * std::size_t(count));
     rep_->length = length + count;
     rep_->chars()[rep_->length] = 0;
     return *this;
 }
 
-WString& WString::Append(const WString& other)
-{
-    if (other.rep_ == rep_) {
-        // Keep the block alive (and shared) while its own text is appended.
-        const WString keep(other);
-        return Append(keep.Chars(), keep.Length());
-    }
-    return Append(other.Chars(), other.Length());
-}
+WString& WString::Append(const WString& other) { return Append(other.Chars(), other.Length()); }
 
 WString& WString::Append(const char16_t* text) { return Append(text, textLength(text)); }
 
@@ -221,14 +254,16 @@ void WString::Insert(int position, const WString& other)
     const int count = other.Length();
     if (count == 0)
         return;
-    const WString keep(other); // the other text may be this string's own block
+    // This string's own text would be moved under the copy: copy it first.
+    const WString ownText = other.rep_ == rep_ ? WString(other.Chars(), count) : WString();
+    const char16_t* text = other.rep_ == rep_ ? ownText.Chars() : other.Chars();
     const int length = rep_->length;
     position = std::clamp(position, 0, length);
-    Reserve(length + count);
+    Reserve(checkedCount(std::int64_t(length) + count));
     char16_t* chars = rep_->chars();
     if (position != length)
         std::memmove(chars + position + count, chars + position, sizeof(char16_t) * std::size_t(length - position));
-    std::memcpy(chars + position, keep.Chars(), sizeof(char16_t) * std::size_t(count));
+    std::memcpy(chars + position, text, sizeof(char16_t) * std::size_t(count));
     rep_->length = length + count;
     chars[rep_->length] = 0;
 }

@@ -6,7 +6,12 @@
 // capacity, characters). Copies share the block; the first change to a
 // shared block gives the changing string a private one. Empty text is
 // normally the shared empty block, which is never counted or freed.
-// Blocks come from the C heap; running out of memory throws std::bad_alloc.
+// Blocks come from the C heap; running out of memory throws std::bad_alloc,
+// and so does a length that no block can hold (a block holds fewer than
+// 2^31 characters), instead of wrapping into a small block.
+//
+// Text to assign, append or insert may be this string's own characters, or
+// any part of them.
 #include <cstdint>
 #include <string_view>
 
@@ -77,7 +82,13 @@ private:
     explicit WString(Rep* rep) noexcept : rep_(rep) {}
     void release() noexcept;
     [[nodiscard]] bool isPrivate() const noexcept;
-    void replaceWithFresh(int capacity, const char16_t* tail, int tailCount);
+    // Whether `text` points into this string's block.
+    [[nodiscard]] bool holds(const char16_t* text) const noexcept;
+    // A fresh block of `capacity` holding the first `kept` characters and
+    // then `tail`, which may lie in the old block: that is let go last.
+    void replaceWithFresh(int capacity, int kept, const char16_t* tail, int tailCount);
+    // Reallocates the private block to `capacity`.
+    void grow(int capacity);
 
     Rep* rep_;
 };

@@ -1,9 +1,5 @@
 #include "messages/message_catalog.h"
 
-#include "platform/lock.h"
-
-#include <new>
-
 namespace fielddef {
 
 MessageCatalog& MessageCatalog::instance()
@@ -12,19 +8,15 @@ MessageCatalog& MessageCatalog::instance()
     return catalog;
 }
 
-MessageCatalog::MessageCatalog() = default;
+MessageCatalog::MessageCatalog() : pseudoLanguage_(u"xx") {}
 
 MessageCatalog::~MessageCatalog() { shutdown(); }
 
 void MessageCatalog::initialise(platform::ModuleHandle module, const WString& baseName)
 {
+    platform::LockGuard guard(lock_);
     if (initialised_)
         return;
-    try {
-        lock_ = std::make_unique<platform::Lock>();
-    } catch (const std::bad_alloc&) {
-        return; // stays uninitialised: every message is empty
-    }
     builtInModule_ = module;
     baseNameOverride_ = baseName;
     initialised_ = true;
@@ -32,15 +24,12 @@ void MessageCatalog::initialise(platform::ModuleHandle module, const WString& ba
 
 void MessageCatalog::shutdown()
 {
+    platform::LockGuard guard(lock_);
     if (!initialised_)
         return;
-    {
-        platform::LockGuard guard(*lock_);
-        modules_.clear(); // unloads every resource module
-        builtInModule_ = nullptr;
-        initialised_ = false;
-    }
-    lock_.reset();
+    modules_.clear(); // unloads every resource module
+    builtInModule_ = nullptr;
+    initialised_ = false;
 }
 
 WString MessageCatalog::getMessage(MessageId id, const WString& language)
@@ -50,20 +39,28 @@ WString MessageCatalog::getMessage(MessageId id, const WString& language)
 
 WString MessageCatalog::getMessage(std::int32_t id, const WString& language)
 {
-    if (!initialised_)
-        return WString();
-    const ResourceModule* module = nullptr;
-    if (!language.IsEmpty()) {
-        // A module for the pseudo-language "xx" overrides every language,
-        // so that a localiser can check a pseudo-translation in any host.
-        module = findModule(u"xx");
-        if (!module)
-            module = findModule(language);
-    }
+    const WString code = normalisedCode(language);
     WString message;
-    if (module && module->loadString(id, message))
-        return message;
-    loadStringInto(builtInModule_, id, message);
+    platform::ModuleHandle builtInModule = nullptr;
+    {
+        // Held while the text is read from a resource module, so that a
+        // shutdown on another thread cannot unload the module under it and
+        // a lookup is wholly before or wholly after a shutdown.
+        platform::LockGuard guard(lock_);
+        if (!initialised_)
+            return message;
+        if (!language.IsEmpty()) {
+            const ResourceModule* module = cachedModule(pseudoLanguage_);
+            if (!module && !code.IsEmpty())
+                module = cachedModule(code);
+            if (module && module->loadString(id, message))
+                return message;
+        }
+        builtInModule = builtInModule_;
+    }
+    // The driver's own module stays loaded as long as its code runs: its
+    // text needs no lock.
+    loadStringInto(builtInModule, id, message);
     return message;
 }
 

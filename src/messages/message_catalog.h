@@ -5,18 +5,13 @@
 #include "foundation/wstring.h"
 #include "messages/message_ids.h"
 #include "messages/resource_module.h"
+#include "platform/lock.h"
 #include "platform/module.h"
 
-#include <atomic>
 #include <map>
-#include <memory>
 #include <span>
 
 namespace fielddef {
-
-namespace platform {
-class Lock;
-}
 
 class MessageCatalog {
 public:
@@ -30,20 +25,22 @@ public:
 
     void initialise(platform::ModuleHandle module, const WString& baseName);
     void shutdown();
-    [[nodiscard]] bool initialised() const noexcept { return initialised_; }
 
     // A message that cannot be found is the empty text; an empty language
-    // gives the built-in text. Running out of memory on the way throws
-    // std::bad_alloc: a text lost to it must not pass for a missing one,
-    // nor a module lost to it for a language without one.
+    // gives the built-in text. Before initialise and after shutdown every
+    // message is the empty text, also for a lookup that meets a shutdown on
+    // another thread. Running out of memory on the way throws
+    // std::bad_alloc: a text lost to it must not pass for a missing one, nor
+    // a module lost to it for a language without one.
     [[nodiscard]] WString getMessage(MessageId id, const WString& language);
     [[nodiscard]] WString getMessage(std::int32_t id, const WString& language);
 
     // The resource module for a language code, loaded on first use; null
     // when there is none. Codes differing only in case and surrounding
     // blanks share one entry; a code that failed is not tried again. The
-    // module stays loaded until shutdown. Throws std::bad_alloc, caching
-    // nothing, when the module's record cannot be made.
+    // module stays loaded until shutdown, so the pointer must not outlive
+    // it. Throws std::bad_alloc, caching nothing, when the module's record
+    // cannot be made.
     [[nodiscard]] const ResourceModule* findModule(const WString& language);
 
 private:
@@ -52,16 +49,29 @@ private:
         bool operator()(const WString& a, const WString& b) const noexcept;
     };
 
+    // The code as the cache keys it: lower case, no surrounding blanks.
+    [[nodiscard]] static WString normalisedCode(const WString& language);
+    // The entry for a normalised, non-empty code, loading its module on
+    // first use; called with lock_ held while initialised.
+    [[nodiscard]] const ResourceModule* cachedModule(const WString& code);
     // The search for one normalised code, falling back from a long code to
     // its first two characters; called with lock_ held.
     [[nodiscard]] ResourceModulePtr loadModule(const WString& code);
 
-    std::unique_ptr<platform::Lock> lock_;
+    // Made with the catalog and kept until it is destroyed: a lookup that
+    // meets the last DbTerminate on another thread still finds a lock, and
+    // behind it either a catalog that serves or one that is shut down.
+    // Everything below is read and changed only while it is held, and a
+    // module is used only while it is held.
+    platform::Lock lock_;
     platform::ModuleHandle builtInModule_ = nullptr;
-    std::atomic<bool> initialised_ = false;
+    bool initialised_ = false;
     // Every code tried so far: its module, or null when loading failed.
     std::map<WString, ResourceModulePtr, LanguageOrder> modules_;
     WString baseNameOverride_;
+    // A module for this pseudo-language overrides every language, so that a
+    // localiser can check a pseudo-translation in any host.
+    const WString pseudoLanguage_;
 };
 
 // A new NUL-terminated copy (driver allocator) of string-table entry `id` of

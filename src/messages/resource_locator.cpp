@@ -2,7 +2,6 @@
 #include "foundation/split_path.h"
 #include "messages/message_catalog.h"
 #include "messages/resource_load_report.h"
-#include "platform/lock.h"
 #include "platform/text.h"
 
 #include <new>
@@ -39,20 +38,28 @@ bool MessageCatalog::LanguageOrder::operator()(const WString& a, const WString& 
     return platform::collateNoCase(a.Chars(), b.Chars()) < 0;
 }
 
-const ResourceModule* MessageCatalog::findModule(const WString& language)
+WString MessageCatalog::normalisedCode(const WString& language)
 {
-    if (!lock_)
-        return nullptr;
     WString code(language);
     if (!code.IsEmpty())
         platform::lowerInPlace(code.MutableChars());
     code.Trim();
+    return code;
+}
+
+const ResourceModule* MessageCatalog::findModule(const WString& language)
+{
+    const WString code = normalisedCode(language);
     if (code.IsEmpty())
         return nullptr;
+    platform::LockGuard guard(lock_);
+    return initialised_ ? cachedModule(code) : nullptr;
+}
 
-    // Held across the load as well: each code is loaded once, whichever
-    // thread asks first, and the others wait for its outcome.
-    platform::LockGuard guard(*lock_);
+const ResourceModule* MessageCatalog::cachedModule(const WString& code)
+{
+    // The lock is held across the load as well: each code is loaded once,
+    // whichever thread asks first, and the others wait for its outcome.
     const auto cached = modules_.find(code);
     if (cached != modules_.end())
         return cached->second.get();

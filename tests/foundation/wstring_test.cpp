@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <new>
 #include <string>
 
 using fielddef::WString;
@@ -267,4 +269,123 @@ TEST(WStringReading, FindAndSlices)
     EXPECT_EQ(textOf(three.Head(1)), u"a");
     EXPECT_EQ(textOf(three.Tail(1)), u"bc");
     EXPECT_EQ(three.Tail(3).Length(), 0);
+}
+
+namespace {
+
+// More characters than the 32 spare places of a fresh block, so that
+// appending most of them to themselves outgrows the block.
+const std::u16string forty = u"0123456789abcdefghijklmnopqrstuvwxyzABCD";
+
+// A fresh string of the forty characters (capacity 73), private or shared
+// with a second string.
+struct Subject {
+    explicit Subject(bool shared) : string(forty.c_str())
+    {
+        if (shared)
+            sharer = string;
+    }
+    WString string;
+    WString sharer;
+};
+
+} // namespace
+
+TEST(WStringOwnText, AssignOfItsOwnCharacters)
+{
+    // The copy must not overlap its source, nor read a block let go.
+    const struct {
+        const char* why;
+        bool shared;
+        int from;
+        int capacityAfter;
+    } cases[] = {
+        {"private, the tail", false, 3, 73},
+        {"private, the last character", false, 39, 73},
+        {"shared, the tail: Reserve(37) makes a block of max(37, 40) + 33", true, 3, 73},
+        {"at the terminator: the empty text", false, 40, 1},
+    };
+    for (const auto& c : cases) {
+        Subject subject(c.shared);
+        const char16_t* block = subject.string.Chars();
+        subject.string.Assign(subject.string.Chars() + c.from);
+        EXPECT_EQ(textOf(subject.string), forty.substr(std::size_t(c.from))) << c.why;
+        EXPECT_EQ(subject.string.Capacity(), c.capacityAfter) << c.why;
+        if (c.shared) {
+            EXPECT_NE(subject.string.Chars(), block) << c.why;
+            EXPECT_EQ(textOf(subject.sharer), forty) << c.why;
+        } else if (c.from < 40) {
+            EXPECT_EQ(subject.string.Chars(), block) << c.why << ": private with room, changed in place";
+        }
+    }
+}
+
+TEST(WStringOwnText, AppendOfItsOwnCharacters)
+{
+    // The growth rules of any append: in place while L + k + 1 fits, else
+    // 2L + k + 1 for a private block; a shared one gets a fresh block of
+    // L + k + 33, or 2L + k + 33 without room.
+    const struct {
+        const char* why;
+        bool shared;
+        int from;
+        int count;
+        int capacityAfter;
+    } cases[] = {
+        {"private with room", false, 2, 3, 73},
+        {"private without room: reallocated", false, 5, 35, 2 * 40 + 35 + 1},
+        {"private, the whole text", false, 0, 40, 2 * 40 + 40 + 1},
+        {"shared with room", true, 30, 10, 40 + 10 + 33},
+        {"shared without room", true, 0, 40, 2 * 40 + 40 + 33},
+    };
+    for (const auto& c : cases) {
+        Subject subject(c.shared);
+        const char16_t* block = subject.string.Chars();
+        subject.string.Append(subject.string.Chars() + c.from, c.count);
+        EXPECT_EQ(textOf(subject.string), forty + forty.substr(std::size_t(c.from), std::size_t(c.count))) << c.why;
+        EXPECT_EQ(subject.string.Capacity(), c.capacityAfter) << c.why;
+        if (c.shared) {
+            EXPECT_EQ(textOf(subject.sharer), forty) << c.why;
+        } else if (c.capacityAfter == 73) {
+            EXPECT_EQ(subject.string.Chars(), block) << c.why << ": changed in place";
+        }
+    }
+}
+
+TEST(WStringOwnText, AppendAndInsertOfItselfKeepAPrivateBlock)
+{
+    // The string itself as the other text: its private block is changed in
+    // place while it has room, as with any other text.
+    WString appended(u"ab");
+    const char16_t* block = appended.Chars();
+    appended.Append(appended);
+    EXPECT_EQ(textOf(appended), u"abab");
+    EXPECT_EQ(appended.Chars(), block);
+    EXPECT_EQ(appended.Capacity(), 2 + 33);
+
+    WString inserted(u"ab");
+    block = inserted.Chars();
+    inserted.Insert(1, inserted);
+    EXPECT_EQ(textOf(inserted), u"aabb");
+    EXPECT_EQ(inserted.Chars(), block);
+    EXPECT_EQ(inserted.Capacity(), 2 + 33);
+
+    WString grown(forty.c_str());
+    grown.Insert(20, grown); // Reserve(80) outgrows the 73 places: 80 + 33
+    EXPECT_EQ(textOf(grown), forty.substr(0, 20) + forty + forty.substr(20));
+    EXPECT_EQ(grown.Capacity(), 80 + 33);
+}
+
+TEST(WStringCapacity, LengthsThatWouldWrapAreRefused)
+{
+    // Each would have wrapped into a negative or small capacity.
+    WString s(u"abc");
+    const char16_t* block = s.Chars();
+    EXPECT_THROW(s.Reserve(INT32_MAX), std::bad_alloc);
+    EXPECT_THROW(s.Reserve(INT32_MAX - 32), std::bad_alloc);
+    EXPECT_THROW(s.Append(u"x", INT32_MAX), std::bad_alloc);
+    EXPECT_THROW(s.Append(u"x", INT32_MAX - 2), std::bad_alloc);
+    EXPECT_THROW(WString(u"x", INT32_MAX), std::bad_alloc);
+    EXPECT_EQ(textOf(s), u"abc");
+    EXPECT_EQ(s.Chars(), block);
 }

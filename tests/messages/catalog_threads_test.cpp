@@ -1,6 +1,6 @@
 // One catalog, many threads: every text right, each language code looked up
 // and loaded once whichever thread asks first, and every thread served by the
-// same module record.
+// same module record; and lookups that meet a shutdown get the empty text.
 #include "messages/message_catalog.h"
 #include "messages/program_module.h"
 #include "platform/call_failures.h"
@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <utility>
 #include <vector>
 
 using fielddef::MessageCatalog;
@@ -25,6 +27,10 @@ namespace {
 
 constexpr int threadCount = 16;
 constexpr int rounds = 50;
+// Lookups go on until the catalog has been shut down and initialised again
+// at least this often meanwhile.
+constexpr int churnRounds = 500;
+constexpr long minimumCycles = 500;
 
 // What one thread saw: wrong texts, and the module each language gave it.
 struct Sighting {
@@ -67,4 +73,40 @@ TEST(CatalogThreads, SixteenThreadsAskInEveryLanguage)
     EXPECT_EQ(fielddef::platform::callsMade(fielddef::platform::FallibleCall::ModuleLoad) - loadsBefore,
               fielddef::testing::testLanguageLoadAttempts);
     catalog.shutdown();
+}
+
+TEST(CatalogThreads, LookupsMeetShutdownAndInitialise)
+{
+    // The driver's last DbTerminate may come while host threads still ask:
+    // each answer is the right text or, once shut down, the empty one.
+    fielddef::platform::recordUserInterface(true);
+    MessageCatalog catalog;
+    std::atomic<int> askersLeft = threadCount;
+    std::atomic<long> cycles = 0;
+    std::vector<int> wrongTexts(threadCount);
+    fielddef::testing::runTogether(threadCount + 1, [&](int t) {
+        if (t == threadCount) {
+            while (askersLeft > 0 || cycles < minimumCycles) {
+                catalog.initialise(fielddef::testing::programModule(), u"fielddef");
+                catalog.shutdown();
+                ++cycles;
+            }
+            return;
+        }
+        for (int round = 0; round < churnRounds || cycles < minimumCycles; ++round) {
+            const LanguageTexts& texts = testLanguages[std::size_t(round + t) % std::size(testLanguages)];
+            const WString language(texts.language);
+            for (const auto& [id, expected] : {std::pair{1, texts.databaseType}, std::pair{11, texts.cannotOpen},
+                                               std::pair{16, texts.createFile}}) {
+                const WString text = catalog.getMessage(id, language);
+                if (!text.IsEmpty() && textOf(text) != expected)
+                    ++wrongTexts[std::size_t(t)];
+            }
+        }
+        --askersLeft;
+    });
+
+    for (int t = 0; t < threadCount; ++t)
+        EXPECT_EQ(wrongTexts[std::size_t(t)], 0) << "thread " << t;
+    EXPECT_TRUE(catalog.getMessage(1, u"de").IsEmpty()) << "shut down last";
 }
