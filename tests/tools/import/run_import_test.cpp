@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -145,3 +149,21 @@ TEST(RunImport, UsageErrorsHelpAndVersion)
                              "without it an existing file is\n               never replaced", "64 a usage error"})
         EXPECT_NE(help.find(part), std::string::npos) << "--help says: " << part;
 }
+
+#ifdef _WIN32
+// Only Windows has share modes: a spreadsheet keeps the file it shows open
+// for writing and lets others read it.
+TEST(RunImport, ReadsACsvFileASpreadsheetHoldsOpen)
+{
+    ScratchDirectory scratch;
+    const std::u16string csv = scratch.write(u"orders.csv", ordersCsv);
+    HANDLE held = CreateFileW(reinterpret_cast<const wchar_t*>(csv.c_str()), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::u16string target = scratch.pathOf(u"orders.ttx");
+    EXPECT_EQ(run({csv}).status, 0);
+    CloseHandle(held);
+    EXPECT_EQ(fileBytes(target), importedThenSaved(ordersCsv));
+    std::filesystem::remove(std::filesystem::path(target));
+}
+#endif
