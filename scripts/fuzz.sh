@@ -7,7 +7,7 @@
 set -e
 cd "$(dirname "$0")/.."
 seconds=${1:-15}
-targets="definition_file path conversion property_tree property_shape"
+targets="definition_file path conversion property_tree property_shape csv_import"
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
