@@ -15,10 +15,11 @@ namespace fielddef::tool {
 // empty throughout. No rows when the text has no header record.
 [[nodiscard]] std::vector<FieldRow> rowsFromCsv(std::u16string_view text);
 
-// The row of a column named `name` with `values` (the first data record's
-// first), each as a line can hold it: the guessed type, a string's length
-// as the longest value (at least 1), the first value as the sample, and
-// the sample, then the name, shortened where the line would be longer
+// The row of a column named `name` whose cells are `values`, in record
+// order, the name and the cells already as a line can hold them
+// (cellText): the type guessed from all values, a string's length as the
+// longest value (at least 1), the first value as the sample; then the
+// sample, and after it the name, shortened where the line would be longer
 // than the reader reads.
 [[nodiscard]] FieldRow guessedRow(const std::u16string& name, const std::vector<std::u16string>& values);
 
