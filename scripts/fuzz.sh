@@ -7,7 +7,7 @@
 set -e
 cd "$(dirname "$0")/.."
 seconds=${1:-15}
-targets="definition_file path conversion property_tree property_shape wstring"
+targets="definition_file path conversion property_tree property_shape wstring csv_import"
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz

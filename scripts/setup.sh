@@ -2,9 +2,11 @@
 # Installs what building and testing fielddef needs on Debian, skipping what
 # is already there: CMake and Ninja, gcc and GoogleTest's sources, mingw-w64
 # for i686, Wine with its 32-bit part from Debian's i386 packages, and Xvfb
-# for the tests that show real windows. Google Benchmark serves the
-# benchmarks (scripts/bench.sh); msitools (wixl), osslsigncode and openssl
-# the release (scripts/package.sh) and its tests.
+# for the tests that show real windows, and npm, which fetches the CSV
+# conformance suite the import tests read (scripts/fetch-csv-spectrum.sh).
+# Google Benchmark serves the benchmarks (scripts/bench.sh); msitools
+# (wixl), osslsigncode and openssl the release (scripts/package.sh) and its
+# tests.
 set -e
 
 packages="cmake ninja-build g++ googletest util-linux
@@ -20,6 +22,9 @@ missing=""
 for package in $packages; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing="$missing $package"
 done
+# Any npm will do: one that came with another Node.js stays, and Debian's
+# would conflict with it.
+command -v npm >/dev/null 2>&1 || missing="$missing npm"
 [ -z "$missing" ] && exit 0
 
 sudo=""

@@ -1,7 +1,7 @@
 // fielddef-check: explains, line by line, what the fielddef driver makes of
 // a field definition file.
+#include "program_arguments.h"
 #include "run_checker.h"
-#include "utf8.h"
 
 #include "platform/console.h"
 
@@ -9,17 +9,10 @@
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv)
-{
-    std::vector<std::u16string> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
 #else
 int main(int argc, char** argv)
-{
-    std::vector<std::u16string> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.push_back(fielddef::checker::fromUtf8(argv[i]));
 #endif
+{
     fielddef::platform::useUtf8ConsoleOutput();
-    return fielddef::checker::runChecker(arguments, std::cout, std::cerr);
+    return fielddef::checker::runChecker(fielddef::checker::programArguments(argc, argv), std::cout, std::cerr);
 }

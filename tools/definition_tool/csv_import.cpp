@@ -1,130 +1,90 @@
 #include "csv_import.h"
 
-#include "checker_text.h"
-#include "foundation/split_path.h"
+#include "cell_text.h"
+#include "column_type.h"
+#include "csv_records.h"
+#include "definitions/definition_line.h"
 #include "platform/text.h"
-#include "sample_reading.h"
-#include "utf8.h"
+
+#include <algorithm>
 
 namespace fielddef::tool {
 namespace {
 
-constexpr std::string_view utf8Mark = "\xEF\xBB\xBF";
-constexpr std::string_view utf16Mark = "\xFF\xFE"; // little-endian
-constexpr std::string_view utf8Replacement = "\xEF\xBF\xBD";
-constexpr char16_t quote = u'"';
+constexpr std::u16string_view unnamedColumn = u"Column";
 
-char16_t separatorOf(std::u16string_view text)
-{
-    const std::u16string_view firstLine = text.substr(0, text.find(u'\n'));
-    if (firstLine.find(u',') != firstLine.npos)
-        return u',';
-    for (const char16_t other : {u';', u'\t'})
-        if (firstLine.find(other) != firstLine.npos)
-            return other;
-    return u',';
-}
+WString asWString(const std::u16string& text) { return WString(text.c_str(), int(text.size())); }
 
-// Reads one record from `at`, which ends past its line end.
-std::vector<std::u16string> readRecord(std::u16string_view text, std::size_t& at, char16_t separator)
+std::size_t ansiBytes(const WString& text) { return platform::toAnsi(text.Chars(), std::size_t(text.Length())).size(); }
+
+// Takes characters off the end of `cell` until `excess` bytes are gone or
+// it is empty; the rest is trimmed, as the reader would trim it.
+void shorten(WString& cell, std::size_t excess)
 {
-    std::vector<std::u16string> fields(1);
-    bool quoted = false;
-    for (; at < text.size(); ++at) {
-        const char16_t c = text[at];
-        if (quoted) {
-            if (c != quote)
-                fields.back() += c;
-            else if (at + 1 < text.size() && text[at + 1] == quote)
-                fields.back() += text[++at];
-            else
-                quoted = false;
-        } else if (c == quote) {
-            quoted = true;
-        } else if (c == separator) {
-            fields.emplace_back();
-        } else if (c == u'\n') {
-            ++at;
-            break;
-        } else if (c != u'\r' || at + 1 >= text.size() || text[at + 1] != u'\n') {
-            fields.back() += c;
-        }
+    std::size_t removed = 0;
+    int keep = cell.Length();
+    while (keep > 0 && removed < excess) {
+        --keep;
+        removed += ansiBytes(WString(cell.Chars() + keep, 1));
     }
-    return fields;
+    cell = cell.Left(keep).Trimmed();
 }
 
-bool readsAs(FieldType type, const std::u16string& sample)
+void fitTheLine(FieldRow& row)
 {
-    return !checker::sampleProblem(FieldDef{WString(), type, 0}, sample).has_value();
+    for (std::size_t bytes; (bytes = ansiBytes(composeLine(row))) > maxDefinitionLineBytes;)
+        shorten(row.sample.IsEmpty() ? row.name : row.sample, bytes - maxDefinitionLineBytes);
 }
-
-WString asWString(const std::u16string& text) { return WString(text.c_str()); }
 
 } // namespace
 
-std::u16string csvText(std::string_view bytes)
-{
-    if (bytes.starts_with(utf16Mark)) { // "Unicode text" as spreadsheets save it
-        std::u16string text;
-        for (std::size_t i = utf16Mark.size(); i + 1 < bytes.size(); i += 2)
-            text += char16_t(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
-        return text;
-    }
-    if (bytes.starts_with(utf8Mark))
-        return checker::fromUtf8(bytes.substr(utf8Mark.size()));
-    const std::u16string utf8 = checker::fromUtf8(bytes);
-    const bool wellFormed = utf8.find(u'\uFFFD') == utf8.npos || bytes.find(utf8Replacement) != bytes.npos;
-    return wellFormed ? utf8 : platform::fromAnsi(bytes.data(), bytes.size());
-}
-
-std::vector<std::vector<std::u16string>> csvRecords(std::u16string_view text, std::size_t count)
-{
-    const char16_t separator = separatorOf(text);
-    std::vector<std::vector<std::u16string>> records;
-    for (std::size_t at = 0; at < text.size() && records.size() < count;)
-        records.push_back(readRecord(text, at, separator));
-    return records;
-}
-
 std::vector<FieldRow> rowsFromCsv(std::u16string_view text)
 {
-    const auto records = csvRecords(text, 2);
+    const std::vector<CsvRecord> records = csvRecords(text);
     std::vector<FieldRow> rows;
     if (records.empty())
         return rows;
-    const std::vector<std::u16string>& names = records[0];
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const bool hasSample = records.size() > 1 && i < records[1].size();
-        rows.push_back(guessedRow(names[i], hasSample ? records[1][i] : std::u16string()));
+    const CsvRecord& header = records[0];
+    for (std::size_t column = 0; column < header.size(); ++column) {
+        std::vector<std::u16string> values;
+        for (std::size_t record = 1; record < records.size(); ++record)
+            values.push_back(column < records[record].size() ? cellText(records[record][column]) : std::u16string());
+        std::u16string name = cellText(header[column]);
+        if (name.empty()) {
+            if (std::all_of(values.begin(), values.end(), [](const std::u16string& v) { return v.empty(); }))
+                continue;
+            name = std::u16string(unnamedColumn) + std::u16string(NumberToText(std::int32_t(column + 1), 10).View());
+        }
+        rows.push_back(guessedRow(name, values));
     }
     return rows;
 }
 
-WString definitionPathFor(const WString& csvPath, const WString& extension)
-{
-    const PathParts parts = SplitPathParts(csvPath);
-    return parts.drive + parts.directory + parts.baseName + WString(u".") + extension;
-}
-
-FieldRow guessedRow(const std::u16string& name, const std::u16string& sample)
+FieldRow guessedRow(const std::u16string& name, const std::vector<std::u16string>& values)
 {
     FieldRow row;
     row.name = asWString(name);
-    row.name.Trim();
-    row.sample = asWString(sample);
-    row.sample.Trim();
-    const std::u16string value = checker::standardText(row.sample);
-    if (!value.empty() && readsAs(FT_INT32, value)) {
-        row.keyword = u"long";
-    } else if (!value.empty() && readsAs(FT_NUMBER, value)) {
-        row.keyword = u"number";
-    } else if (!value.empty() && readsAs(FT_DATE, value)) {
-        row.keyword = u"date";
-    } else {
-        row.keyword = u"string"; // room for the sample, and for one character at least
-        row.length = NumberToText(std::int32_t(value.empty() ? 1 : value.size()), 10);
+    row.keyword = guessedKeyword(values);
+    if (takesLength(row)) {
+        std::size_t longest = 1; // a string holds one character at least
+        for (const std::u16string& value : values)
+            longest = std::max(longest, value.size());
+        row.length = UnsignedToText(std::uint32_t(longest), 10);
     }
+    if (!values.empty())
+        row.sample = asWString(values.front());
+    fitTheLine(row);
     return row;
+}
+
+WString definitionPathFor(const WString& csvPath, const WString& extension)
+{
+    // The file name begins after the last separator; its extension at its last dot.
+    const std::u16string_view path = csvPath.View();
+    const std::size_t nameStart = path.find_last_of(u"\\/:") + 1; // npos + 1 is 0
+    const std::size_t dot = path.rfind(u'.');
+    const std::size_t stem = dot != path.npos && dot >= nameStart ? dot : path.size();
+    return WString(path.data(), int(stem)) + WString(u".") + extension;
 }
 
 } // namespace fielddef::tool

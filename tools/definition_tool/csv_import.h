@@ -1,8 +1,7 @@
 #pragma once
-// Import: a first set of rows from a CSV file. The header row gives the
-// names, the first data row the samples, and each sample the type it
-// reads as: a whole number "long", a decimal "number", a date "date",
-// anything else "string" as long as the sample.
+// Import: a first set of rows from a CSV file. The header record gives the
+// names, each column's values its type, and the first data record the
+// samples; every cell as a definition line can hold it (cell_text.h).
 #include "field_row.h"
 
 #include <string>
@@ -11,25 +10,22 @@
 
 namespace fielddef::tool {
 
-// The file's text: UTF-16 after a little-endian UTF-16 byte-order mark;
-// UTF-8 after a UTF-8 byte-order mark or when the bytes are well-formed
-// UTF-8; otherwise the ANSI code page.
-[[nodiscard]] std::u16string csvText(std::string_view bytes);
-
-// The first `count` records of a CSV text: fields separated by "," (or by
-// ";" or TAB when the first line has no ",", but has one of those), quoted
-// with '"' where they hold a separator, a quote ("") or a line break;
-// records end with LF or CR LF.
-[[nodiscard]] std::vector<std::vector<std::u16string>> csvRecords(std::u16string_view text, std::size_t count);
-
-// One row per header cell; an empty text gives none.
+// One row per header cell, in order. A header cell with nothing in it is
+// named "Column" and its number (from 1), or left out when its column is
+// empty throughout. No rows when the text has no header record.
 [[nodiscard]] std::vector<FieldRow> rowsFromCsv(std::u16string_view text);
 
-// Where the definitions imported from `csvPath` are offered to be saved:
-// the same directory and name with `extension` (no dot).
-[[nodiscard]] WString definitionPathFor(const WString& csvPath, const WString& extension);
+// The row of a column named `name` whose cells are `values`, in record
+// order, the name and the cells already as a line can hold them
+// (cellText): the type guessed from all values, a string's length as the
+// longest value (at least 1), the first value as the sample; then the
+// sample, and after it the name, shortened where the line would be longer
+// than the reader reads.
+[[nodiscard]] FieldRow guessedRow(const std::u16string& name, const std::vector<std::u16string>& values);
 
-// The row of a column named `name` whose first value is `sample`.
-[[nodiscard]] FieldRow guessedRow(const std::u16string& name, const std::u16string& sample);
+// Where the definitions imported from `csvPath` are offered to be saved:
+// the same directory and name with `extension` (no dot) in place of the
+// file's own.
+[[nodiscard]] WString definitionPathFor(const WString& csvPath, const WString& extension);
 
 } // namespace fielddef::tool

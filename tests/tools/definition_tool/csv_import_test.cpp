@@ -1,6 +1,9 @@
-// Import: names from the header row, samples and guessed types from the
-// first data row.
+// Import: names from the header record, types from every data record,
+// samples from the first, every cell as a definition line can hold it.
 #include "csv_import.h"
+#include "definitions/definition_line.h"
+#include "platform/text.h"
+#include "row_verdict.h"
 #include "support/wstring_text.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +17,28 @@ using fielddef::testing::textOf;
 
 namespace {
 
-using Records = std::vector<std::vector<std::u16string>>;
-
 struct Row {
     std::u16string name, keyword, length, sample;
     bool operator==(const Row&) const = default;
 };
 
+Row rowOf(const FieldRow& row) { return {textOf(row.name), textOf(row.keyword), textOf(row.length), textOf(row.sample)}; }
+
 std::vector<Row> imported(std::u16string_view text)
 {
     std::vector<Row> rows;
     for (const FieldRow& row : rowsFromCsv(text))
-        rows.push_back({textOf(row.name), textOf(row.keyword), textOf(row.length), textOf(row.sample)});
+        rows.push_back(rowOf(row));
     return rows;
+}
+
+// A CSV field that holds `cell` as it is.
+std::u16string quoted(const std::u16string& cell)
+{
+    std::u16string field = u"\"";
+    for (const char16_t c : cell)
+        field += c == u'"' ? std::u16string(u"\"\"") : std::u16string(1, c);
+    return field + u"\"";
 }
 
 } // namespace
@@ -57,26 +69,103 @@ TEST(CsvImport, GuessesOfSingleSamples)
         {u"31.01.2024", u"string"}, {u"abc", u"string"}, {u"", u"string"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(textOf(guessedRow(u"x", c.sample).keyword), c.keyword) << std::string(c.sample.begin(), c.sample.end());
+        EXPECT_EQ(textOf(guessedRow(u"x", {c.sample}).keyword), c.keyword) << std::string(c.sample.begin(), c.sample.end());
 }
 
-TEST(CsvImport, RecordsQuotedAndSeparated)
+TEST(CsvImport, EveryValueOfAColumnDecidesItsType)
 {
     struct Case {
         const char* label;
-        std::u16string text;
-        Records records;
+        std::vector<std::u16string> values;
+        Row row;
     } cases[] = {
-        {"quotes hold separators, quotes and line breaks", u"\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\"\nx",
-         {{u"a,b", u"say \"hi\"", u"two\r\nlines"}, {u"x"}}},
-        {"semicolons when the first line has no comma", u"a;b\n1,5;2", {{u"a", u"b"}, {u"1,5", u"2"}}},
-        {"TABs likewise", u"a\tb\n1\t2", {{u"a", u"b"}, {u"1", u"2"}}},
-        {"a comma wins over the others", u"a;b,c\n", {{u"a;b", u"c"}}},
-        {"a CR alone stays in the field", u"a\rb", {{u"a\rb"}}},
-        {"only the records asked for", u"a\nb\nc", {{u"a"}, {u"b"}}},
+        {"whole numbers", {u"42", u"-7", u"+3"}, {u"x", u"long", u"", u"42"}},
+        {"long and number give number", {u"42", u"12.50", u"1e3"}, {u"x", u"number", u"", u"42"}},
+        {"a whole number beyond 32 bits makes a number", {u"1", u"2147483648"}, {u"x", u"number", u"", u"1"}},
+        {"dates", {u"2024-01-31", u"2024-02-29"}, {u"x", u"date", u"", u"2024-01-31"}},
+        {"date and datetime give datetime", {u"2024-01-31", u"2024-01-31 08:30"}, {u"x", u"datetime", u"", u"2024-01-31"}},
+        {"datetimes with seconds and in the T form", {u"2024-01-31 08:30:15", u"2024-01-31T23:59"},
+         {u"x", u"datetime", u"", u"2024-01-31 08:30:15"}},
+        {"times with and without seconds", {u"08:30", u"14:30:15"}, {u"x", u"time", u"", u"08:30"}},
+        {"truth values in any case", {u"true", u"No", u"YES", u"false"}, {u"x", u"bool", u"", u"true"}},
+        {"0 and 1 among truth values", {u"1", u"yes", u"0"}, {u"x", u"bool", u"", u"1"}},
+        {"0 and 1 alone are numbers", {u"0", u"1"}, {u"x", u"long", u"", u"0"}},
+        {"a leading zero keeps a postcode a string", {u"08123", u"10115"}, {u"x", u"string", u"5", u"08123"}},
+        {"and a code of two digits", {u"5", u"00"}, {u"x", u"string", u"2", u"5"}},
+        {"and behind a sign", {u"-007"}, {u"x", u"string", u"4", u"-007"}},
+        {"a zero before the point is no leading zero", {u"0", u"0.5", u"-0.25"}, {u"x", u"number", u"", u"0"}},
+        {"a time's leading zero is its own", {u"08:05"}, {u"x", u"time", u"", u"08:05"}},
+        {"a date and a time share no type", {u"2024-01-31", u"08:30"}, {u"x", u"string", u"10", u"2024-01-31"}},
+        {"a number and a word", {u"42", u"abc"}, {u"x", u"string", u"3", u"42"}},
+        {"a decimal comma is no number", {u"12,50"}, {u"x", u"string", u"5", u"12,50"}},
+        {"the longest value gives the length", {u"ab", u"abcdef", u"abc"}, {u"x", u"string", u"6", u"ab"}},
+        {"empty cells decide nothing", {u"", u"42", u""}, {u"x", u"long", u"", u""}},
+        {"a column of empty cells is a string of 1", {u"", u""}, {u"x", u"string", u"1", u""}},
+        {"no data record at all", {}, {u"x", u"string", u"1", u""}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(csvRecords(c.text, 2), c.records) << c.label;
+        EXPECT_EQ(rowOf(guessedRow(u"x", c.values)), c.row) << c.label;
+}
+
+TEST(CsvImport, CellsALineCannotHoldAreChangedSoThatTheReaderReadsThemAsShown)
+{
+    struct Case {
+        const char* label;
+        std::u16string cell, held;
+    } cases[] = {
+        {"a line break inside quotes", u"two\r\nlines", u"two lines"},
+        {"with the spaces around it", u"Once upon \n a time", u"Once upon a time"},
+        {"a CR alone, and line breaks in a row", u"a\r\r\n\nb", u"a b"},
+        {"a TAB would split the line", u"a\tb", u"a b"},
+        {"NUL and end-of-file bytes would end it early", u"x\x1Ay" + std::u16string(1, u'\0') + u"z", u"x y z"},
+        {"a semicolon would start a comment", u"a;b", u"a,b"},
+        {"a character the ANSI code page lacks", u"\u65E5\u672C", u"??"},
+        {"the code page's own characters stay", u"Caf\u00E9 \u20AC5", u"Caf\u00E9 \u20AC5"},
+        {"blanks at the ends go, as the reader trims them", u" \u00A0padded\t ", u"padded"},
+        {"a quote is an ordinary character", u"37\u00B036'37.8\"N", u"37\u00B036'37.8\"N"},
+    };
+    for (const Case& c : cases) {
+        const std::u16string csv = quoted(c.cell) + u"," + quoted(c.cell) + u"\r\n" + quoted(c.cell) + u",x\r\n";
+        // The cell as the header's name, as a sample, and as a string's only value.
+        const std::vector<FieldRow> rows = rowsFromCsv(csv);
+        ASSERT_EQ(rows.size(), 2u) << c.label;
+        EXPECT_EQ(textOf(rows[0].name), c.held) << c.label;
+        EXPECT_EQ(textOf(rows[0].sample), c.held) << c.label;
+        for (const FieldRow& row : rows)
+            EXPECT_EQ(judgeRow(row), RowFault::None) << c.label << ": the reader reads the row as shown";
+    }
+}
+
+TEST(CsvImport, ALineLongerThanTheReaderReadsIsShortened)
+{
+    struct Case {
+        const char* label;
+        std::u16string name, value;
+        std::size_t nameLength, sampleLength;
+        std::u16string length;
+    } cases[] = {
+        // "Notes\tstring\t2000\t" is 18 bytes.
+        {"the sample", u"Notes", std::u16string(2000, u'x'), 5, maxDefinitionLineBytes - 18, u"2000"},
+        {"and blanks before the cut", u"Notes", std::u16string(1004, u'x') + u"  " + std::u16string(100, u'y'), 5, 1004,
+         u"1106"},
+        // "\tstring\t1\t" is 10 bytes.
+        {"the name, when the sample is gone", std::u16string(1500, u'n'), u"", maxDefinitionLineBytes - 10, 0, u"1"},
+    };
+    for (const Case& c : cases) {
+        const FieldRow row = guessedRow(c.name, {c.value});
+        EXPECT_EQ(std::size_t(row.name.Length()), c.nameLength) << c.label;
+        EXPECT_EQ(std::size_t(row.sample.Length()), c.sampleLength) << c.label;
+        EXPECT_EQ(textOf(row.length), c.length) << c.label << ": the longest value";
+        EXPECT_EQ(judgeRow(row), RowFault::None) << c.label;
+    }
+}
+
+TEST(CsvImport, HeaderCellsWithNothingInThem)
+{
+    EXPECT_EQ(imported(u"Id,,\u00A0\r\n1,x,\r\n2,,\r\n"),
+              (std::vector<Row>{{u"Id", u"long", u"", u"1"}, {u"Column2", u"string", u"1", u"x"}}))
+        << "named by their number, or left out when empty throughout";
+    EXPECT_TRUE(imported(u",,\r\n,,\r\n").empty()) << "no column at all";
 }
 
 TEST(CsvImport, ShortAndEmptyFiles)
@@ -86,26 +175,23 @@ TEST(CsvImport, ShortAndEmptyFiles)
         << "no data row: empty samples";
     EXPECT_EQ(imported(u"Id,Name\n5"), (std::vector<Row>{{u"Id", u"long", u"", u"5"}, {u"Name", u"string", u"1", u""}}))
         << "a short data row";
-}
-
-TEST(CsvImport, TextEncodings)
-{
-    struct Case {
-        const char* label;
-        std::string bytes;
-        std::u16string text;
-    } cases[] = {
-        {"UTF-8 with its mark", "\xEF\xBB\xBF" "Caf\xC3\xA9", u"Caf\u00E9"},
-        {"UTF-8 without", "Caf\xC3\xA9", u"Caf\u00E9"},
-        {"ANSI when it is not UTF-8", "Caf\xE9", u"Caf\u00E9"},
-        {"UTF-16 with its mark", std::string("\xFF\xFE" "C\0\xE9\0", 6), u"C\u00E9"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(csvText(c.bytes), c.text) << c.label;
+    EXPECT_EQ(imported(u"Id\n5,extra"), (std::vector<Row>{{u"Id", u"long", u"", u"5"}})) << "a cell beyond the header";
 }
 
 TEST(CsvImport, TheDefinitionFileOffered)
 {
-    EXPECT_EQ(textOf(definitionPathFor(u"C:\\data\\orders.csv", u"ttx")), u"C:\\data\\orders.ttx");
-    EXPECT_EQ(textOf(definitionPathFor(u"C:\\data.d\\orders", u"ttx")), u"C:\\data.d\\orders.ttx");
+    struct Case {
+        const char* label;
+        std::u16string csv, offered;
+    } cases[] = {
+        {"Windows path", u"C:\\data\\orders.csv", u"C:\\data\\orders.ttx"},
+        {"a dot in a directory only", u"C:\\data.d\\orders", u"C:\\data.d\\orders.ttx"},
+        {"POSIX path", u"/home/ann/orders.v2.csv", u"/home/ann/orders.v2.ttx"},
+        {"a name alone", u"orders.csv", u"orders.ttx"},
+        {"a drive-relative name", u"D:orders.csv", u"D:orders.ttx"},
+        {"a directory longer than 255 characters is kept whole",
+         u"C:\\" + std::u16string(300, u'd') + u"\\orders.csv", u"C:\\" + std::u16string(300, u'd') + u"\\orders.ttx"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(textOf(definitionPathFor(c.csv.c_str(), u"ttx")), c.offered) << c.label;
 }

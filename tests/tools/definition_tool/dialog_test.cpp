@@ -372,3 +372,30 @@ TEST_F(ToolDialog, OwnedByTheActiveWindowUnderTheTitleGiven)
         "D\xE9" "finitions"); // ANSI: an e with an acute accent
     DestroyWindow(owner);
 }
+
+TEST_F(ToolDialog, ImportThenOkWritesWhatFielddefImportWrites)
+{
+    struct Case {
+        const char* csv;      // in tests/tools/import/fixtures, as LibreOffice and Excel users make them
+        const char* expected; // what fielddef-import writes for it (tests/tools/import/command_line.cmake)
+    } cases[] = {
+        {"orders-utf8-comma.csv", "orders.ttx"},
+        {"orders-ansi-semicolon.csv", "orders.ttx"},
+        {"orders-utf16-tab.csv", "orders.ttx"},
+        {"excel-sep-crlf.csv", "excel-sep.ttx"},
+    };
+    for (const Case& c : cases) {
+        const std::string fixtures = testDataPath("tools/import/fixtures/");
+        const std::wstring csv = scratch(wideOf(c.csv));
+        std::filesystem::copy_file(fixtures + c.csv, csv);
+        const std::wstring offered = csv.substr(0, csv.size() - 3) + L"ttx";
+        const std::string result = run([&](DialogRobot& robot) {
+            robot.press(IDC_IMPORT);
+            chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+            EXPECT_EQ(robot.text(IDC_FILE), offered) << c.csv;
+            robot.press(IDOK);
+        });
+        EXPECT_EQ(wideOf(result), offered) << c.csv;
+        EXPECT_EQ(fileBytes(offered), fileBytes(fixtures + c.expected)) << c.csv;
+    }
+}

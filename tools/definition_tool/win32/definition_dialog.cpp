@@ -1,6 +1,7 @@
 #include "definition_dialog.h"
 
 #include "csv_import.h"
+#include "csv_text.h"
 #include "definition_text.h"
 #include "definitions/field_keywords.h"
 #include "field_table.h"

@@ -1,0 +1,75 @@
+# fielddef-import run as a user runs it, in either build (the Windows
+# program under Wine): exit statuses, and each file written byte for byte
+# as expected (the files the definition tool's Import followed by OK
+# writes for the same CSV files, tests/tools/definition_tool/dialog_test).
+#
+#   cmake -DIMPORT=... -DEMULATOR=a|b -DDRIVE=Z: -DFIXTURES=... -DSCRATCH=... -DVERSION=... -P command_line.cmake
+cmake_minimum_required(VERSION 3.21)
+
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+file(REMOVE_RECURSE "${SCRATCH}")
+file(MAKE_DIRECTORY "${SCRATCH}")
+
+# run(LABEL STATUS [ARGS...]): "@name" stands for that file in the scratch
+# directory, "%name" for that fixture; leaves the output in `out`.
+function(run label status)
+  set(arguments "")
+  foreach(argument IN LISTS ARGN)
+    if(argument MATCHES "^@(.*)")
+      list(APPEND arguments "${DRIVE}${SCRATCH}/${CMAKE_MATCH_1}")
+    elseif(argument MATCHES "^%(.*)")
+      list(APPEND arguments "${DRIVE}${FIXTURES}/${CMAKE_MATCH_1}")
+    else()
+      list(APPEND arguments "${argument}")
+    endif()
+  endforeach()
+  execute_process(COMMAND ${emulator} "${IMPORT}" ${arguments} RESULT_VARIABLE result OUTPUT_VARIABLE output
+                  ERROR_VARIABLE errors)
+  if(NOT result STREQUAL "${status}")
+    message(SEND_ERROR "${label}: exit status ${result}, not ${status}\n${output}${errors}")
+  endif()
+  string(REPLACE "\r\n" "\n" output "${output}") # the Windows console's line ends
+  set(out "${output}" PARENT_SCOPE)
+endfunction()
+
+# same(LABEL WRITTEN EXPECTED): the file WRITTEN holds EXPECTED's bytes.
+function(same label written expected)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${written}" "${expected}" RESULT_VARIABLE differ)
+  if(differ)
+    message(SEND_ERROR "${label}: ${written} differs from ${expected}")
+  endif()
+endfunction()
+
+foreach(case "orders-utf8-comma.csv|orders.ttx" "orders-ansi-semicolon.csv|orders.ttx"
+             "orders-utf16-tab.csv|orders.ttx" "excel-sep-crlf.csv|excel-sep.ttx")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 csv)
+  list(GET case 1 expected)
+  run("${csv}" 0 "%${csv}" -o "@${csv}.ttx")
+  same("${csv}" "${SCRATCH}/${csv}.ttx" "${FIXTURES}/${expected}")
+  if(NOT out MATCHES "\nLogon: accepted")
+    message(SEND_ERROR "${csv}: the checker's report is missing:\n${out}")
+  endif()
+endforeach()
+
+file(WRITE "${SCRATCH}/old.ttx" "Old\tlong\t1\r\n")
+file(COPY_FILE "${SCRATCH}/old.ttx" "${SCRATCH}/kept.ttx")
+run("an existing file is never replaced" 73 "%excel-sep-crlf.csv" -o "@old.ttx")
+same("an existing file is never replaced" "${SCRATCH}/old.ttx" "${SCRATCH}/kept.ttx")
+run("unless --force is given" 0 "%excel-sep-crlf.csv" -o "@old.ttx" --force)
+same("unless --force is given" "${SCRATCH}/old.ttx" "${FIXTURES}/excel-sep.ttx")
+
+file(COPY_FILE "${FIXTURES}/orders-utf8-comma.csv" "${SCRATCH}/beside.csv")
+run("FILE.ttx beside the CSV file" 0 "@beside.csv")
+same("FILE.ttx beside the CSV file" "${SCRATCH}/beside.ttx" "${FIXTURES}/orders.ttx")
+
+run("no CSV file" 64)
+run("a CSV file that is not there" 66 "@absent.csv")
+run("--version" 0 --version)
+if(NOT out STREQUAL "fielddef-import ${VERSION}\n")
+  message(SEND_ERROR "--version printed '${out}'")
+endif()
+run("--help" 0 --help)
+if(NOT out MATCHES "--force")
+  message(SEND_ERROR "--help does not mention --force:\n${out}")
+endif()
