@@ -132,6 +132,7 @@ TEST(Release, InstalledHostShowsTheExampleInEnglishAndGerman)
 
     EXPECT_EQ(installed(L"fielddef_host.exe", L"--version").output, "fielddef_host " FIELDDEF_VERSION_TEXT "\n");
     EXPECT_EQ(installed(L"fielddef-check.exe", L"--version").output, "fielddef-check " FIELDDEF_VERSION_TEXT "\n");
+    EXPECT_EQ(installed(L"fielddef-import.exe", L"--version").output, "fielddef-import " FIELDDEF_VERSION_TEXT "\n");
     const ProgramRun check = installed(L"fielddef-check.exe", example);
     EXPECT_EQ(check.exitCode, 0u) << "the example is accepted as written\n" << check.output;
 }
