@@ -2,7 +2,10 @@
 // Small text helpers of the checker's own.
 #include "foundation/wstring.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace fielddef::checker {
 
@@ -19,6 +22,16 @@ namespace fielddef::checker {
         if (c >= u'A' && c <= u'Z')
             c = char16_t(c - u'A' + u'a');
     return s;
+}
+
+// The 1-based column at which `part`, a view into `line`, begins; 1 when it
+// is not inside the line.
+[[nodiscard]] inline std::size_t columnIn(std::u16string_view line, std::u16string_view part)
+{
+    const std::less_equal<const char16_t*> notAfter;
+    if (part.data() && notAfter(line.data(), part.data()) && notAfter(part.data(), line.data() + line.size()))
+        return std::size_t(part.data() - line.data()) + 1;
+    return 1;
 }
 
 } // namespace fielddef::checker

@@ -2,6 +2,8 @@
 // What fielddef-check finds in one field definition file: every line as the
 // driver's reader judged it, what a designer would not expect of the lines
 // it accepts, and what a logon on the file would answer.
+#include "finding.h"
+
 #include "definitions/definition_line.h"
 #include "foundation/wstring.h"
 
@@ -17,18 +19,18 @@ struct KeptVerdict {
     LineKind kind = LineKind::Blank;
     LineFault fault = LineFault::None;
     DefinitionLine accepted; // Field only
+    std::u16string line;     // the whole line as read
     std::u16string content;
     std::u16string name;
     std::u16string typeText;
     std::u16string countText;
+    std::size_t sampleColumn = 0; // Field with a sample: where it begins in the line
 };
 
 struct CheckedLine {
     std::size_t number = 0;
     KeptVerdict verdict;
-    std::u16string reason;                // Dropped: why, in plain words
-    std::u16string hint;                  // Dropped: what was probably meant; may be empty
-    std::vector<std::u16string> warnings; // what was read, but not as the designer meant
+    std::vector<Finding> findings; // a dropped line's reason comes first
 };
 
 struct LogonVerdict {
@@ -38,14 +40,15 @@ struct LogonVerdict {
 };
 
 struct FileCheck {
-    std::u16string path;                      // the full path a logon would open
+    std::u16string path; // as given
     std::vector<CheckedLine> lines;
-    std::vector<std::u16string> fileWarnings; // about the file as a whole
+    std::vector<Finding> fileFindings; // about the file as a whole, or found across its lines
     LogonVerdict logon;
 
     [[nodiscard]] std::size_t fieldCount() const;
     [[nodiscard]] std::size_t droppedCount() const;
-    [[nodiscard]] std::size_t warningCount() const;
+    [[nodiscard]] std::size_t count(Severity severity) const; // findings of that severity, line and file
+    [[nodiscard]] std::size_t warningCount() const { return count(Severity::Warning); }
     // 0: accepted as written; 1: accepted, with dropped lines or warnings;
     // 2: a logon would fail.
     [[nodiscard]] int exitStatus() const;

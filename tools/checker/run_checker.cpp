@@ -12,12 +12,12 @@
 namespace fielddef::checker {
 namespace {
 
-constexpr int usageError = 2;
+constexpr int usageError = 64; // EX_USAGE of sysexits.h: a script can tell a broken command line from a broken file
 
 constexpr const char* usage = "usage: fielddef-check [--json] FILE...\n"
                               "Reads each field definition file as the fielddef driver does and explains every line.\n"
                               "Exit status: 0 accepted as written, 1 accepted with dropped lines or warnings,\n"
-                              "2 a logon would fail.\n";
+                              "2 a logon would fail, 64 a usage error.\n";
 
 // The messages a logon would show, in the driver's own language.
 class CatalogScope {
@@ -60,12 +60,12 @@ int runChecker(const std::vector<std::u16string>& arguments, std::ostream& out, 
         status = std::max(status, checks.back().exitStatus());
     }
     if (json) {
-        writeJsonReport(out, checks, status);
+        writeJsonReport(out, checks, status, ReportOptions{});
     } else {
         for (std::size_t i = 0; i < checks.size(); ++i) {
             if (i > 0)
                 out << '\n';
-            writeTextReport(out, checks[i]);
+            (void)writeTextReport(out, checks[i], ReportOptions{});
         }
     }
     return status;
