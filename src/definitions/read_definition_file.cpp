@@ -102,7 +102,8 @@ DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut, Definitio
                 break; // the end came right after a line feed: no further line
             const std::size_t textBytes = std::strlen(line.data());
             LineVerdict verdict = checkDefinitionLine(lineText(line, textBytes, text));
-            observer.lineRead(LineReport{number, verdict, read.bytes - read.kept, textBytes < read.kept});
+            observer.lineRead(LineReport{number, verdict, read.bytes - read.kept, textBytes < read.kept,
+                                         std::string_view(line.data(), read.kept)});
             if (verdict.kind == LineKind::Field) {
                 fieldDefs_.push_back(std::move(verdict.accepted.field));
                 sampleValues_.push_back(std::move(verdict.accepted.sample));

@@ -1,11 +1,13 @@
 #include "file_check.h"
 
+#include "accepted_line.h"
 #include "checker_text.h"
 #include "dropped_line.h"
 #include "duplicate_names.h"
 #include "logon_verdict.h"
 #include "raw_file_facts.h"
 #include "sample_reading.h"
+#include "text_facts.h"
 
 #include "definitions/definition_session.h"
 #include "foundation/path.h"
@@ -34,7 +36,7 @@ std::size_t sampleColumn(const LineVerdict& verdict)
 // Keeps each line as the reader judged it, with what the checker finds in it.
 class LineCollector final : public DefinitionLineObserver {
 public:
-    explicit LineCollector(std::vector<CheckedLine>& lines) : lines_(lines) {}
+    explicit LineCollector(std::vector<CheckedLine>& lines, TextFacts& facts) : lines_(lines), facts_(facts) {}
 
     void lineRead(const LineReport& report) override
     {
@@ -50,8 +52,13 @@ public:
                                    std::u16string(verdict.typeText),
                                    std::u16string(verdict.countText),
                                    sampleColumn(verdict)};
-        if (verdict.kind == LineKind::Dropped)
+        if (verdict.kind == LineKind::Dropped) {
             line.findings.push_back(explainDroppedLine(verdict, report.number));
+        } else if (verdict.kind == LineKind::Field) {
+            AcceptedLineFindings accepted = checkAcceptedLine(verdict, report.number);
+            line.findings = std::move(accepted.findings);
+            line.typeMeantOtherwise = accepted.typeMeantOtherwise;
+        }
         if (report.discardedBytes > 0)
             line.findings.push_back(Finding{Rule::LineTooLong, report.number, maxDefinitionLineBytes + 1,
                                             u"this line has " + decimal(maxDefinitionLineBytes + report.discardedBytes) +
@@ -61,17 +68,19 @@ public:
         if (report.cutAtNul)
             line.findings.push_back(Finding{Rule::NulInLine, report.number, verdict.line.size() + 1,
                                             u"a NUL byte ends this line's text early; the rest of the line is ignored"});
+        facts_.lineRead(report);
         lines_.push_back(std::move(line));
     }
 
 private:
     std::vector<CheckedLine>& lines_;
+    TextFacts& facts_;
 };
 
 void findSampleProblems(std::vector<CheckedLine>& lines)
 {
     for (CheckedLine& line : lines) {
-        if (line.verdict.kind != LineKind::Field)
+        if (line.verdict.kind != LineKind::Field || line.typeMeantOtherwise)
             continue;
         const DefinitionLine& accepted = line.verdict.accepted;
         if (auto problem = sampleProblem(accepted.field, standardText(accepted.sample)))
@@ -80,33 +89,45 @@ void findSampleProblems(std::vector<CheckedLine>& lines)
     }
 }
 
-void findEncodingProblems(FileCheck& check, const RawFileFacts& facts)
+void findEndOfFileByte(FileCheck& check, const WString& fullPath)
 {
-    if (facts.utf16) {
-        // Every line of it stops at a NUL: one finding says why.
-        for (CheckedLine& line : check.lines)
-            std::erase_if(line.findings, [](const Finding& finding) { return finding.rule == Rule::NulInLine; });
-        check.fileFindings.push_back(Finding{Rule::Utf16Text, 1, 1,
-                                             u"the file is UTF-16 text; the driver reads ANSI text, so save it in the "
-                                             u"ANSI code page (\"ANSI\" in Notepad's encoding list)"});
+    const auto end = findEndOfText(platform::toAnsi(fullPath.Chars(), std::size_t(fullPath.Length())));
+    if (!end)
         return;
+    check.fileFindings.emplace_back(Rule::EndOfFileByte, end->line, 1,
+                                    u"a byte 0x1A on line " + decimal(end->line) + u" ends the file there: " +
+                                        decimal(end->linesIgnored) +
+                                        (end->linesIgnored == 1 ? u" line of text after it was ignored"
+                                                                : u" lines of text after it were ignored"));
+}
+
+// A spreadsheet saved as CSV: most lines are dropped as separated by
+// ";" or ",". Each line says so; this says it once for the file.
+void findSeparatedExport(FileCheck& check)
+{
+    std::size_t separated = 0;
+    std::size_t written = 0;
+    const char16_t* separator = u"comma";
+    for (const CheckedLine& line : check.lines) {
+        if (line.verdict.kind != LineKind::Field && line.verdict.kind != LineKind::Dropped)
+            continue;
+        ++written;
+        if (line.findings.empty())
+            continue;
+        const Rule rule = line.findings.front().rule;
+        if (rule == Rule::DroppedSemicolonSeparated)
+            separator = u"semicolon";
+        separated += rule == Rule::DroppedSemicolonSeparated || rule == Rule::DroppedCommaSeparated ||
+                     rule == Rule::DroppedHeaderRow;
     }
-    if (facts.utf8ByteOrderMark && !check.lines.empty()) {
-        CheckedLine& first = check.lines.front();
-        std::u16string warning = u"the file starts with a UTF-8 byte-order mark, which the driver reads as the "
-                                 u"characters '\u00EF\u00BB\u00BF' at the start of line 1";
-        if (first.verdict.kind == LineKind::Field)
-            warning += u", so the first field is named '" + standardText(first.verdict.accepted.field.name) + u"'";
-        first.findings.push_back(Finding{Rule::Utf8ByteOrderMark, 1, 1,
-                                         warning + u"; save the file as ANSI, or as UTF-8 without a byte-order mark"});
-    }
-    if (facts.endOfText)
-        check.fileFindings.push_back(
-            Finding{Rule::EndOfFileByte, facts.endOfText->line, 1,
-                    u"a byte 0x1A on line " + decimal(facts.endOfText->line) + u" ends the file there: " +
-                        decimal(facts.endOfText->linesIgnored) +
-                        (facts.endOfText->linesIgnored == 1 ? u" line of text after it was ignored"
-                                                            : u" lines of text after it were ignored")});
+    if (separated < 2 || separated * 2 < written)
+        return;
+    check.fileFindings.emplace_back(Rule::SeparatedExport, 0, 0,
+                                    u"the file looks like a " + std::u16string(separator) +
+                                        u"-separated export from a spreadsheet (" + decimal(separated) + u" of " +
+                                        decimal(written) + u" lines); the driver reads TAB-separated text",
+                                    u"save the sheet as \"Text (Tab delimited)\" without its header row, and "
+                                    u"name the file .ttx");
 }
 
 } // namespace
@@ -146,7 +167,8 @@ FileCheck checkFile(const std::u16string& path)
     check.path = path;
 
     DefinitionSession session(WString(), fullPath);
-    LineCollector collector(check.lines);
+    TextFacts facts;
+    LineCollector collector(check.lines, facts);
     ErrorInfoPtr error;
     const DbStatus status = session.loadDefinitions(error, collector);
     check.logon = logonVerdict(status, error, fullPath);
@@ -158,8 +180,9 @@ FileCheck checkFile(const std::u16string& path)
 
     findSampleProblems(check.lines);
     findDuplicateNames(check.lines);
-    if (const auto facts = readRawFileFacts(platform::toAnsi(fullPath.Chars(), std::size_t(fullPath.Length()))))
-        findEncodingProblems(check, *facts);
+    facts.addFindings(check);
+    findEndOfFileByte(check, fullPath);
+    findSeparatedExport(check);
     return check;
 }
 

@@ -31,6 +31,7 @@ struct CheckedLine {
     std::size_t number = 0;
     KeptVerdict verdict;
     std::vector<Finding> findings; // a dropped line's reason comes first
+    bool typeMeantOtherwise = false; // read as another type than meant: its sample is not judged
 };
 
 struct LogonVerdict {

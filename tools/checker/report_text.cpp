@@ -30,18 +30,7 @@ const char* kindWord(LineKind kind)
     return "";
 }
 
-// A line's text with its TABs made visible, where spaces and TABs matter.
-std::string shownWithTabs(const std::u16string& text)
-{
-    std::string shown = "'";
-    for (const char c : toUtf8(text)) {
-        if (c == '\t')
-            shown += "<TAB>";
-        else
-            shown += c;
-    }
-    return shown + "'";
-}
+std::string shown(std::u16string_view text) { return toUtf8(withVisibleControls(text)); }
 
 // The keyword the type text matched and its code, the text as written
 // when it says more than the keyword, and for a string its length.
@@ -51,7 +40,7 @@ std::string typeDescription(const KeptVerdict& verdict)
     const std::u16string& written = verdict.typeText;
     std::string description = toUtf8(keyword) + " (code " + number(std::size_t(verdict.accepted.field.type));
     if (asciiLowerCase(written) != keyword)
-        description += ", written '" + toUtf8(written) + "'";
+        description += ", written '" + shown(written) + "'";
     description += ")";
     if (verdict.accepted.field.type == FT_STRING)
         description += ", " + number(std::size_t(verdict.accepted.field.length - 2) / 2) + " characters";
@@ -61,9 +50,9 @@ std::string typeDescription(const KeptVerdict& verdict)
 // "message [rule-id]", then the hint on a line of its own.
 void writeFinding(std::ostream& out, const Finding& finding, const std::string& hintIndent)
 {
-    out << toUtf8(finding.message) << " [" << finding.id() << "]\n";
+    out << shown(finding.message) << " [" << finding.id() << "]\n";
     if (!finding.hint.empty())
-        out << hintIndent << "hint: " << toUtf8(finding.hint) << '\n';
+        out << hintIndent << "hint: " << shown(finding.hint) << '\n';
 }
 
 void writeLine(std::ostream& out, const CheckedLine& line, const ReportOptions& options)
@@ -73,18 +62,18 @@ void writeLine(std::ostream& out, const CheckedLine& line, const ReportOptions& 
     auto finding = line.findings.begin();
     if (line.verdict.kind == LineKind::Field) {
         const DefinitionLine& accepted = line.verdict.accepted;
-        out << "  " << toUtf8(standardText(accepted.field.name)) << ": " << typeDescription(line.verdict);
+        out << "  " << shown(standardText(accepted.field.name)) << ": " << typeDescription(line.verdict);
         out << ", sample ";
         if (accepted.sample.IsEmpty())
             out << "(none)";
         else
-            out << '\'' << toUtf8(standardText(accepted.sample)) << '\'';
+            out << '\'' << shown(standardText(accepted.sample)) << '\'';
         out << '\n';
     } else if (line.verdict.kind == LineKind::Dropped && finding != line.findings.end()) {
-        out << ": " << toUtf8(finding->message) << " [" << finding->id() << "]\n"
-            << indent << "the line: " << shownWithTabs(line.verdict.content) << '\n';
+        out << ": " << shown(finding->message) << " [" << finding->id() << "]\n"
+            << indent << "the line: '" << shown(line.verdict.line) << "'\n";
         if (!finding->hint.empty())
-            out << indent << "hint: " << toUtf8(finding->hint) << '\n';
+            out << indent << "hint: " << shown(finding->hint) << '\n';
         ++finding;
     } else {
         out << '\n';
@@ -130,7 +119,7 @@ bool writeTextReport(std::ostream& out, const FileCheck& check, const ReportOpti
     // Quiet, a file without problems says nothing at all.
     if (options.quiet && !hasProblems(check, options))
         return false;
-    out << toUtf8(check.path) << '\n';
+    out << shown(check.path) << '\n';
     for (const CheckedLine& line : check.lines)
         if (!options.quiet || isProblem(line, options))
             writeLine(out, line, options);
@@ -149,7 +138,7 @@ bool writeTextReport(std::ostream& out, const FileCheck& check, const ReportOpti
         out << "Logon: fails";
         if (check.logon.message)
             out << " with message " << *check.logon.message;
-        out << ": " << toUtf8(check.logon.text) << '\n';
+        out << ": " << shown(check.logon.text) << '\n';
     }
     return true;
 }

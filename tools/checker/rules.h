@@ -16,10 +16,16 @@ enum class Severity : std::uint8_t {
 enum class Rule : std::uint8_t {
     DroppedNoTab,
     DroppedSpacesForTabs,
+    DroppedSemicolonSeparated,
+    DroppedCommaSeparated,
+    DroppedHeaderRow,
+    DroppedForeignComment,
     DroppedEmptyName,
     DroppedEmptyType,
     DroppedUnknownType,
     DroppedForeignType,
+    DroppedTypeTypo,
+    DroppedLengthInType,
     DroppedMissingLength,
     DroppedLengthNotPositive,
     DroppedLengthTooLarge,
@@ -29,6 +35,9 @@ enum class Rule : std::uint8_t {
     LogonCannotOpen,
     LogonFileEmpty,
     LogonNoFields,
+    TypePrefixMatch,
+    SpaceForTab,
+    CommentCutsText,
     DuplicateName,
     SampleNotWholeNumber,
     SampleOutOfRange,
@@ -42,7 +51,10 @@ enum class Rule : std::uint8_t {
     NulInLine,
     EndOfFileByte,
     Utf8ByteOrderMark,
+    Utf8Text,
     Utf16Text,
+    CrLineEnds,
+    SeparatedExport,
 };
 
 struct RuleInfo {

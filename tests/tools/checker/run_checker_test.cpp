@@ -114,7 +114,7 @@ TEST(RunChecker, JsonEscapesTabsQuotesAndNamesTheFailure)
     EXPECT_NE(dropped.out.find(u"{\"line\": 4, \"kind\": \"dropped\", \"text\": \"Count\\tinteger\\t2\", "
                                u"\"findings\": [{\"id\": \"dropped-foreign-type\", \"severity\": \"error\", "
                                u"\"line\": 4, \"column\": 7, \"message\": \"'integer' is not a type keyword\", "
-                               u"\"hint\": \"for 'integer' write 'long'; "),
+                               u"\"hint\": \"for 'integer' write 'long': Count<TAB>long<TAB>2; "),
               std::u16string::npos);
 
     const CheckerRun failing = run({u"--json", fixture("missing.ttx")});
