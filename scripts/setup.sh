@@ -3,7 +3,8 @@
 # is already there: CMake and Ninja, gcc and GoogleTest's sources, mingw-w64
 # for i686, Wine with its 32-bit part from Debian's i386 packages, and Xvfb
 # for the tests that show real windows. Google Benchmark serves the
-# benchmarks (scripts/bench.sh).
+# benchmarks (scripts/bench.sh); Node.js and npm bring the SARIF schema and
+# its validator for the checker's test.
 set -e
 
 packages="cmake ninja-build g++ googletest util-linux
@@ -12,7 +13,8 @@ packages="cmake ninja-build g++ googletest util-linux
   clang libclang-rt-14-dev llvm-14
   xvfb
   libbenchmark-dev
-  libtsan2"
+  libtsan2
+  nodejs npm"
 
 missing=""
 for package in $packages; do

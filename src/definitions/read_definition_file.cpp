@@ -85,7 +85,12 @@ DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut, Definitio
         errorOut = makeError(MessageId::CannotOpenFile);
         return DbStatusErrorInfo;
     }
+    return readDefinitionStream(stream, errorOut, observer);
+}
 
+DbStatus DefinitionSession::readDefinitionStream(platform::NarrowTextStream& stream, ErrorInfoPtr& errorOut,
+                                                 DefinitionLineObserver& observer)
+{
     // What this read appended is taken back when it fails, so that a file
     // that breaks off unread, or memory running out, adds nothing.
     const std::size_t before = fieldDefs_.size();

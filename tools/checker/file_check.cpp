@@ -13,6 +13,7 @@
 #include "foundation/path.h"
 #include "messages/message_ids.h"
 #include "platform/environment.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -162,15 +163,25 @@ int FileCheck::exitStatus() const
 
 FileCheck checkFile(const std::u16string& path)
 {
-    const WString fullPath = ResolvePath(WString(path.c_str()), WString(platform::currentDirectory().c_str()));
+    const bool standardInput = path == u"-";
+    // A logon opens the path resolved; the messages it shows name that path.
+    const WString fullPath = standardInput ? WString(standardInputName)
+                                           : ResolvePath(WString(path.c_str()), WString(platform::currentDirectory().c_str()));
     FileCheck check;
-    check.path = path;
+    check.path = standardInput ? standardInputName : path;
 
     DefinitionSession session(WString(), fullPath);
     TextFacts facts;
     LineCollector collector(check.lines, facts);
     ErrorInfoPtr error;
-    const DbStatus status = session.loadDefinitions(error, collector);
+    DbStatus status;
+    if (standardInput) {
+        platform::NarrowTextStream stream;
+        stream.openStandardInput();
+        status = session.readDefinitionStream(stream, error, collector);
+    } else {
+        status = session.loadDefinitions(error, collector);
+    }
     check.logon = logonVerdict(status, error, fullPath);
     if (auto failure = logonFailure(check, fullPath))
         check.fileFindings.push_back(std::move(*failure));
@@ -181,7 +192,9 @@ FileCheck checkFile(const std::u16string& path)
     findSampleProblems(check.lines);
     findDuplicateNames(check.lines);
     facts.addFindings(check);
-    findEndOfFileByte(check, fullPath);
+    // Standard input cannot be read again for the bytes that text mode hides.
+    if (!standardInput)
+        findEndOfFileByte(check, fullPath);
     findSeparatedExport(check);
     return check;
 }

@@ -55,8 +55,12 @@ struct FileCheck {
     [[nodiscard]] int exitStatus() const;
 };
 
+// How standard input is named in reports and messages.
+inline constexpr const char16_t* standardInputName = u"<stdin>";
+
 // Reads the file at `path` (relative to the current directory) the way a
-// logon does. The message catalog must be initialised.
+// logon does; "-" reads standard input by the same rules. The message
+// catalog must be initialised.
 [[nodiscard]] FileCheck checkFile(const std::u16string& path);
 
 } // namespace fielddef::checker
