@@ -4,14 +4,17 @@
 #include "line_to_write.h"
 #include "type_names.h"
 
-#include "definitions/field_keywords.h"
-
 #include <algorithm>
 
 namespace fielddef::checker {
 namespace {
 
-std::u16string quoted(std::u16string_view text) { return u"'" + std::u16string(text) + u"'"; }
+std::u16string quoted(std::u16string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size() + 2);
+    return out.append(1, u'\'').append(text).append(1, u'\'');
+}
 
 std::u16string_view trimmedEnd(std::u16string_view text)
 {
@@ -27,8 +30,8 @@ std::size_t firstBlank(std::u16string_view text)
 
 class AcceptedLine {
 public:
-    AcceptedLine(const LineVerdict& verdict, std::size_t number)
-        : verdict_(verdict), number_(number), keyword_(matchingKeyword(verdict.typeText))
+    AcceptedLine(const LineVerdict& verdict, const char16_t* keyword, std::size_t number)
+        : verdict_(verdict), number_(number), keyword_(keyword)
     {
     }
 
@@ -84,7 +87,7 @@ private:
     void typeNotAKeyword()
     {
         const std::u16string_view typed = verdict_.typeText;
-        if (asciiLowerCase(std::u16string(typed)) == keyword_)
+        if (typed.size() == keyword_.size() && asciiLowerCase(std::u16string(typed)) == keyword_)
             return;
         std::u16string message = u"the type " + quoted(typed) + u" is not a type keyword; the driver read it as " +
                                  quoted(keyword_) + u", " + keywordMeaning(keyword_);
@@ -134,9 +137,9 @@ private:
 
 } // namespace
 
-AcceptedLineFindings checkAcceptedLine(const LineVerdict& verdict, std::size_t number)
+AcceptedLineFindings checkAcceptedLine(const LineVerdict& verdict, const char16_t* keyword, std::size_t number)
 {
-    return AcceptedLine(verdict, number).check();
+    return AcceptedLine(verdict, keyword, number).check();
 }
 
 } // namespace fielddef::checker

@@ -17,7 +17,8 @@ struct AcceptedLineFindings {
     bool typeMeantOtherwise = false;
 };
 
-// For an accepted line only.
-[[nodiscard]] AcceptedLineFindings checkAcceptedLine(const LineVerdict& verdict, std::size_t number);
+// For an accepted line only, whose type was read as `keyword`.
+[[nodiscard]] AcceptedLineFindings checkAcceptedLine(const LineVerdict& verdict, const char16_t* keyword,
+                                                     std::size_t number);
 
 } // namespace fielddef::checker

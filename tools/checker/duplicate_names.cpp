@@ -5,81 +5,101 @@
 #include "platform/text.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace fielddef::checker {
 namespace {
 
-bool plainAscii(const WString& name)
+char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; }
+
+bool equalNoCase(const WString& a, const WString& b)
 {
-    const char16_t* const text = name.Chars();
-    return std::all_of(text, text + name.Length(), [](char16_t c) { return c < 0x80; });
+    return a.Length() == b.Length() && std::equal(a.Chars(), a.Chars() + a.Length(), b.Chars(), [](char16_t x, char16_t y) {
+               return asciiLower(x) == asciiLower(y);
+           });
 }
 
-// The first field of each name, looked up in constant time where that is
-// exact. Names of plain ASCII are equal, case ignored, exactly when their
-// lower-case forms are. Beyond ASCII what counts as the same letter is the
-// platform's collation (Windows folds letters that the POSIX stand-in does
-// not, and may fold one to an ASCII letter), so such names are collated
-// with every first field, as binding by name does; files hold few of them.
-class FirstFields {
-public:
-    const CheckedLine* earlierField(const WString& name, bool ascii) const
-    {
-        const CheckedLine* first = nullptr;
-        if (ascii) {
-            if (const auto found = byLowerCase_.find(asciiLowerCase(standardText(name))); found != byLowerCase_.end())
-                first = found->second;
-        } else {
-            first = collatedAmong(asciiOrdered_, name);
-        }
-        if (const CheckedLine* other = collatedAmong(others_, name); other && (!first || other->number < first->number))
-            first = other;
-        return first;
-    }
+const WString& nameOf(const CheckedLine& line) { return line.verdict.accepted.field.name; }
 
-    void add(const CheckedLine& line, bool ascii)
-    {
-        if (ascii) {
-            byLowerCase_.emplace(asciiLowerCase(standardText(line.verdict.accepted.field.name)), &line);
-            asciiOrdered_.push_back(&line);
-        } else {
-            others_.push_back(&line);
-        }
-    }
+std::optional<std::size_t> collatedAmong(const std::vector<CheckedLine>& lines, const std::vector<std::size_t>& among,
+                                         const WString& name)
+{
+    const auto found = std::find_if(among.begin(), among.end(), [&](std::size_t earlier) {
+        return platform::collateNoCase(nameOf(lines[earlier]).Chars(), name.Chars()) == 0;
+    });
+    return found != among.end() ? std::optional<std::size_t>(*found) : std::nullopt;
+}
 
-private:
-    static const CheckedLine* collatedAmong(const std::vector<const CheckedLine*>& lines, const WString& name)
-    {
-        const auto found = std::find_if(lines.begin(), lines.end(), [&name](const CheckedLine* earlier) {
-            return platform::collateNoCase(earlier->verdict.accepted.field.name.Chars(), name.Chars()) == 0;
-        });
-        return found != lines.end() ? *found : nullptr;
-    }
-
-    std::unordered_map<std::u16string, const CheckedLine*> byLowerCase_;
-    std::vector<const CheckedLine*> asciiOrdered_; // for names beyond ASCII only
-    std::vector<const CheckedLine*> others_;
-};
+// The slot a hash starts from: its bits mixed by Fibonacci hashing, since
+// names such as Field1, Field2... differ in their last letters only.
+std::size_t startSlot(std::uint32_t hash, std::size_t slots)
+{
+    return std::size_t((std::uint64_t(hash) * 0x9E3779B97F4A7C15ull) >> 32) & (slots - 1);
+}
 
 } // namespace
 
-void findDuplicateNames(std::vector<CheckedLine>& lines)
+NameKey nameKey(std::u16string_view name) noexcept
 {
-    FirstFields firsts;
-    for (CheckedLine& line : lines) {
-        if (line.verdict.kind != LineKind::Field)
-            continue;
-        const WString& name = line.verdict.accepted.field.name;
-        const bool ascii = plainAscii(name);
-        if (const CheckedLine* first = firsts.earlierField(name, ascii))
-            line.findings.push_back(Finding{Rule::DuplicateName, line.number, 1,
-                                            u"the name '" + standardText(name) + u"' is already used on line " +
-                                                decimalText(std::uint32_t(first->number)) +
-                                                u"; binding by name finds only that first field"});
-        else
-            firsts.add(line, ascii);
+    NameKey key{2166136261u, true}; // FNV-1a
+    for (const char16_t c : name) {
+        key.plainAscii = key.plainAscii && c < 0x80;
+        key.hash = (key.hash ^ asciiLower(c)) * 16777619u;
     }
+    return key;
+}
+
+// A lookup touches an earlier name only when the hashes are equal.
+std::optional<std::size_t> DuplicateNames::asciiFirst(const std::vector<CheckedLine>& lines, std::size_t index) const
+{
+    if (slots_.empty())
+        return std::nullopt;
+    const std::uint32_t hash = lines[index].nameKey.hash;
+    for (std::size_t at = startSlot(hash, slots_.size());; at = (at + 1) & (slots_.size() - 1)) {
+        const Slot& slot = slots_[at];
+        if (slot.line == 0)
+            return std::nullopt;
+        if (slot.hash == hash && equalNoCase(nameOf(lines[slot.line - 1]), nameOf(lines[index])))
+            return slot.line - 1;
+    }
+}
+
+void DuplicateNames::addAscii(std::uint32_t hash, std::size_t index)
+{
+    if (2 * (asciiCount_ + 1) > slots_.size()) {
+        std::vector<Slot> old(std::max<std::size_t>(64, 2 * slots_.size()));
+        old.swap(slots_);
+        asciiCount_ = 0;
+        for (const Slot& slot : old)
+            if (slot.line != 0)
+                addAscii(slot.hash, slot.line - 1);
+    }
+    std::size_t at = startSlot(hash, slots_.size());
+    while (slots_[at].line != 0)
+        at = (at + 1) & (slots_.size() - 1);
+    slots_[at] = Slot{hash, std::uint32_t(index + 1)};
+    ++asciiCount_;
+}
+
+std::optional<Finding> DuplicateNames::fieldRead(const std::vector<CheckedLine>& lines, std::size_t index)
+{
+    const CheckedLine& line = lines[index];
+    const WString& name = nameOf(line);
+    const bool ascii = line.nameKey.plainAscii;
+    std::optional<std::size_t> first = ascii ? asciiFirst(lines, index) : collatedAmong(lines, asciiOrdered_, name);
+    if (const auto other = collatedAmong(lines, others_, name); other && (!first || *other < *first))
+        first = other;
+    if (first)
+        return Finding{Rule::DuplicateName, line.number, 1,
+                       u"the name '" + standardText(name) + u"' is already used on line " +
+                           decimalText(std::uint32_t(lines[*first].number)) +
+                           u"; binding by name finds only that first field"};
+    if (ascii) {
+        addAscii(line.nameKey.hash, index);
+        asciiOrdered_.push_back(index);
+    } else {
+        others_.push_back(index);
+    }
+    return std::nullopt;
 }
 
 } // namespace fielddef::checker

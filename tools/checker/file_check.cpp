@@ -10,6 +10,7 @@
 #include "text_facts.h"
 
 #include "definitions/definition_session.h"
+#include "definitions/field_keywords.h"
 #include "foundation/path.h"
 #include "messages/message_ids.h"
 #include "platform/environment.h"
@@ -34,7 +35,9 @@ std::size_t sampleColumn(const LineVerdict& verdict)
     return at == std::u16string_view::npos ? 0 : at + 1;
 }
 
-// Keeps each line as the reader judged it, with what the checker finds in it.
+// Judges each line as the reader hands it over, while its text is at hand:
+// a second pass over a file of a hundred thousand lines would cost more
+// than the first.
 class LineCollector final : public DefinitionLineObserver {
 public:
     explicit LineCollector(std::vector<CheckedLine>& lines, TextFacts& facts) : lines_(lines), facts_(facts) {}
@@ -44,21 +47,22 @@ public:
         CheckedLine line;
         line.number = report.number;
         const LineVerdict& verdict = report.verdict;
-        line.verdict = KeptVerdict{verdict.kind,
-                                   verdict.fault,
-                                   verdict.accepted,
-                                   std::u16string(verdict.line),
-                                   std::u16string(verdict.content),
-                                   std::u16string(verdict.name),
-                                   std::u16string(verdict.typeText),
-                                   std::u16string(verdict.countText),
-                                   sampleColumn(verdict)};
+        const bool field = verdict.kind == LineKind::Field;
+        line.verdict.kind = verdict.kind;
+        line.verdict.fault = verdict.fault;
         if (verdict.kind == LineKind::Dropped) {
+            line.verdict.text = verdict.line;
             line.findings.push_back(explainDroppedLine(verdict, report.number));
-        } else if (verdict.kind == LineKind::Field) {
-            AcceptedLineFindings accepted = checkAcceptedLine(verdict, report.number);
+        } else if (field) {
+            line.verdict.accepted = verdict.accepted;
+            line.verdict.keyword = matchingKeyword(verdict.typeText);
+            if (verdict.typeText != line.verdict.keyword)
+                line.verdict.text = verdict.typeText;
+            line.verdict.sampleColumn = std::uint32_t(sampleColumn(verdict));
+            AcceptedLineFindings accepted = checkAcceptedLine(verdict, line.verdict.keyword, report.number);
             line.findings = std::move(accepted.findings);
             line.typeMeantOtherwise = accepted.typeMeantOtherwise;
+            line.nameKey = nameKey(verdict.name);
         }
         if (report.discardedBytes > 0)
             line.findings.push_back(Finding{Rule::LineTooLong, report.number, maxDefinitionLineBytes + 1,
@@ -69,26 +73,53 @@ public:
         if (report.cutAtNul)
             line.findings.push_back(Finding{Rule::NulInLine, report.number, verdict.line.size() + 1,
                                             u"a NUL byte ends this line's text early; the rest of the line is ignored"});
+        if (field && !line.typeMeantOtherwise)
+            if (auto problem = sampleProblem(verdict.accepted.field, standardText(verdict.accepted.sample)))
+                line.findings.emplace_back(problem->rule, line.number, line.verdict.sampleColumn, std::move(problem->message));
+        countSeparated(line);
         facts_.lineRead(report);
         lines_.push_back(std::move(line));
+        if (field)
+            if (auto duplicate = duplicates_.fieldRead(lines_, lines_.size() - 1))
+                lines_.back().findings.push_back(std::move(*duplicate));
+    }
+
+    // A spreadsheet saved as CSV: most lines are dropped as separated by
+    // ";" or ",". Each line says so; this says it once for the file.
+    void findSeparatedExport(FileCheck& check) const
+    {
+        if (separated_ < 2 || separated_ * 2 < written_)
+            return;
+        check.fileFindings.emplace_back(Rule::SeparatedExport, 0, 0,
+                                        u"the file looks like a " + std::u16string(separator_) +
+                                            u"-separated export from a spreadsheet (" + decimal(separated_) + u" of " +
+                                            decimal(written_) + u" lines); the driver reads TAB-separated text",
+                                        u"save the sheet as \"Text (Tab delimited)\" without its header row, and "
+                                        u"name the file .ttx");
     }
 
 private:
+    void countSeparated(const CheckedLine& line)
+    {
+        if (line.verdict.kind != LineKind::Field && line.verdict.kind != LineKind::Dropped)
+            return;
+        ++written_;
+        if (line.verdict.kind != LineKind::Dropped)
+            return;
+        const Rule rule = line.findings.front().rule;
+        if (rule == Rule::DroppedSemicolonSeparated)
+            separator_ = u"semicolon";
+        separated_ += rule == Rule::DroppedSemicolonSeparated || rule == Rule::DroppedCommaSeparated ||
+                      rule == Rule::DroppedHeaderRow;
+    }
+
     std::vector<CheckedLine>& lines_;
     TextFacts& facts_;
+    DuplicateNames duplicates_;
+    std::size_t written_ = 0;   // fields and dropped lines
+    std::size_t separated_ = 0; // dropped as an export's line or header
+    const char16_t* separator_ = u"comma";
 };
-
-void findSampleProblems(std::vector<CheckedLine>& lines)
-{
-    for (CheckedLine& line : lines) {
-        if (line.verdict.kind != LineKind::Field || line.typeMeantOtherwise)
-            continue;
-        const DefinitionLine& accepted = line.verdict.accepted;
-        if (auto problem = sampleProblem(accepted.field, standardText(accepted.sample)))
-            line.findings.push_back(
-                Finding{problem->rule, line.number, line.verdict.sampleColumn, std::move(problem->message)});
-    }
-}
 
 void findEndOfFileByte(FileCheck& check, const WString& fullPath)
 {
@@ -102,56 +133,18 @@ void findEndOfFileByte(FileCheck& check, const WString& fullPath)
                                                                 : u" lines of text after it were ignored"));
 }
 
-// A spreadsheet saved as CSV: most lines are dropped as separated by
-// ";" or ",". Each line says so; this says it once for the file.
-void findSeparatedExport(FileCheck& check)
-{
-    std::size_t separated = 0;
-    std::size_t written = 0;
-    const char16_t* separator = u"comma";
-    for (const CheckedLine& line : check.lines) {
-        if (line.verdict.kind != LineKind::Field && line.verdict.kind != LineKind::Dropped)
-            continue;
-        ++written;
-        if (line.findings.empty())
-            continue;
-        const Rule rule = line.findings.front().rule;
-        if (rule == Rule::DroppedSemicolonSeparated)
-            separator = u"semicolon";
-        separated += rule == Rule::DroppedSemicolonSeparated || rule == Rule::DroppedCommaSeparated ||
-                     rule == Rule::DroppedHeaderRow;
-    }
-    if (separated < 2 || separated * 2 < written)
-        return;
-    check.fileFindings.emplace_back(Rule::SeparatedExport, 0, 0,
-                                    u"the file looks like a " + std::u16string(separator) +
-                                        u"-separated export from a spreadsheet (" + decimal(separated) + u" of " +
-                                        decimal(written) + u" lines); the driver reads TAB-separated text",
-                                    u"save the sheet as \"Text (Tab delimited)\" without its header row, and "
-                                    u"name the file .ttx");
-}
-
 } // namespace
 
-std::size_t FileCheck::fieldCount() const
+void FileCheck::tally()
 {
-    return std::size_t(std::count_if(lines.begin(), lines.end(),
-                                     [](const CheckedLine& line) { return line.verdict.kind == LineKind::Field; }));
-}
-
-std::size_t FileCheck::droppedCount() const
-{
-    return std::size_t(std::count_if(lines.begin(), lines.end(),
-                                     [](const CheckedLine& line) { return line.verdict.kind == LineKind::Dropped; }));
-}
-
-std::size_t FileCheck::count(Severity severity) const
-{
-    const auto ofSeverity = [severity](const Finding& finding) { return finding.severity() == severity; };
-    std::size_t count = std::size_t(std::count_if(fileFindings.begin(), fileFindings.end(), ofSeverity));
-    for (const CheckedLine& line : lines)
-        count += std::size_t(std::count_if(line.findings.begin(), line.findings.end(), ofSeverity));
-    return count;
+    counts_ = Counts{};
+    const auto add = [this](const Finding& finding) { ++counts_.findings[std::size_t(finding.severity())]; };
+    for (const CheckedLine& line : lines) {
+        counts_.fields += line.verdict.kind == LineKind::Field;
+        counts_.dropped += line.verdict.kind == LineKind::Dropped;
+        std::for_each(line.findings.begin(), line.findings.end(), add);
+    }
+    std::for_each(fileFindings.begin(), fileFindings.end(), add);
 }
 
 int FileCheck::exitStatus() const
@@ -186,16 +179,16 @@ FileCheck checkFile(const std::u16string& path)
     if (auto failure = logonFailure(check, fullPath))
         check.fileFindings.push_back(std::move(*failure));
     // A file the reader could not open has no lines to explain.
-    if (check.logon.message == int(MessageId::CannotOpenFile) || check.logon.message == int(MessageId::NoDefinitionFile))
-        return check;
-
-    findSampleProblems(check.lines);
-    findDuplicateNames(check.lines);
-    facts.addFindings(check);
-    // Standard input cannot be read again for the bytes that text mode hides.
-    if (!standardInput)
-        findEndOfFileByte(check, fullPath);
-    findSeparatedExport(check);
+    const bool read =
+        check.logon.message != int(MessageId::CannotOpenFile) && check.logon.message != int(MessageId::NoDefinitionFile);
+    if (read) {
+        facts.addFindings(check);
+        // Standard input cannot be read again for the bytes that text mode hides.
+        if (!standardInput)
+            findEndOfFileByte(check, fullPath);
+        collector.findSeparatedExport(check);
+    }
+    check.tally();
     return check;
 }
 

@@ -1,7 +1,9 @@
 #include "raw_file_facts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace fielddef::checker {
 namespace {
@@ -20,19 +22,29 @@ std::optional<EndOfText> findEndOfText(const std::string& ansiPath)
     if (!file)
         return std::nullopt;
 
+    // Nearly every file has no 0x1A: its lines are counted only once one is found.
     std::optional<EndOfText> end;
     std::size_t line = 1;
     bool lineHasText = false; // past the 0x1A: the current line has more than a CR
-    for (int byte; (byte = std::fgetc(file.get())) != EOF;) {
-        if (byte == '\n') {
-            if (end && lineHasText)
-                ++end->linesIgnored;
-            lineHasText = false;
-            ++line;
-        } else if (byte == endOfTextByte && !end) {
+    char buffer[1 << 16];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) {
+        const std::string_view bytes(buffer, read);
+        std::size_t from = 0;
+        if (!end) {
+            const std::size_t at = bytes.find(char(endOfTextByte));
+            line += std::size_t(std::count(bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min(at, read)), '\n'));
+            if (at == std::string_view::npos)
+                continue;
             end = EndOfText{line, 0};
-        } else if (end && byte != '\r') {
-            lineHasText = true;
+            from = at + 1;
+        }
+        for (const char byte : bytes.substr(from)) {
+            if (byte == '\n') {
+                end->linesIgnored += lineHasText;
+                lineHasText = false;
+            } else if (byte != '\r') {
+                lineHasText = true;
+            }
         }
     }
     if (std::ferror(file.get()))

@@ -3,8 +3,6 @@
 #include "checker_text.h"
 #include "json_text.h"
 
-#include "definitions/field_keywords.h"
-
 namespace fielddef::checker {
 namespace {
 
@@ -58,13 +56,13 @@ void writeLine(std::ostream& out, const CheckedLine& line, const ReportOptions& 
     if (verdict.kind == LineKind::Field) {
         const FieldDef& field = verdict.accepted.field;
         out << ", \"name\": " << quoted(field.name)
-            << ", \"type\": " << jsonString(std::u16string_view(matchingKeyword(verdict.typeText)))
-            << ", \"typeText\": " << jsonString(verdict.typeText) << ", \"code\": " << field.type;
+            << ", \"type\": " << jsonString(std::u16string_view(verdict.keyword))
+            << ", \"typeText\": " << jsonString(verdict.writtenType()) << ", \"code\": " << field.type;
         if (field.type == FT_STRING)
             out << ", \"length\": " << (field.length - 2) / 2 << ", \"byteLength\": " << field.length;
         out << ", \"sample\": " << quoted(verdict.accepted.sample);
     } else if (verdict.kind == LineKind::Dropped) {
-        out << ", \"text\": " << jsonString(verdict.line);
+        out << ", \"text\": " << jsonString(verdict.line());
     }
     out << ", \"findings\": " << list(line.findings, options) << '}';
 }

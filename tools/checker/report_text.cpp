@@ -3,8 +3,6 @@
 #include "checker_text.h"
 #include "utf8.h"
 
-#include "definitions/field_keywords.h"
-
 #include <algorithm>
 
 namespace fielddef::checker {
@@ -36,8 +34,8 @@ std::string shown(std::u16string_view text) { return toUtf8(withVisibleControls(
 // when it says more than the keyword, and for a string its length.
 std::string typeDescription(const KeptVerdict& verdict)
 {
-    const std::u16string keyword = matchingKeyword(verdict.typeText);
-    const std::u16string& written = verdict.typeText;
+    const std::u16string keyword = verdict.keyword;
+    const std::u16string written(verdict.writtenType());
     std::string description = toUtf8(keyword) + " (code " + number(std::size_t(verdict.accepted.field.type));
     if (asciiLowerCase(written) != keyword)
         description += ", written '" + shown(written) + "'";
@@ -71,7 +69,7 @@ void writeLine(std::ostream& out, const CheckedLine& line, const ReportOptions& 
         out << '\n';
     } else if (line.verdict.kind == LineKind::Dropped && finding != line.findings.end()) {
         out << ": " << shown(finding->message) << " [" << finding->id() << "]\n"
-            << indent << "the line: '" << shown(line.verdict.line) << "'\n";
+            << indent << "the line: '" << shown(line.verdict.line()) << "'\n";
         if (!finding->hint.empty())
             out << indent << "hint: " << shown(finding->hint) << '\n';
         ++finding;

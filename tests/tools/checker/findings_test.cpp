@@ -4,6 +4,8 @@
 #include "rules.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 using fielddef::LineKind;
 using fielddef::checker::CheckedLine;
@@ -178,4 +180,30 @@ TEST_F(CheckerTest, AFailedLogonSaysWhichFailureItIs)
         EXPECT_TRUE(contains(finding->message, c.said)) << c.row << ": " << ascii(finding->message);
         EXPECT_EQ(check.exitStatus(), 2) << c.row;
     }
+}
+
+// The duplicate check keys names by a hash in a table that grows as the
+// fields come: names found again after it grew are still found, and only
+// those.
+TEST_F(CheckerTest, DuplicateNamesAmongManyFields)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "fielddef_checker_many_fields.ttx";
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        for (int i = 1; i <= 300; ++i)
+            out << "Field" << i << "\tlong\t" << i << "\r\n";
+        out << "FIELD7\tlong\t1\r\nfield300\tlong\t2\r\nField301\tlong\t3\r\n";
+    }
+    const FileCheck check = checkFile(path.u16string());
+    std::filesystem::remove(path);
+    std::vector<std::pair<std::size_t, std::u16string>> duplicates;
+    for (const CheckedLine& line : check.lines)
+        for (const Finding& finding : line.findings)
+            if (finding.rule == Rule::DuplicateName)
+                duplicates.emplace_back(line.number, finding.message);
+    ASSERT_EQ(duplicates.size(), 2u);
+    EXPECT_EQ(duplicates[0].first, 301u);
+    EXPECT_TRUE(contains(duplicates[0].second, u"the name 'FIELD7' is already used on line 7;"));
+    EXPECT_EQ(duplicates[1].first, 302u);
+    EXPECT_TRUE(contains(duplicates[1].second, u"the name 'field300' is already used on line 300;"));
 }
