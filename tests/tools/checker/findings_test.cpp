@@ -1,6 +1,7 @@
 // The mistakes people make in definition files, each with the rule, the
 // reason and the hint the checker gives for it.
 #include "checker_test.h"
+#include "checker_text.h"
 #include "rules.h"
 
 #include <algorithm>
@@ -206,4 +207,38 @@ TEST_F(CheckerTest, DuplicateNamesAmongManyFields)
     EXPECT_TRUE(contains(duplicates[0].second, u"the name 'FIELD7' is already used on line 7;"));
     EXPECT_EQ(duplicates[1].first, 302u);
     EXPECT_TRUE(contains(duplicates[1].second, u"the name 'field300' is already used on line 300;"));
+}
+
+// "-" reads standard input through the reader's own rules: text mode, the
+// 0x1A that ends the text, the 1023-byte cut. Each file gives the same
+// fields and findings from standard input as by its path, but for the 0x1A
+// warning, which needs the bytes after it.
+TEST_F(CheckerTest, StandardInputIsReadAsTheFileIs)
+{
+    const auto fieldsAndRules = [](const FileCheck& check) {
+        std::vector<std::u16string> seen;
+        for (const CheckedLine& line : check.lines) {
+            if (line.verdict.kind == LineKind::Field)
+                seen.push_back(u"field " + fielddef::checker::standardText(line.verdict.accepted.field.name) + u" " +
+                               fielddef::checker::standardText(line.verdict.accepted.sample));
+            for (const Finding& finding : line.findings)
+                seen.push_back(fielddef::testing::widen(finding.id()));
+        }
+        for (const Finding& finding : check.fileFindings)
+            if (finding.rule != Rule::EndOfFileByte)
+                seen.push_back(fielddef::testing::widen(finding.id()));
+        return seen;
+    };
+    for (const char* file : {"ctrl_z.ttx", "long_lines.ttx", "nul_bytes.ttx", "utf16.ttx", "utf8_bom.ttx", "comments.ttx"}) {
+        const std::u16string path = readerFixture(file);
+        const FileCheck byPath = checkFile(path);
+        ASSERT_NE(std::freopen(fielddef::testing::testDataPath(std::string("definitions/fixtures/") + file).c_str(), "rb",
+                               stdin),
+                  nullptr)
+            << file;
+        const FileCheck byInput = checkFile(u"-");
+        EXPECT_EQ(byInput.path, u"<stdin>") << file;
+        EXPECT_EQ(fieldsAndRules(byInput), fieldsAndRules(byPath)) << file;
+        EXPECT_EQ(byInput.logon.accepted, byPath.logon.accepted) << file;
+    }
 }
