@@ -94,7 +94,7 @@ private:
 
     std::optional<Finding> headerRow() const
     {
-        const std::vector<std::u16string_view> columns = columnsAt(verdict_.line, separator());
+        const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.line, separator());
         if (columns.size() < 2)
             return std::nullopt;
         const std::u16string second = asciiLowerCase(std::u16string(columns[1]));
@@ -113,7 +113,7 @@ private:
             return std::nullopt;
         const std::size_t semicolon = verdict_.line.find(u';');
         if (semicolon != std::u16string_view::npos) {
-            const std::vector<std::u16string_view> columns = columnsAt(verdict_.line, u';');
+            const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.line, u';');
             if (columns.size() < 2 || semicolon == 0)
                 return std::nullopt;
             return finding(Rule::DroppedSemicolonSeparated, verdict_.line.substr(semicolon),
@@ -121,7 +121,7 @@ private:
                                u", which has no TAB; the line looks like a semicolon-separated export",
                            u"separate the columns with TABs: " + joinedWithTabs(columns));
         }
-        const std::vector<std::u16string_view> columns = columnsAt(verdict_.content, u',');
+        const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.content, u',');
         if (columns.size() < 3 && !(columns.size() == 2 && keywordToFieldType(columns[1]) != FT_NONE))
             return std::nullopt;
         return finding(Rule::DroppedCommaSeparated, verdict_.content.substr(verdict_.content.find(u',')),
@@ -171,6 +171,11 @@ private:
         const std::u16string keywords = u"the type keywords are: " + keywordList();
         const std::u16string reason = quoted(typed) + u" is not a type keyword";
         const std::vector<std::u16string_view> rest = afterTheType(verdict_.content);
+        if (typed.size() >= 2 && typed.front() == u'"' && typed.back() == u'"')
+            return finding(Rule::DroppedQuotedColumns, typed,
+                           u"the type " + quoted(typed) + u" is in double quotes, as a spreadsheet's CSV export "
+                                                          u"writes a text; the driver reads the quotes as part of it",
+                           u"write the columns without quotes: " + joinedWithTabs(exportColumnsAt(verdict_.content, u'\t')));
         if (const auto meant = meantType(typed))
             return finding(Rule::DroppedForeignType, typed, reason,
                            u"for " + quoted(typed) + u" write " + quoted(meant->keyword) + u": " +

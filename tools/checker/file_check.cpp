@@ -91,9 +91,9 @@ public:
         if (separated_ < 2 || separated_ * 2 < written_)
             return;
         check.fileFindings.emplace_back(Rule::SeparatedExport, 0, 0,
-                                        u"the file looks like a " + std::u16string(separator_) +
-                                            u"-separated export from a spreadsheet (" + decimal(separated_) + u" of " +
-                                            decimal(written_) + u" lines); the driver reads TAB-separated text",
+                                        u"the file looks like " + std::u16string(exportKind_) + u" (" +
+                                            decimal(separated_) + u" of " + decimal(written_) +
+                                            u" lines); the driver reads TAB-separated text without quotes",
                                         u"save the sheet as \"Text (Tab delimited)\" without its header row, and "
                                         u"name the file .ttx");
     }
@@ -108,9 +108,13 @@ private:
             return;
         const Rule rule = line.findings.front().rule;
         if (rule == Rule::DroppedSemicolonSeparated)
-            separator_ = u"semicolon";
+            exportKind_ = u"a semicolon-separated export from a spreadsheet";
+        else if (rule == Rule::DroppedCommaSeparated)
+            exportKind_ = u"a comma-separated export from a spreadsheet";
+        else if (rule == Rule::DroppedQuotedColumns)
+            exportKind_ = u"an export from a spreadsheet, its texts in double quotes";
         separated_ += rule == Rule::DroppedSemicolonSeparated || rule == Rule::DroppedCommaSeparated ||
-                      rule == Rule::DroppedHeaderRow;
+                      rule == Rule::DroppedHeaderRow || rule == Rule::DroppedQuotedColumns;
     }
 
     std::vector<CheckedLine>& lines_;
@@ -118,7 +122,7 @@ private:
     DuplicateNames duplicates_;
     std::size_t written_ = 0;   // fields and dropped lines
     std::size_t separated_ = 0; // dropped as an export's line or header
-    const char16_t* separator_ = u"comma";
+    const char16_t* exportKind_ = u"an export from a spreadsheet";
 };
 
 void findEndOfFileByte(FileCheck& check, const WString& fullPath)

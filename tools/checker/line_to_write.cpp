@@ -29,6 +29,31 @@ std::vector<std::u16string_view> columnsAt(std::u16string_view text, char16_t se
     }
 }
 
+std::vector<std::u16string_view> exportColumnsAt(std::u16string_view text, char16_t separator)
+{
+    // A separator inside quotes belongs to the text: "12,50".
+    std::vector<std::u16string_view> columns;
+    const auto add = [&columns](std::u16string_view column) {
+        column = trimBlanks(column);
+        if (column.size() >= 2 && column.front() == u'"' && column.back() == u'"')
+            column = column.substr(1, column.size() - 2);
+        if (!column.empty())
+            columns.push_back(column);
+    };
+    bool quoted = false;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == u'"') {
+            quoted = !quoted;
+        } else if (text[at] == separator && !quoted) {
+            add(text.substr(start, at - start));
+            start = at + 1;
+        }
+    }
+    add(text.substr(start));
+    return columns;
+}
+
 std::vector<std::u16string_view> splitAtSpace(std::vector<std::u16string_view> columns, std::size_t index)
 {
     if (index >= columns.size())

@@ -12,6 +12,10 @@ namespace fielddef::checker {
 // columns as the eye sees them, in TAB-separated text or in an export.
 [[nodiscard]] std::vector<std::u16string_view> columnsAt(std::u16string_view text, char16_t separator);
 
+// The same for a line of a spreadsheet's CSV export: a text may stand in
+// double quotes, which are left out, and hold the separator.
+[[nodiscard]] std::vector<std::u16string_view> exportColumnsAt(std::u16string_view text, char16_t separator);
+
 // Column `index` cut in two at its first run of blanks: where a space
 // stood instead of a TAB.
 [[nodiscard]] std::vector<std::u16string_view> splitAtSpace(std::vector<std::u16string_view> columns, std::size_t index);

@@ -15,6 +15,8 @@ constexpr RuleInfo rules[] = {
      "The columns are separated by commas instead of TABs."},
     {Rule::DroppedHeaderRow, "dropped-header-row", Severity::Error,
      "A header row of column titles, which the driver reads as a field."},
+    {Rule::DroppedQuotedColumns, "dropped-quoted-columns", Severity::Error,
+     "The columns are in double quotes, as a spreadsheet's CSV export writes texts."},
     {Rule::DroppedForeignComment, "dropped-foreign-comment", Severity::Error,
      "A comment starts with # or //; comments start with a semicolon."},
     {Rule::DroppedEmptyName, "dropped-empty-name", Severity::Error,

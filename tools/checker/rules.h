@@ -19,6 +19,7 @@ enum class Rule : std::uint8_t {
     DroppedSemicolonSeparated,
     DroppedCommaSeparated,
     DroppedHeaderRow,
+    DroppedQuotedColumns,
     DroppedForeignComment,
     DroppedEmptyName,
     DroppedEmptyType,

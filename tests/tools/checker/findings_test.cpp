@@ -96,6 +96,11 @@ TEST_F(CheckerTest, EachMistakeOnALineHasItsRuleReasonAndHint)
         {24, LineKind::Field, Rule::TypePrefixMatch, 6, u"'character varying'", u"Vary<TAB>string<TAB>3<TAB>ABC"},
         {25, LineKind::Dropped, Rule::DroppedEmptyType, 7, u"the type is empty", u"the type keywords are"},
         {26, LineKind::Dropped, Rule::DroppedEmptyName, 1, u"the name is empty", u"the type 'long' was read as the name"},
+        {28, LineKind::Dropped, Rule::DroppedQuotedColumns, 9,
+         u"the type '\"string\"' is in double quotes, as a spreadsheet's CSV export writes a text",
+         u"write the columns without quotes: Kunde<TAB>string<TAB>40<TAB>Berlin"},
+        {29, LineKind::Dropped, Rule::DroppedCommaSeparated, 9, u"the line looks like a comma-separated export",
+         u"separate the columns with TABs: Betrag<TAB>currency<TAB>12,50"},
     };
     const FileCheck check = checkFile(fixture("findings.ttx"));
     for (const Case& c : cases) {

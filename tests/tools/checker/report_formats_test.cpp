@@ -93,7 +93,7 @@ TEST(ReportFormats, EachFormatOnTheBundledMistakes)
          {}},
         {"sarif",
          ".*",
-         {R"j(        {"ruleId": "sample-not-date", "ruleIndex": 29, "level": "warning", "message": {"text": "the )j"
+         {R"j(        {"ruleId": "sample-not-date", "ruleIndex": 30, "level": "warning", "message": {"text": "the )j"
           R"j(sample '31.01.2024' is not a date (write it as YYYY-MM-DD, like 2024-01-31)"}, "locations": )j"
           R"j([{"physicalLocation": {"artifactLocation": {"uri": ")j"},
          {}},
