@@ -47,7 +47,7 @@ struct KeywordMeaning {
     const char16_t* meaning;
 };
 constexpr KeywordMeaning meanings[] = {
-    {u"string", u"a text of a declared number of characters"},
+    {u"string", u"a text of a given length"},
     {u"number", u"a floating-point number"},
     {u"currency", u"an amount of money"},
     {u"long", u"a 32-bit whole number"},
