@@ -74,9 +74,14 @@ void TextFacts::lineRead(const LineReport& report)
 void TextFacts::addFindings(FileCheck& check) const
 {
     if (looksLikeUtf16(head_)) {
-        // Every line of it stops at a NUL: one finding says why.
-        for (CheckedLine& line : check.lines)
+        // Every line of it stops at a NUL: one finding says why, and the
+        // lines dropped for it point there.
+        for (CheckedLine& line : check.lines) {
             std::erase_if(line.findings, [](const Finding& finding) { return finding.rule == Rule::NulInLine; });
+            if (line.verdict.kind == LineKind::Dropped)
+                line.findings.front().hint = u"the file is UTF-16 text, and the driver reads each line only up to its "
+                                             u"first NUL byte: save it as ANSI";
+        }
         check.fileFindings.emplace_back(Rule::Utf16Text, 1, 1,
                                         u"the file is UTF-16 text (as PowerShell and Notepad's \"Unicode\" save it); "
                                         u"the driver reads ANSI text",

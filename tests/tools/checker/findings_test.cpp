@@ -147,6 +147,11 @@ TEST_F(CheckerTest, HowTheFileWasSavedHasItsRuleAndHint)
         {"comma-separated export", fixture("comma_export.csv"), Rule::SeparatedExport, 0,
          u"the file looks like a comma-separated export", u"without its header row"},
     };
+    // The lines of UTF-16 text that are dropped say why.
+    const FileCheck utf16 = checkFile(readerFixture("utf16.ttx"));
+    ASSERT_FALSE(utf16.lines.empty());
+    ASSERT_EQ(utf16.lines.front().verdict.kind, LineKind::Dropped);
+    EXPECT_TRUE(contains(utf16.lines.front().findings.front().hint, u"the file is UTF-16 text")) << "UTF-16, line 1";
     for (const Case& c : cases) {
         const FileCheck check = checkFile(c.path);
         const Finding* finding = findingOf(check.fileFindings, c.rule);
