@@ -16,7 +16,7 @@ echo "cores: $(nproc)"
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
-for program in reader wstring messages road memory; do
+for program in reader checker wstring messages road memory; do
   echo "== ${program}_bench =="
   build/bench/bench/${program}_bench --benchmark_repetitions="$repetitions" \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds fielddef-check and runs it on the files given: what the driver
 # makes of each line, and what a logon on the file would answer.
-#   scripts/check.sh [--json] FILE...
+#   scripts/check.sh [--format FORMAT] [--quiet] FILE...   (- reads standard input)
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
 sh "$root/scripts/setup.sh"

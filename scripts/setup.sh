@@ -3,7 +3,8 @@
 # is already there: CMake and Ninja, gcc and GoogleTest's sources, mingw-w64
 # for i686, Wine with its 32-bit part from Debian's i386 packages, and Xvfb
 # for the tests that show real windows, and npm, which fetches the CSV
-# conformance suite the import tests read (scripts/fetch-csv-spectrum.sh).
+# conformance suite the import tests read (scripts/fetch-csv-spectrum.sh)
+# and the SARIF schema with its validator for the checker's test.
 # Google Benchmark serves the benchmarks (scripts/bench.sh); msitools
 # (wixl), osslsigncode and openssl the release (scripts/package.sh) and its
 # tests.

@@ -14,23 +14,12 @@ constexpr char16_t commentStart = u';';
 // The largest count whose byte length 2 x n + 2 still fits a signed 32-bit value.
 constexpr std::int64_t maxCount = (std::numeric_limits<std::int32_t>::max() - 2) / 2;
 
-// The columns are cut as views of the line: only the name and the sample
-// that are kept become strings of their own.
-std::u16string_view trimmed(std::u16string_view text)
-{
-    while (!text.empty() && WString::IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && WString::IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 // Cuts the next column off `rest` at its first TAB and trims both.
 std::u16string_view nextColumn(std::u16string_view& rest)
 {
     const std::size_t at = rest.find(tab);
-    const std::u16string_view column = trimmed(rest.substr(0, at));
-    rest = at == std::u16string_view::npos ? std::u16string_view() : trimmed(rest.substr(at + 1));
+    const std::u16string_view column = trimBlanks(rest.substr(0, at));
+    rest = at == std::u16string_view::npos ? std::u16string_view() : trimBlanks(rest.substr(at + 1));
     return column;
 }
 
@@ -67,12 +56,23 @@ CountReading readCount(std::u16string_view countText)
 
 } // namespace
 
+// The columns are cut as views of the line: only the name and the sample
+// that are kept become strings of their own.
+std::u16string_view trimBlanks(std::u16string_view text)
+{
+    while (!text.empty() && WString::IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && WString::IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 LineVerdict checkDefinitionLine(std::u16string_view line)
 {
     LineVerdict verdict;
     verdict.line = line;
     const std::size_t commentAt = line.find(commentStart);
-    verdict.content = trimmed(line.substr(0, commentAt));
+    verdict.content = trimBlanks(line.substr(0, commentAt));
     if (verdict.content.empty()) {
         verdict.kind = commentAt != std::u16string_view::npos ? LineKind::Comment : LineKind::Blank;
         return verdict;

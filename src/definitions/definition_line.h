@@ -60,4 +60,7 @@ struct LineVerdict {
 
 [[nodiscard]] LineVerdict checkDefinitionLine(std::u16string_view line);
 
+// The text without the blanks at its ends, as every column is trimmed.
+[[nodiscard]] std::u16string_view trimBlanks(std::u16string_view text);
+
 } // namespace fielddef

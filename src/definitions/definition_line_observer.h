@@ -5,6 +5,7 @@
 #include "definitions/definition_line.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace fielddef {
 
@@ -13,6 +14,7 @@ struct LineReport {
     const LineVerdict& verdict;
     std::size_t discardedBytes;   // bytes past the kept 1023 of an over-long line
     bool cutAtNul;                // the text stopped at a NUL byte inside the line
+    std::string_view bytes;       // the kept bytes as text mode gave them, NULs and all; valid during the call
 };
 
 class DefinitionLineObserver {

@@ -13,6 +13,10 @@
 
 namespace fielddef {
 
+namespace platform {
+class NarrowTextStream;
+}
+
 class DefinitionSession {
 public:
     // Both texts are copied; both lists start empty.
@@ -27,6 +31,11 @@ public:
     [[nodiscard]] DbStatus readDefinitionFile(ErrorInfoPtr& errorOut);
     // The same read, telling `observer` what became of each line on the way.
     [[nodiscard]] DbStatus readDefinitionFile(ErrorInfoPtr& errorOut, DefinitionLineObserver& observer);
+
+    // The same read from a stream already open (standard input, say): the
+    // stream's lines by the very same rules. The stream is closed at the end.
+    [[nodiscard]] DbStatus readDefinitionStream(platform::NarrowTextStream& stream, ErrorInfoPtr& errorOut,
+                                                DefinitionLineObserver& observer);
 
     // The logon's load: message 9 for an empty path, message 11 for a file
     // that does not exist, otherwise readDefinitionFile.

@@ -85,7 +85,12 @@ DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut, Definitio
         errorOut = makeError(MessageId::CannotOpenFile);
         return DbStatusErrorInfo;
     }
+    return readDefinitionStream(stream, errorOut, observer);
+}
 
+DbStatus DefinitionSession::readDefinitionStream(platform::NarrowTextStream& stream, ErrorInfoPtr& errorOut,
+                                                 DefinitionLineObserver& observer)
+{
     // What this read appended is taken back when it fails, so that a file
     // that breaks off unread, or memory running out, adds nothing.
     const std::size_t before = fieldDefs_.size();
@@ -102,7 +107,8 @@ DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut, Definitio
                 break; // the end came right after a line feed: no further line
             const std::size_t textBytes = std::strlen(line.data());
             LineVerdict verdict = checkDefinitionLine(lineText(line, textBytes, text));
-            observer.lineRead(LineReport{number, verdict, read.bytes - read.kept, textBytes < read.kept});
+            observer.lineRead(LineReport{number, verdict, read.bytes - read.kept, textBytes < read.kept,
+                                         std::string_view(line.data(), read.kept)});
             if (verdict.kind == LineKind::Field) {
                 fieldDefs_.push_back(std::move(verdict.accepted.field));
                 sampleValues_.push_back(std::move(verdict.accepted.sample));

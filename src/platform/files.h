@@ -25,6 +25,9 @@ public:
     // console, /dev/zero) or a pipe is refused, since reading one may wait
     // for input that never comes or never end.
     bool open(const std::string& ansiPath);
+    // Reads the process's standard input, in text mode as a file is read,
+    // whatever it is (a file, a pipe, the console); close leaves it open.
+    void openStandardInput() noexcept;
     // The bytes read ahead and not yet taken, as text mode gives them; the
     // next stretch of the file is read when none are left. Empty at the end
     // of the file and on a read error.
@@ -45,6 +48,7 @@ private:
     void refill() noexcept;
 
     std::FILE* file_ = nullptr;
+    bool ownsFile_ = false;
     std::array<char, 4096> buffer_;
     const char* next_ = nullptr;
     const char* end_ = nullptr;

@@ -49,9 +49,10 @@ std::vector<SeenField> checkerFields(const std::u16string& path)
 std::size_t lineFoundByName(const checker::CheckedLine& line)
 {
     const std::u16string said = u"is already used on line ";
-    for (const std::u16string& warning : line.warnings) {
+    for (const checker::Finding& finding : line.findings) {
+        const std::u16string& warning = finding.message;
         const std::size_t at = warning.find(said);
-        if (at != std::u16string::npos)
+        if (finding.rule == checker::Rule::DuplicateName && at != std::u16string::npos)
             return std::stoul(std::string(warning.begin() + std::ptrdiff_t(at + said.size()), warning.end()));
     }
     return line.number;

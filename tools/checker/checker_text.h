@@ -2,7 +2,10 @@
 // Small text helpers of the checker's own.
 #include "foundation/wstring.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace fielddef::checker {
 
@@ -19,6 +22,43 @@ namespace fielddef::checker {
         if (c >= u'A' && c <= u'Z')
             c = char16_t(c - u'A' + u'a');
     return s;
+}
+
+// Text for a terminal or a one-line record: TABs and other control
+// characters written as <TAB>, <CR>, <0x1B>, so that a CR cannot move the
+// cursor and a line stays one line.
+[[nodiscard]] inline std::u16string withVisibleControls(std::u16string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (const char16_t c : text) {
+        if (c == u'\t') {
+            out += u"<TAB>";
+        } else if (c == u'\r') {
+            out += u"<CR>";
+        } else if (c == u'\n') {
+            out += u"<LF>";
+        } else if (c < 0x20 || c == 0x7F) {
+            constexpr char16_t digits[] = u"0123456789ABCDEF";
+            out += u"<0x";
+            out += digits[c >> 4];
+            out += digits[c & 0xF];
+            out += u'>';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The 1-based column at which `part`, a view into `line`, begins; 1 when it
+// is not inside the line.
+[[nodiscard]] inline std::size_t columnIn(std::u16string_view line, std::u16string_view part)
+{
+    const std::less_equal<const char16_t*> notAfter;
+    if (part.data() && notAfter(line.data(), part.data()) && notAfter(part.data(), line.data() + line.size()))
+        return std::size_t(part.data() - line.data()) + 1;
+    return 1;
 }
 
 } // namespace fielddef::checker

@@ -1,14 +1,20 @@
 #include "file_check.h"
 
+#include "accepted_line.h"
 #include "checker_text.h"
-#include "line_explanation.h"
+#include "dropped_line.h"
+#include "duplicate_names.h"
+#include "logon_verdict.h"
 #include "raw_file_facts.h"
 #include "sample_reading.h"
+#include "text_facts.h"
 
 #include "definitions/definition_session.h"
+#include "definitions/field_keywords.h"
 #include "foundation/path.h"
-#include "messages/message_catalog.h"
+#include "messages/message_ids.h"
 #include "platform/environment.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -16,137 +22,133 @@
 namespace fielddef::checker {
 namespace {
 
-constexpr const char16_t* nulWarning = u"a NUL byte ends this line's text early; the rest of the line is ignored";
-
 std::u16string decimal(std::size_t value) { return decimalText(std::uint32_t(value)); }
 
-// Keeps each line as the reader judged it, with its explanation.
+// The sample is the next column after the last one the verdict names.
+std::size_t sampleColumn(const LineVerdict& verdict)
+{
+    if (verdict.kind != LineKind::Field || verdict.accepted.sample.IsEmpty())
+        return 0;
+    const std::u16string_view last = verdict.countText.empty() ? verdict.typeText : verdict.countText;
+    const std::size_t after = columnIn(verdict.line, last) - 1 + last.size();
+    const std::size_t at = verdict.line.find(standardText(verdict.accepted.sample), after);
+    return at == std::u16string_view::npos ? 0 : at + 1;
+}
+
+// Judges each line as the reader hands it over, while its text is at hand:
+// a second pass over a file of a hundred thousand lines would cost more
+// than the first.
 class LineCollector final : public DefinitionLineObserver {
 public:
-    explicit LineCollector(std::vector<CheckedLine>& lines) : lines_(lines) {}
+    explicit LineCollector(std::vector<CheckedLine>& lines, TextFacts& facts) : lines_(lines), facts_(facts) {}
 
     void lineRead(const LineReport& report) override
     {
         CheckedLine line;
         line.number = report.number;
         const LineVerdict& verdict = report.verdict;
-        line.verdict = KeptVerdict{verdict.kind,
-                                   verdict.fault,
-                                   verdict.accepted,
-                                   std::u16string(verdict.content),
-                                   std::u16string(verdict.name),
-                                   std::u16string(verdict.typeText),
-                                   std::u16string(verdict.countText)};
+        const bool field = verdict.kind == LineKind::Field;
+        line.verdict.kind = verdict.kind;
+        line.verdict.fault = verdict.fault;
         if (verdict.kind == LineKind::Dropped) {
-            Explanation explanation = explainDroppedLine(verdict);
-            line.reason = std::move(explanation.reason);
-            line.hint = std::move(explanation.hint);
+            line.verdict.text = verdict.line;
+            line.findings.push_back(explainDroppedLine(verdict, report.number));
+        } else if (field) {
+            line.verdict.accepted = verdict.accepted;
+            line.verdict.keyword = matchingKeyword(verdict.typeText);
+            if (verdict.typeText != line.verdict.keyword)
+                line.verdict.text = verdict.typeText;
+            line.verdict.sampleColumn = std::uint32_t(sampleColumn(verdict));
+            AcceptedLineFindings accepted = checkAcceptedLine(verdict, line.verdict.keyword, report.number);
+            line.findings = std::move(accepted.findings);
+            line.typeMeantOtherwise = accepted.typeMeantOtherwise;
+            line.nameKey = nameKey(verdict.name);
         }
         if (report.discardedBytes > 0)
-            line.warnings.push_back(u"this line has " + decimal(maxDefinitionLineBytes + report.discardedBytes) +
-                                    u" bytes; only the first " + decimal(maxDefinitionLineBytes) + u" were read and the other " +
-                                    decimal(report.discardedBytes) + u" were cut off");
+            line.findings.push_back(Finding{Rule::LineTooLong, report.number, maxDefinitionLineBytes + 1,
+                                            u"this line has " + decimal(maxDefinitionLineBytes + report.discardedBytes) +
+                                                u" bytes; only the first " + decimal(maxDefinitionLineBytes) +
+                                                u" were read and the other " + decimal(report.discardedBytes) +
+                                                u" were cut off"});
         if (report.cutAtNul)
-            line.warnings.push_back(nulWarning);
+            line.findings.push_back(Finding{Rule::NulInLine, report.number, verdict.line.size() + 1,
+                                            u"a NUL byte ends this line's text early; the rest of the line is ignored"});
+        if (field && !line.typeMeantOtherwise)
+            if (auto problem = sampleProblem(verdict.accepted.field, standardText(verdict.accepted.sample)))
+                line.findings.emplace_back(problem->rule, line.number, line.verdict.sampleColumn, std::move(problem->message));
+        countSeparated(line);
+        facts_.lineRead(report);
         lines_.push_back(std::move(line));
+        if (field)
+            if (auto duplicate = duplicates_.fieldRead(lines_, lines_.size() - 1))
+                lines_.back().findings.push_back(std::move(*duplicate));
+    }
+
+    // A spreadsheet saved as CSV: most lines are dropped as separated by
+    // ";" or ",". Each line says so; this says it once for the file.
+    void findSeparatedExport(FileCheck& check) const
+    {
+        if (separated_ < 2 || separated_ * 2 < written_)
+            return;
+        check.fileFindings.emplace_back(Rule::SeparatedExport, 0, 0,
+                                        u"the file looks like " + std::u16string(exportKind_) + u" (" +
+                                            decimal(separated_) + u" of " + decimal(written_) +
+                                            u" lines); the driver reads TAB-separated text without quotes",
+                                        u"save the sheet as \"Text (Tab delimited)\" without its header row, and "
+                                        u"name the file .ttx");
     }
 
 private:
+    void countSeparated(const CheckedLine& line)
+    {
+        if (line.verdict.kind != LineKind::Field && line.verdict.kind != LineKind::Dropped)
+            return;
+        ++written_;
+        if (line.verdict.kind != LineKind::Dropped)
+            return;
+        const Rule rule = line.findings.front().rule;
+        if (rule == Rule::DroppedSemicolonSeparated)
+            exportKind_ = u"a semicolon-separated export from a spreadsheet";
+        else if (rule == Rule::DroppedCommaSeparated)
+            exportKind_ = u"a comma-separated export from a spreadsheet";
+        else if (rule == Rule::DroppedQuotedColumns)
+            exportKind_ = u"an export from a spreadsheet, its texts in double quotes";
+        separated_ += rule == Rule::DroppedSemicolonSeparated || rule == Rule::DroppedCommaSeparated ||
+                      rule == Rule::DroppedHeaderRow || rule == Rule::DroppedQuotedColumns;
+    }
+
     std::vector<CheckedLine>& lines_;
+    TextFacts& facts_;
+    DuplicateNames duplicates_;
+    std::size_t written_ = 0;   // fields and dropped lines
+    std::size_t separated_ = 0; // dropped as an export's line or header
+    const char16_t* exportKind_ = u"an export from a spreadsheet";
 };
 
-void warnAboutSamples(std::vector<CheckedLine>& lines)
+void findEndOfFileByte(FileCheck& check, const WString& fullPath)
 {
-    for (CheckedLine& line : lines)
-        if (line.verdict.kind == LineKind::Field)
-            if (auto problem = sampleProblem(line.verdict.accepted.field, standardText(line.verdict.accepted.sample)))
-                line.warnings.push_back(std::move(*problem));
-}
-
-// Binding by name takes the first field whose name matches, case ignored,
-// so a later field of the same name can only be bound by position.
-void warnAboutDuplicateNames(std::vector<CheckedLine>& lines)
-{
-    std::vector<const CheckedLine*> fields;
-    for (CheckedLine& line : lines) {
-        if (line.verdict.kind != LineKind::Field)
-            continue;
-        const WString& name = line.verdict.accepted.field.name;
-        const auto first = std::find_if(fields.begin(), fields.end(), [&name](const CheckedLine* earlier) {
-            return platform::collateNoCase(earlier->verdict.accepted.field.name.Chars(), name.Chars()) == 0;
-        });
-        if (first != fields.end())
-            line.warnings.push_back(u"the name '" + standardText(name) + u"' is already used on line " +
-                                    decimal((*first)->number) +
-                                    u"; binding by name finds only that first field");
-        else
-            fields.push_back(&line);
-    }
-}
-
-void warnAboutEncoding(FileCheck& check, const RawFileFacts& facts)
-{
-    if (facts.utf16) {
-        // Every line of it stops at a NUL: one warning says why.
-        for (CheckedLine& line : check.lines)
-            std::erase(line.warnings, nulWarning);
-        check.fileWarnings.push_back(u"the file is UTF-16 text; the driver reads ANSI text, so save it in the "
-                                     u"ANSI code page (\"ANSI\" in Notepad's encoding list)");
+    const auto end = findEndOfText(platform::toAnsi(fullPath.Chars(), std::size_t(fullPath.Length())));
+    if (!end)
         return;
-    }
-    if (facts.utf8ByteOrderMark && !check.lines.empty()) {
-        CheckedLine& first = check.lines.front();
-        std::u16string warning = u"the file starts with a UTF-8 byte-order mark, which the driver reads as the "
-                                 u"characters '\u00EF\u00BB\u00BF' at the start of line 1";
-        if (first.verdict.kind == LineKind::Field)
-            warning += u", so the first field is named '" + standardText(first.verdict.accepted.field.name) + u"'";
-        first.warnings.push_back(warning + u"; save the file as ANSI, or as UTF-8 without a byte-order mark");
-    }
-    if (facts.endOfText)
-        check.fileWarnings.push_back(u"a byte 0x1A on line " + decimal(facts.endOfText->line) +
-                                     u" ends the file there: " + decimal(facts.endOfText->linesIgnored) +
-                                     (facts.endOfText->linesIgnored == 1 ? u" line of text after it was ignored"
-                                                                         : u" lines of text after it were ignored"));
-}
-
-// The message of a failed logon, told by its text: the reader reports
-// only the record a host would get.
-LogonVerdict logonVerdict(DbStatus status, const ErrorInfoPtr& error, const WString& path)
-{
-    LogonVerdict verdict;
-    verdict.accepted = status == DbStatusOk;
-    if (verdict.accepted || !error || !error->text)
-        return verdict;
-    verdict.text = error->text;
-    for (const MessageId id : {MessageId::NoDefinitionFile, MessageId::CannotOpenFile, MessageId::NotADefinitionFile}) {
-        WString text = MessageCatalog::instance().getMessage(id, WString());
-        fillPlaceholder1(text, path);
-        if (standardText(text) == verdict.text)
-            verdict.message = int(id);
-    }
-    return verdict;
+    check.fileFindings.emplace_back(Rule::EndOfFileByte, end->line, 1,
+                                    u"a byte 0x1A on line " + decimal(end->line) + u" ends the file there: " +
+                                        decimal(end->linesIgnored) +
+                                        (end->linesIgnored == 1 ? u" line of text after it was ignored"
+                                                                : u" lines of text after it were ignored"));
 }
 
 } // namespace
 
-std::size_t FileCheck::fieldCount() const
+void FileCheck::tally()
 {
-    return std::size_t(std::count_if(lines.begin(), lines.end(),
-                                     [](const CheckedLine& line) { return line.verdict.kind == LineKind::Field; }));
-}
-
-std::size_t FileCheck::droppedCount() const
-{
-    return std::size_t(std::count_if(lines.begin(), lines.end(),
-                                     [](const CheckedLine& line) { return line.verdict.kind == LineKind::Dropped; }));
-}
-
-std::size_t FileCheck::warningCount() const
-{
-    std::size_t count = fileWarnings.size();
-    for (const CheckedLine& line : lines)
-        count += line.warnings.size();
-    return count;
+    counts_ = Counts{};
+    const auto add = [this](const Finding& finding) { ++counts_.findings[std::size_t(finding.severity())]; };
+    for (const CheckedLine& line : lines) {
+        counts_.fields += line.verdict.kind == LineKind::Field;
+        counts_.dropped += line.verdict.kind == LineKind::Dropped;
+        std::for_each(line.findings.begin(), line.findings.end(), add);
+    }
+    std::for_each(fileFindings.begin(), fileFindings.end(), add);
 }
 
 int FileCheck::exitStatus() const
@@ -158,23 +160,39 @@ int FileCheck::exitStatus() const
 
 FileCheck checkFile(const std::u16string& path)
 {
-    const WString fullPath = ResolvePath(WString(path.c_str()), WString(platform::currentDirectory().c_str()));
+    const bool standardInput = path == u"-";
+    // A logon opens the path resolved; the messages it shows name that path.
+    const WString fullPath = standardInput ? WString(standardInputName)
+                                           : ResolvePath(WString(path.c_str()), WString(platform::currentDirectory().c_str()));
     FileCheck check;
-    check.path = standardText(fullPath);
+    check.path = standardInput ? standardInputName : path;
 
     DefinitionSession session(WString(), fullPath);
-    LineCollector collector(check.lines);
+    TextFacts facts;
+    LineCollector collector(check.lines, facts);
     ErrorInfoPtr error;
-    const DbStatus status = session.loadDefinitions(error, collector);
+    DbStatus status;
+    if (standardInput) {
+        platform::NarrowTextStream stream;
+        stream.openStandardInput();
+        status = session.readDefinitionStream(stream, error, collector);
+    } else {
+        status = session.loadDefinitions(error, collector);
+    }
     check.logon = logonVerdict(status, error, fullPath);
+    if (auto failure = logonFailure(check, fullPath))
+        check.fileFindings.push_back(std::move(*failure));
     // A file the reader could not open has no lines to explain.
-    if (check.logon.message == int(MessageId::CannotOpenFile) || check.logon.message == int(MessageId::NoDefinitionFile))
-        return check;
-
-    warnAboutSamples(check.lines);
-    warnAboutDuplicateNames(check.lines);
-    if (const auto facts = readRawFileFacts(platform::toAnsi(fullPath.Chars(), std::size_t(fullPath.Length()))))
-        warnAboutEncoding(check, *facts);
+    const bool read =
+        check.logon.message != int(MessageId::CannotOpenFile) && check.logon.message != int(MessageId::NoDefinitionFile);
+    if (read) {
+        facts.addFindings(check);
+        // Standard input cannot be read again for the bytes that text mode hides.
+        if (!standardInput)
+            findEndOfFileByte(check, fullPath);
+        collector.findSeparatedExport(check);
+    }
+    check.tally();
     return check;
 }
 

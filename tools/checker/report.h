@@ -1,6 +1,7 @@
 #pragma once
-// How fielddef-check shows its findings: lines of text for a person, or
-// one JSON document for scripts and editors. Both in UTF-8.
+// How fielddef-check shows its findings: lines of text for a person, one
+// JSON document for scripts, and the forms that editors and CI systems
+// read. All in UTF-8.
 #include "file_check.h"
 
 #include <ostream>
@@ -8,7 +9,39 @@
 
 namespace fielddef::checker {
 
-void writeTextReport(std::ostream& out, const FileCheck& check);
-void writeJsonReport(std::ostream& out, const std::vector<FileCheck>& checks, int exitStatus);
+enum class ReportFormat {
+    Text,    // every line and what became of it
+    Json,    // the same as one document
+    Gcc,     // file:line:col: severity: message [rule-id], as compilers write
+    Msbuild, // file(line,col): severity rule-id: message, for Visual Studio's error list
+    Github,  // workflow commands that annotate a pull request
+    Sarif,   // SARIF 2.1.0, for code-scanning services
+};
+
+struct ReportOptions {
+    bool quiet = false; // only problems: no accepted lines, no summary, no notes
+};
+
+// Whether `quiet` leaves this finding out.
+[[nodiscard]] inline bool shown(const Finding& finding, const ReportOptions& options)
+{
+    return !options.quiet || finding.severity() != Severity::Note;
+}
+
+// Every finding of a check that the options show: the lines' in line
+// order, then the file's.
+[[nodiscard]] std::vector<const Finding*> shownFindings(const FileCheck& check, const ReportOptions& options);
+
+void writeReport(std::ostream& out, ReportFormat format, const std::vector<FileCheck>& checks, int exitStatus,
+                 const ReportOptions& options);
+
+// The printers behind writeReport.
+// False when it wrote nothing (a quiet report of a file without problems).
+bool writeTextReport(std::ostream& out, const FileCheck& check, const ReportOptions& options);
+void writeJsonReport(std::ostream& out, const std::vector<FileCheck>& checks, int exitStatus,
+                     const ReportOptions& options);
+void writeLineReport(std::ostream& out, ReportFormat format, const FileCheck& check, const ReportOptions& options);
+void writeSarifReport(std::ostream& out, const std::vector<FileCheck>& checks, int exitStatus,
+                      const ReportOptions& options);
 
 } // namespace fielddef::checker

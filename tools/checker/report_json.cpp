@@ -1,40 +1,12 @@
 #include "report.h"
 
 #include "checker_text.h"
-#include "utf8.h"
-
-#include "definitions/field_keywords.h"
-
-#include <cstdio>
+#include "json_text.h"
 
 namespace fielddef::checker {
 namespace {
 
-// A JSON string of UTF-16 text: quotes, backslashes and control characters escaped.
-std::string quoted(std::u16string_view text)
-{
-    std::string out = "\"";
-    for (const char c : toUtf8(text)) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(c));
-                out += escape;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + "\"";
-}
-
-std::string quoted(const WString& text) { return quoted(standardText(text)); }
+std::string quoted(const WString& text) { return jsonString(standardText(text)); }
 
 const char* kindName(LineKind kind)
 {
@@ -47,59 +19,87 @@ const char* kindName(LineKind kind)
     return "";
 }
 
-std::string list(const std::vector<std::u16string>& texts)
+std::string findingObject(const Finding& finding)
+{
+    std::string out = "{\"id\": " + jsonString(std::string_view(finding.id())) +
+                      ", \"severity\": " + jsonString(std::string_view(severityName(finding.severity()))) +
+                      ", \"line\": " + std::to_string(finding.line) + ", \"column\": " + std::to_string(finding.column) +
+                      ", \"message\": " + jsonString(finding.message);
+    if (!finding.hint.empty())
+        out += ", \"hint\": " + jsonString(finding.hint);
+    return out + "}";
+}
+
+std::string list(const std::vector<Finding>& findings, const ReportOptions& options)
 {
     std::string out = "[";
-    for (const std::u16string& text : texts)
-        out += (out.size() > 1 ? ", " : "") + quoted(text);
+    for (const Finding& finding : findings)
+        if (shown(finding, options))
+            out += (out.size() > 1 ? ", " : "") + findingObject(finding);
     return out + "]";
 }
 
-void writeLine(std::ostream& out, const CheckedLine& line)
+bool listed(const CheckedLine& line, const ReportOptions& options)
+{
+    if (!options.quiet || line.verdict.kind == LineKind::Dropped)
+        return true;
+    for (const Finding& finding : line.findings)
+        if (shown(finding, options))
+            return true;
+    return false;
+}
+
+void writeLine(std::ostream& out, const CheckedLine& line, const ReportOptions& options)
 {
     const KeptVerdict& verdict = line.verdict;
     out << "        {\"line\": " << line.number << ", \"kind\": \"" << kindName(verdict.kind) << '"';
     if (verdict.kind == LineKind::Field) {
         const FieldDef& field = verdict.accepted.field;
-        out << ", \"name\": " << quoted(field.name) << ", \"type\": " << quoted(std::u16string_view(matchingKeyword(verdict.typeText)))
-            << ", \"typeText\": " << quoted(verdict.typeText) << ", \"code\": " << field.type;
+        out << ", \"name\": " << quoted(field.name)
+            << ", \"type\": " << jsonString(std::u16string_view(verdict.keyword))
+            << ", \"typeText\": " << jsonString(verdict.writtenType()) << ", \"code\": " << field.type;
         if (field.type == FT_STRING)
             out << ", \"length\": " << (field.length - 2) / 2 << ", \"byteLength\": " << field.length;
         out << ", \"sample\": " << quoted(verdict.accepted.sample);
     } else if (verdict.kind == LineKind::Dropped) {
-        out << ", \"text\": " << quoted(verdict.content) << ", \"reason\": " << quoted(line.reason);
-        if (!line.hint.empty())
-            out << ", \"hint\": " << quoted(line.hint);
+        out << ", \"text\": " << jsonString(verdict.line());
     }
-    out << ", \"warnings\": " << list(line.warnings) << '}';
+    out << ", \"findings\": " << list(line.findings, options) << '}';
 }
 
-void writeFile(std::ostream& out, const FileCheck& check)
+void writeFile(std::ostream& out, const FileCheck& check, const ReportOptions& options)
 {
-    out << "    {\n      \"path\": " << quoted(check.path) << ",\n      \"lines\": [\n";
-    for (std::size_t i = 0; i < check.lines.size(); ++i) {
-        writeLine(out, check.lines[i]);
-        out << (i + 1 < check.lines.size() ? ",\n" : "\n");
+    out << "    {\n      \"path\": " << jsonString(check.path) << ",\n      \"lines\": [";
+    const char* separator = "\n";
+    for (const CheckedLine& line : check.lines) {
+        if (!listed(line, options))
+            continue;
+        out << separator;
+        writeLine(out, line, options);
+        separator = ",\n";
     }
-    out << "      ],\n      \"warnings\": " << list(check.fileWarnings) << ",\n";
+    out << (*separator == ',' ? "\n      ]" : "]") << ",\n      \"findings\": " << list(check.fileFindings, options)
+        << ",\n";
     out << "      \"summary\": {\"fields\": " << check.fieldCount() << ", \"dropped\": " << check.droppedCount()
-        << ", \"warnings\": " << check.warningCount() << "},\n";
+        << ", \"errors\": " << check.count(Severity::Error) << ", \"warnings\": " << check.count(Severity::Warning)
+        << ", \"notes\": " << check.count(Severity::Note) << "},\n";
     out << "      \"logon\": {\"accepted\": " << (check.logon.accepted ? "true" : "false");
     if (!check.logon.accepted) {
         if (check.logon.message)
             out << ", \"message\": " << *check.logon.message;
-        out << ", \"text\": " << quoted(check.logon.text);
+        out << ", \"text\": " << jsonString(check.logon.text);
     }
     out << "},\n      \"exitStatus\": " << check.exitStatus() << "\n    }";
 }
 
 } // namespace
 
-void writeJsonReport(std::ostream& out, const std::vector<FileCheck>& checks, int exitStatus)
+void writeJsonReport(std::ostream& out, const std::vector<FileCheck>& checks, int exitStatus,
+                     const ReportOptions& options)
 {
     out << "{\n  \"files\": [\n";
     for (std::size_t i = 0; i < checks.size(); ++i) {
-        writeFile(out, checks[i]);
+        writeFile(out, checks[i], options);
         out << (i + 1 < checks.size() ? ",\n" : "\n");
     }
     out << "  ],\n  \"exitStatus\": " << exitStatus << "\n}\n";

@@ -3,10 +3,12 @@
 #include "checker_text.h"
 #include "utf8.h"
 
-#include "definitions/field_keywords.h"
+#include <algorithm>
 
 namespace fielddef::checker {
 namespace {
+
+const std::string indent(9, ' ');
 
 std::string number(std::size_t value) { return std::to_string(value); }
 
@@ -26,77 +28,117 @@ const char* kindWord(LineKind kind)
     return "";
 }
 
-// A line's text with its TABs made visible, where spaces and TABs matter.
-std::string shownWithTabs(const std::u16string& text)
-{
-    std::string shown = "'";
-    for (const char c : toUtf8(text)) {
-        if (c == '\t')
-            shown += "<TAB>";
-        else
-            shown += c;
-    }
-    return shown + "'";
-}
+std::string shown(std::u16string_view text) { return toUtf8(withVisibleControls(text)); }
 
 // The keyword the type text matched and its code, the text as written
 // when it says more than the keyword, and for a string its length.
 std::string typeDescription(const KeptVerdict& verdict)
 {
-    const std::u16string keyword = matchingKeyword(verdict.typeText);
-    const std::u16string& written = verdict.typeText;
+    const std::u16string keyword = verdict.keyword;
+    const std::u16string written(verdict.writtenType());
     std::string description = toUtf8(keyword) + " (code " + number(std::size_t(verdict.accepted.field.type));
     if (asciiLowerCase(written) != keyword)
-        description += ", written '" + toUtf8(written) + "'";
+        description += ", written '" + shown(written) + "'";
     description += ")";
     if (verdict.accepted.field.type == FT_STRING)
         description += ", " + number(std::size_t(verdict.accepted.field.length - 2) / 2) + " characters";
     return description;
 }
 
-void writeLine(std::ostream& out, const CheckedLine& line)
+// "message [rule-id]", then the hint on a line of its own.
+void writeFinding(std::ostream& out, const Finding& finding, const std::string& hintIndent)
 {
-    std::string label = number(line.number);
+    out << shown(finding.message) << " [" << finding.id() << "]\n";
+    if (!finding.hint.empty())
+        out << hintIndent << "hint: " << shown(finding.hint) << '\n';
+}
+
+void writeLine(std::ostream& out, const CheckedLine& line, const ReportOptions& options)
+{
+    const std::string label = number(line.number);
     out << std::string(label.size() < 5 ? 5 - label.size() : 0, ' ') << label << "  " << kindWord(line.verdict.kind);
-    const std::string indent(9, ' ');
+    auto finding = line.findings.begin();
     if (line.verdict.kind == LineKind::Field) {
         const DefinitionLine& accepted = line.verdict.accepted;
-        out << "  " << toUtf8(standardText(accepted.field.name)) << ": " << typeDescription(line.verdict);
+        out << "  " << shown(standardText(accepted.field.name)) << ": " << typeDescription(line.verdict);
         out << ", sample ";
         if (accepted.sample.IsEmpty())
             out << "(none)";
         else
-            out << '\'' << toUtf8(standardText(accepted.sample)) << '\'';
-    } else if (line.verdict.kind == LineKind::Dropped) {
-        out << ": " << toUtf8(line.reason) << '\n' << indent << "the line: " << shownWithTabs(line.verdict.content);
-        if (!line.hint.empty())
-            out << '\n' << indent << "hint: " << toUtf8(line.hint);
+            out << '\'' << shown(standardText(accepted.sample)) << '\'';
+        out << '\n';
+    } else if (line.verdict.kind == LineKind::Dropped && finding != line.findings.end()) {
+        out << ": " << shown(finding->message) << " [" << finding->id() << "]\n"
+            << indent << "the line: '" << shown(line.verdict.line()) << "'\n";
+        if (!finding->hint.empty())
+            out << indent << "hint: " << shown(finding->hint) << '\n';
+        ++finding;
+    } else {
+        out << '\n';
     }
+    for (; finding != line.findings.end(); ++finding) {
+        if (!shown(*finding, options))
+            continue;
+        out << indent << severityName(finding->severity()) << ": ";
+        writeFinding(out, *finding, indent + "  ");
+    }
+}
+
+bool isProblem(const CheckedLine& line, const ReportOptions& options)
+{
+    return line.verdict.kind == LineKind::Dropped ||
+           std::any_of(line.findings.begin(), line.findings.end(),
+                       [&options](const Finding& finding) { return shown(finding, options); });
+}
+
+bool hasProblems(const FileCheck& check, const ReportOptions& options)
+{
+    return !check.logon.accepted ||
+           std::any_of(check.lines.begin(), check.lines.end(),
+                       [&options](const CheckedLine& line) { return isProblem(line, options); }) ||
+           std::any_of(check.fileFindings.begin(), check.fileFindings.end(),
+                       [&options](const Finding& finding) { return shown(finding, options); });
+}
+
+void writeSummary(std::ostream& out, const FileCheck& check)
+{
+    out << "Summary: " << counted(check.fieldCount(), "field", "fields") << " accepted, "
+        << counted(check.droppedCount(), "line", "lines") << " dropped, "
+        << counted(check.warningCount(), "warning", "warnings");
+    if (const std::size_t notes = check.count(Severity::Note); notes > 0)
+        out << ", " << counted(notes, "note", "notes");
     out << '\n';
-    for (const std::u16string& warning : line.warnings)
-        out << indent << "warning: " << toUtf8(warning) << '\n';
 }
 
 } // namespace
 
-void writeTextReport(std::ostream& out, const FileCheck& check)
+bool writeTextReport(std::ostream& out, const FileCheck& check, const ReportOptions& options)
 {
-    out << toUtf8(check.path) << '\n';
+    // Quiet, a file without problems says nothing at all.
+    if (options.quiet && !hasProblems(check, options))
+        return false;
+    out << shown(check.path) << '\n';
     for (const CheckedLine& line : check.lines)
-        writeLine(out, line);
-    for (const std::u16string& warning : check.fileWarnings)
-        out << "  warning: " << toUtf8(warning) << '\n';
-    out << "Summary: " << counted(check.fieldCount(), "field", "fields") << " accepted, "
-        << counted(check.droppedCount(), "line", "lines") << " dropped, "
-        << counted(check.warningCount(), "warning", "warnings") << '\n';
+        if (!options.quiet || isProblem(line, options))
+            writeLine(out, line, options);
+    for (const Finding& finding : check.fileFindings) {
+        if (!shown(finding, options))
+            continue;
+        out << "  " << severityName(finding.severity()) << ": ";
+        writeFinding(out, finding, indent);
+    }
+    if (!options.quiet)
+        writeSummary(out, check);
     if (check.logon.accepted) {
-        out << "Logon: accepted\n";
+        if (!options.quiet)
+            out << "Logon: accepted\n";
     } else {
         out << "Logon: fails";
         if (check.logon.message)
             out << " with message " << *check.logon.message;
-        out << ": " << toUtf8(check.logon.text) << '\n';
+        out << ": " << shown(check.logon.text) << '\n';
     }
+    return true;
 }
 
 } // namespace fielddef::checker

@@ -1,8 +1,8 @@
 #include "run_checker.h"
 
+#include "command_line.h"
 #include "file_check.h"
 #include "report.h"
-#include "utf8.h"
 
 #include "fielddef_version.h"
 #include "messages/message_catalog.h"
@@ -13,13 +13,7 @@
 namespace fielddef::checker {
 namespace {
 
-constexpr int usageError = 2;
-
-constexpr const char* usage = "usage: fielddef-check [--json] FILE...\n"
-                              "       fielddef-check --version\n"
-                              "Reads each field definition file as the fielddef driver does and explains every line.\n"
-                              "Exit status: 0 accepted as written, 1 accepted with dropped lines or warnings,\n"
-                              "2 a logon would fail.\n";
+constexpr int usageError = 64; // EX_USAGE of sysexits.h: a script can tell a broken command line from a broken file
 
 // The messages a logon would show, in the driver's own language.
 class CatalogScope {
@@ -34,45 +28,22 @@ public:
 
 int runChecker(const std::vector<std::u16string>& arguments, std::ostream& out, std::ostream& errors)
 {
-    bool json = false;
-    std::vector<std::u16string> files;
-    for (const std::u16string& argument : arguments) {
-        if (argument == u"--json") {
-            json = true;
-        } else if (argument == u"--help" || argument == u"-h") {
-            out << usage;
-            return 0;
-        } else if (argument == u"--version") {
-            out << "fielddef-check " FIELDDEF_VERSION_TEXT "\n";
-            return 0;
-        } else if (argument.size() > 1 && argument[0] == u'-' && argument[1] == u'-') {
-            errors << "fielddef-check: unknown option " << toUtf8(argument) << '\n' << usage;
-            return usageError;
-        } else {
-            files.push_back(argument);
-        }
-    }
-    if (files.empty()) {
-        errors << usage;
-        return usageError;
+    const CommandLine command = parseCommandLine(arguments);
+    switch (command.action) {
+    case CommandLine::Action::Help: out << usageText; return 0;
+    case CommandLine::Action::Version: out << "fielddef-check " FIELDDEF_VERSION_TEXT "\n"; return 0;
+    case CommandLine::Action::UsageError: errors << "fielddef-check: " << command.error << '\n' << usageText; return usageError;
+    case CommandLine::Action::Check: break;
     }
 
     const CatalogScope catalog;
     std::vector<FileCheck> checks;
     int status = 0;
-    for (const std::u16string& file : files) {
+    for (const std::u16string& file : command.files) {
         checks.push_back(checkFile(file));
         status = std::max(status, checks.back().exitStatus());
     }
-    if (json) {
-        writeJsonReport(out, checks, status);
-    } else {
-        for (std::size_t i = 0; i < checks.size(); ++i) {
-            if (i > 0)
-                out << '\n';
-            writeTextReport(out, checks[i]);
-        }
-    }
+    writeReport(out, command.format, checks, status, command.options);
     return status;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// fielddef-check's command line: fielddef-check [--json] FILE..., or --version
+// fielddef-check: the command line checked, the files read, the report written.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -7,7 +7,7 @@
 namespace fielddef::checker {
 
 // Checks every file and writes the report; the exit status is the worst
-// of the files' (2 for a usage error).
+// of the files' (64 for a usage error).
 int runChecker(const std::vector<std::u16string>& arguments, std::ostream& out, std::ostream& errors);
 
 } // namespace fielddef::checker

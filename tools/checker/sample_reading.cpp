@@ -162,51 +162,58 @@ std::optional<Range> integerRange(FieldType type)
     }
 }
 
-std::u16string quoted(const std::u16string& sample) { return u"the sample '" + sample + u"'"; }
+SampleProblem problem(Rule rule, const std::u16string& sample, const std::u16string& what)
+{
+    return {rule, u"the sample '" + sample + u"'" + what};
+}
 
 
 } // namespace
 
-std::optional<std::u16string> sampleProblem(const FieldDef& field, const std::u16string& sample)
+std::optional<SampleProblem> sampleProblem(const FieldDef& field, const std::u16string& sample)
 {
     if (sample.empty())
         return std::nullopt;
     if (const auto range = integerRange(field.type)) {
         const auto value = wholeNumber(sample);
         if (!value)
-            return quoted(sample) + u" is not a whole number";
+            return problem(Rule::SampleNotWholeNumber, sample, u" is not a whole number");
         if (*value < range->low || *value > range->high)
-            return quoted(sample) + u" is outside the range of " + range->name + u" (" + decimalText(std::int32_t(range->low)) +
-                   u" to " + decimalText(std::uint32_t(range->high)) + u")";
+            return problem(Rule::SampleOutOfRange, sample,
+                           u" is outside the range of " + std::u16string(range->name) + u" (" +
+                               decimalText(std::int32_t(range->low)) + u" to " + decimalText(std::uint32_t(range->high)) + u")");
         return std::nullopt;
     }
     switch (field.type) {
     case FT_NUMBER:
     case FT_CURRENCY:
         if (!decimalNumber(sample))
-            return quoted(sample) + u" is not a number (write it with digits and a decimal point, like 12.50)";
+            return problem(Rule::SampleNotNumber, sample,
+                           u" is not a number (write it with digits and a decimal point, like 12.50)");
         return std::nullopt;
     case FT_BOOL:
         if (!truthValue(sample))
-            return quoted(sample) + u" is not a truth value (write 1 or 0, true or false, yes or no)";
+            return problem(Rule::SampleNotTruthValue, sample, u" is not a truth value (write 1 or 0, true or false, yes or no)");
         return std::nullopt;
     case FT_DATE:
         if (!dateOnly(sample))
-            return quoted(sample) + u" is not a date (write it as YYYY-MM-DD, like 2024-01-31)";
+            return problem(Rule::SampleNotDate, sample, u" is not a date (write it as YYYY-MM-DD, like 2024-01-31)");
         return std::nullopt;
     case FT_TIME:
         if (!timeOnly(sample))
-            return quoted(sample) + u" is not a time (write it as HH:MM or HH:MM:SS, like 08:30)";
+            return problem(Rule::SampleNotTime, sample, u" is not a time (write it as HH:MM or HH:MM:SS, like 08:30)");
         return std::nullopt;
     case FT_DATETIME:
         if (!dateAndTime(sample))
-            return quoted(sample) + u" is not a date and time (write it as YYYY-MM-DD HH:MM, like 2024-01-31 08:30)";
+            return problem(Rule::SampleNotDateTime, sample,
+                           u" is not a date and time (write it as YYYY-MM-DD HH:MM, like 2024-01-31 08:30)");
         return std::nullopt;
     case FT_STRING: {
         const std::size_t declared = std::size_t(field.length - 2) / 2;
         if (sample.size() > declared)
-            return quoted(sample) + u" has " + decimalText(std::uint32_t(sample.size())) +
-                   u" characters, more than the declared length " + decimalText(std::uint32_t(declared));
+            return problem(Rule::SampleTooLong, sample,
+                           u" has " + decimalText(std::uint32_t(sample.size())) +
+                               u" characters, more than the declared length " + decimalText(std::uint32_t(declared)));
         return std::nullopt;
     }
     default:

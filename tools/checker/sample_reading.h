@@ -3,6 +3,8 @@
 // hands the sample to the host as text whatever the type, so a sample
 // "abc" for a long field is accepted and only turns into 0 or an error in
 // the designer's report; this is where the designer hears of it first.
+#include "rules.h"
+
 #include "definitions/field_def.h"
 
 #include <optional>
@@ -10,8 +12,13 @@
 
 namespace fielddef::checker {
 
-// What is wrong with the sample, in plain words, or nothing when it reads
-// as its type (an empty sample always does: the field has no value).
-[[nodiscard]] std::optional<std::u16string> sampleProblem(const FieldDef& field, const std::u16string& sample);
+struct SampleProblem {
+    Rule rule;
+    std::u16string message; // in plain words
+};
+
+// What is wrong with the sample, or nothing when it reads as its type (an
+// empty sample always does: the field has no value).
+[[nodiscard]] std::optional<SampleProblem> sampleProblem(const FieldDef& field, const std::u16string& sample);
 
 } // namespace fielddef::checker

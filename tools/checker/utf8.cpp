@@ -1,5 +1,7 @@
 #include "utf8.h"
 
+#include <algorithm>
+
 namespace fielddef::checker {
 namespace {
 
@@ -53,6 +55,15 @@ std::string toUtf8(std::u16string_view text)
         }
     }
     return out;
+}
+
+std::size_t firstMultibyteSequence(std::string_view text)
+{
+    const std::u16string decoded = fromUtf8(text);
+    if (decoded.find(replacement) != std::u16string::npos)
+        return std::string_view::npos;
+    const auto beyondAscii = std::find_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return beyondAscii == text.end() ? std::string_view::npos : std::size_t(beyondAscii - text.begin());
 }
 
 std::u16string fromUtf8(std::string_view text)

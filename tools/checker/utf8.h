@@ -10,4 +10,9 @@ namespace fielddef::checker {
 // Malformed sequences become U+FFFD.
 [[nodiscard]] std::u16string fromUtf8(std::string_view text);
 
+// Where the first sequence of more than one byte begins; npos when the text
+// has none, or is not well-formed UTF-8 (overlong forms, surrogates and
+// stray continuation bytes included).
+[[nodiscard]] std::size_t firstMultibyteSequence(std::string_view text);
+
 } // namespace fielddef::checker

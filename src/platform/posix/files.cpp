@@ -31,7 +31,14 @@ bool NarrowTextStream::open(const std::string& ansiPath)
     if (stat(ansiPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     file_ = std::fopen(ansiPath.c_str(), "rb");
+    ownsFile_ = file_ != nullptr;
     return file_ != nullptr;
+}
+
+void NarrowTextStream::openStandardInput() noexcept
+{
+    close();
+    file_ = stdin;
 }
 
 void NarrowTextStream::refill() noexcept
@@ -84,9 +91,10 @@ bool NarrowTextStream::failed() const noexcept { return !file_ || readFailed_ ||
 
 void NarrowTextStream::close() noexcept
 {
-    if (file_)
+    if (file_ && ownsFile_)
         std::fclose(file_);
     file_ = nullptr;
+    ownsFile_ = false;
     next_ = end_ = nullptr;
     carriedReturn_ = false;
     ended_ = false;

@@ -3,6 +3,7 @@
 #include "platform/call_failures.h"
 #include "platform/text.h"
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -37,9 +38,17 @@ bool NarrowTextStream::open(const std::string& ansiPath)
     if (callPlannedToFail(FallibleCall::FileOpen))
         return false;
     file_ = std::fopen(ansiPath.c_str(), "rt");
+    ownsFile_ = file_ != nullptr;
     if (file_ && !isDiskFile(file_))
         close();
     return file_ != nullptr;
+}
+
+void NarrowTextStream::openStandardInput() noexcept
+{
+    close();
+    _setmode(_fileno(stdin), _O_TEXT);
+    file_ = stdin;
 }
 
 // The C runtime's text mode does the CR LF and 0x1A work in fread as in fgetc.
@@ -60,9 +69,10 @@ bool NarrowTextStream::failed() const noexcept { return !file_ || readFailed_ ||
 
 void NarrowTextStream::close() noexcept
 {
-    if (file_)
+    if (file_ && ownsFile_)
         std::fclose(file_);
     file_ = nullptr;
+    ownsFile_ = false;
     readFailed_ = false;
     next_ = end_ = nullptr;
 }

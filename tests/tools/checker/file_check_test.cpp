@@ -8,6 +8,8 @@ using fielddef::LineKind;
 using fielddef::checker::CheckedLine;
 using fielddef::checker::checkFile;
 using fielddef::checker::FileCheck;
+using fielddef::checker::Finding;
+using fielddef::checker::Rule;
 using fielddef::testing::CheckerTest;
 using fielddef::testing::textOf;
 
@@ -15,9 +17,10 @@ namespace {
 
 bool contains(const std::u16string& text, const std::u16string& part) { return text.find(part) != std::u16string::npos; }
 
-bool anyContains(const std::vector<std::u16string>& texts, const std::u16string& part)
+bool anyContains(const std::vector<Finding>& findings, const std::u16string& part)
 {
-    return std::any_of(texts.begin(), texts.end(), [&part](const std::u16string& text) { return contains(text, part); });
+    return std::any_of(findings.begin(), findings.end(),
+                       [&part](const Finding& finding) { return contains(finding.message, part); });
 }
 
 const CheckedLine* lineNumbered(const FileCheck& check, std::size_t number)
@@ -59,11 +62,12 @@ TEST_F(CheckerTest, DroppedLinesSayWhyAndWhatWasMeant)
         const CheckedLine* line = lineNumbered(check, c.line);
         ASSERT_NE(line, nullptr) << "line " << c.line;
         EXPECT_EQ(line->verdict.kind, LineKind::Dropped) << "line " << c.line;
-        EXPECT_TRUE(contains(line->reason, c.reason)) << "line " << c.line;
-        EXPECT_TRUE(contains(line->hint, c.hint)) << "line " << c.line;
+        ASSERT_FALSE(line->findings.empty()) << "line " << c.line;
+        EXPECT_TRUE(contains(line->findings[0].message, c.reason)) << "line " << c.line;
+        EXPECT_TRUE(contains(line->findings[0].hint, c.hint)) << "line " << c.line;
     }
     // A hint for a common mistake still lists the keywords.
-    EXPECT_TRUE(contains(lineNumbered(check, 4)->hint, u"blob"));
+    EXPECT_TRUE(contains(lineNumbered(check, 4)->findings[0].hint, u"blob"));
     EXPECT_EQ(check.fieldCount(), 1u);
     EXPECT_EQ(check.droppedCount(), 14u);
     EXPECT_TRUE(check.logon.accepted);
@@ -95,11 +99,11 @@ TEST_F(CheckerTest, SamplesThatDoNotReadAsTheirType)
         ASSERT_NE(line, nullptr) << "line " << c.line;
         ASSERT_EQ(line->verdict.kind, LineKind::Field) << "line " << c.line;
         if (!c.warning) {
-            EXPECT_TRUE(line->warnings.empty()) << "line " << c.line;
+            EXPECT_TRUE(line->findings.empty()) << "line " << c.line;
             continue;
         }
-        ASSERT_EQ(line->warnings.size(), 1u) << "line " << c.line;
-        EXPECT_TRUE(contains(line->warnings[0], c.warning)) << "line " << c.line;
+        ASSERT_EQ(line->findings.size(), 1u) << "line " << c.line;
+        EXPECT_TRUE(contains(line->findings[0].message, c.warning)) << "line " << c.line;
     }
 }
 
@@ -130,11 +134,11 @@ TEST_F(CheckerTest, WhatTheReaderAcceptsButADesignerWouldNotExpect)
     };
     for (const Case& c : cases) {
         const FileCheck check = checkFile(c.path);
-        const std::vector<std::u16string>* warnings = &check.fileWarnings;
+        const std::vector<Finding>* warnings = &check.fileFindings;
         if (c.line != 0) {
             const CheckedLine* line = lineNumbered(check, c.line);
             ASSERT_NE(line, nullptr) << c.row;
-            warnings = &line->warnings;
+            warnings = &line->findings;
         }
         EXPECT_TRUE(anyContains(*warnings, c.warning)) << c.row;
     }

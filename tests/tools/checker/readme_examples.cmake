@@ -12,9 +12,13 @@
 # With -DWRITE=ON the blocks are rewritten in place; otherwise a block that
 # differs fails, and the README as it would be is left at CHECKED.
 #
-#   cmake -DCHECKER=... -DREADME=... -DCHECKED=... -DBUILD_DIR=... [-DWRITE=ON] -P readme_examples.cmake
+# EMULATOR, when given, runs the checker (the Windows program under Wine):
+# its command and arguments separated by "|".
+#
+#   cmake -DCHECKER=... -DREADME=... -DCHECKED=... -DBUILD_DIR=... [-DEMULATOR=...] [-DWRITE=ON] -P readme_examples.cmake
 cmake_minimum_required(VERSION 3.21)
 
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 set(opening "<!-- fielddef-check ")
 set(closing " -->")
 set(ending "<!-- end of fielddef-check output -->")
@@ -47,11 +51,12 @@ while(TRUE)
   string(SUBSTRING "${rest}" ${end} -1 rest)
 
   separate_arguments(argument_list UNIX_COMMAND "${arguments}")
-  execute_process(COMMAND "${CHECKER}" ${argument_list} WORKING_DIRECTORY "${source_dir}"
+  execute_process(COMMAND ${emulator} "${CHECKER}" ${argument_list} WORKING_DIRECTORY "${source_dir}"
                   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
   if(NOT status MATCHES "^[012]$")
     message(FATAL_ERROR "fielddef-check ${arguments} ended with ${status}: ${errors}")
   endif()
+  string(REPLACE "\r\n" "\n" output "${output}") # a Windows console program ends its lines so
   string(REGEX REPLACE "\n$" "" output "${output}")
   string(REPLACE "\n" "\n    " output "${output}")
   set(printed "\n\n    ${output}\n\n")

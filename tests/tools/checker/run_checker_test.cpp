@@ -51,8 +51,8 @@ TEST(RunChecker, ExitStatusIsTheWorstOfTheFiles)
         {"clean and dropped lines", {fixture("clean.ttx"), fixture("mistakes.ttx")}, 1},
         {"a failing logon among others", {fixture("mistakes.ttx"), fixture("missing.ttx"), fixture("clean.ttx")}, 2},
         {"JSON changes nothing", {u"--json", fixture("mistakes.ttx")}, 1},
-        {"no file", {}, 2},
-        {"unknown option", {u"--fast", fixture("clean.ttx")}, 2},
+        {"no file", {}, 64},
+        {"unknown option", {u"--fast", fixture("clean.ttx")}, 64},
         {"help", {u"--help"}, 0},
         {"version", {u"--version"}, 0},
     };
@@ -64,7 +64,7 @@ TEST(RunChecker, UsageErrorsGoToTheErrorStream)
 {
     const CheckerRun noFile = run({});
     EXPECT_TRUE(noFile.out.empty());
-    EXPECT_NE(noFile.errors.find("usage: fielddef-check [--json] FILE..."), std::string::npos);
+    EXPECT_NE(noFile.errors.find("usage: fielddef-check [--format FORMAT] [--quiet] FILE..."), std::string::npos);
     EXPECT_NE(run({u"--fast"}).errors.find("unknown option --fast"), std::string::npos);
 }
 
@@ -78,8 +78,8 @@ TEST(RunChecker, VersionIsTheBuildsOneVersionAlone)
 TEST(RunChecker, TextReportShowsEveryLineAndTheVerdict)
 {
     const CheckerRun result = run({fixture("mistakes.ttx")});
-    for (const char16_t* part : {u"    1  DROPPED: no TAB on this line, but spaces\n         the line: 'Qty long 7'\n",
-                                 u"    4  DROPPED: 'integer' is not a type keyword\n         the line: 'Count<TAB>integer<TAB>2'\n",
+    for (const char16_t* part : {u"    1  DROPPED: no TAB on this line, but spaces [dropped-spaces-for-tabs]\n         the line: 'Qty long 7'\n",
+                                 u"    4  DROPPED: 'integer' is not a type keyword [dropped-foreign-type]\n         the line: 'Count<TAB>integer<TAB>2'\n",
                                  u"   12  field  Kept: long (code 4), sample '1'\n",
                                  u"Summary: 1 field accepted, 14 lines dropped, 0 warnings\nLogon: accepted\n"})
         EXPECT_NE(result.out.find(part), std::u16string::npos) << fielddef::checker::toUtf8(part);
@@ -94,7 +94,7 @@ TEST(RunChecker, JsonDocument)
     const std::u16string path = fixture("clean.ttx");
     const CheckerRun result = run({u"--json", path});
     EXPECT_EQ(result.status, 0);
-    // The checker reports the full path a logon opens; the fixture path is already full.
+    // The path as given.
     const std::u16string expected =
         u"{\n"
         u"  \"files\": [\n"
@@ -102,12 +102,12 @@ TEST(RunChecker, JsonDocument)
         u"      \"path\": \"" + jsonText(path) + u"\",\n"
         u"      \"lines\": [\n"
         u"        {\"line\": 1, \"kind\": \"field\", \"name\": \"Id\", \"type\": \"long\", \"typeText\": \"long\", "
-        u"\"code\": 4, \"sample\": \"1\", \"warnings\": []},\n"
+        u"\"code\": 4, \"sample\": \"1\", \"findings\": []},\n"
         u"        {\"line\": 2, \"kind\": \"field\", \"name\": \"Name\", \"type\": \"string\", \"typeText\": \"string\", "
-        u"\"code\": 11, \"length\": 20, \"byteLength\": 42, \"sample\": \"Smith\", \"warnings\": []}\n"
+        u"\"code\": 11, \"length\": 20, \"byteLength\": 42, \"sample\": \"Smith\", \"findings\": []}\n"
         u"      ],\n"
-        u"      \"warnings\": [],\n"
-        u"      \"summary\": {\"fields\": 2, \"dropped\": 0, \"warnings\": 0},\n"
+        u"      \"findings\": [],\n"
+        u"      \"summary\": {\"fields\": 2, \"dropped\": 0, \"errors\": 0, \"warnings\": 0, \"notes\": 0},\n"
         u"      \"logon\": {\"accepted\": true},\n"
         u"      \"exitStatus\": 0\n"
         u"    }\n"
@@ -121,7 +121,9 @@ TEST(RunChecker, JsonEscapesTabsQuotesAndNamesTheFailure)
 {
     const CheckerRun dropped = run({u"--json", fixture("mistakes.ttx")});
     EXPECT_NE(dropped.out.find(u"{\"line\": 4, \"kind\": \"dropped\", \"text\": \"Count\\tinteger\\t2\", "
-                               u"\"reason\": \"'integer' is not a type keyword\", \"hint\": \"for 'integer' write 'long'; "),
+                               u"\"findings\": [{\"id\": \"dropped-foreign-type\", \"severity\": \"error\", "
+                               u"\"line\": 4, \"column\": 7, \"message\": \"'integer' is not a type keyword\", "
+                               u"\"hint\": \"for 'integer' write 'long': Count<TAB>long<TAB>2; "),
               std::u16string::npos);
 
     const CheckerRun failing = run({u"--json", fixture("missing.ttx")});

@@ -75,9 +75,12 @@ TEST(SampleReading, IntegerRangesJustInsideAndJustOutside)
         const FieldDef field{fielddef::WString(u"F"), fielddef::keywordToFieldType(c.keyword), 0};
         for (const char16_t* inside : {c.lowest, c.highest})
             EXPECT_FALSE(sampleProblem(field, inside).has_value()) << ascii(c.keyword) << " " << ascii(inside);
-        for (const char16_t* outside : {c.belowLowest, c.aboveHighest})
-            EXPECT_NE(sampleProblem(field, outside).value_or(std::u16string()).find(u"is outside the range of"),
-                      std::u16string::npos)
+        for (const char16_t* outside : {c.belowLowest, c.aboveHighest}) {
+            const auto problem = sampleProblem(field, outside);
+            ASSERT_TRUE(problem.has_value()) << ascii(c.keyword) << " " << ascii(outside);
+            EXPECT_EQ(problem->rule, fielddef::checker::Rule::SampleOutOfRange) << ascii(c.keyword) << " " << ascii(outside);
+            EXPECT_NE(problem->message.find(u"is outside the range of"), std::u16string::npos)
                 << ascii(c.keyword) << " " << ascii(outside);
+        }
     }
 }

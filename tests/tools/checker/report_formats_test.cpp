@@ -1,0 +1,157 @@
+// Every output format on the bundled file of mistakes: each line of the
+// machine-read forms in the shape its reader parses, with the findings the
+// text shows.
+#include "run_checker.h"
+#include "support/test_data.h"
+#include "utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+using fielddef::checker::runChecker;
+
+namespace {
+
+struct CheckerRun {
+    int status;
+    std::string out;
+};
+
+CheckerRun run(const std::vector<std::u16string>& arguments)
+{
+    std::ostringstream out;
+    std::ostringstream errors;
+    const int status = runChecker(arguments, out, errors);
+    return {status, out.str()};
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The path as the tests give it, and as it appears in a regular expression.
+const std::string mistakes = fielddef::testing::testDataPath("../examples/mistakes.ttx");
+
+// A workflow command's property escapes ":" (a drive letter's) and ",".
+const std::string githubPath = std::regex_replace(std::regex_replace(mistakes, std::regex(":"), "%3A"), std::regex(","), "%2C");
+
+std::string escaped(const std::string& text) { return std::regex_replace(text, std::regex(R"([.\\^$|()\[\]{}*+?])"), R"(\$&)"); }
+
+} // namespace
+
+TEST(ReportFormats, EachFormatOnTheBundledMistakes)
+{
+    struct Case {
+        const char* format;
+        std::string everyLine;                 // the shape each line has
+        std::vector<std::string> expected;     // lines that must be there, exactly
+        std::vector<std::string> notExpected;  // parts that must not be anywhere
+    };
+    const std::string path = escaped(mistakes);
+    const Case cases[] = {
+        {"gcc",
+         path + R"(:\d+:\d+: (error|warning|note): .+)",
+         {mistakes + ":2:12: error: 'integer' is not a type keyword [dropped-foreign-type]",
+          mistakes + ":7:13: warning: the sample '31.01.2024' is not a date (write it as YYYY-MM-DD, like 2024-01-31) "
+                     "[sample-not-date]",
+          mistakes + ":13:15: note: separate the columns with TABs: Total<TAB>currency<TAB>12.50"},
+         {}},
+        {"msbuild",
+         path + R"(\(\d+,\d+\): (error|warning) [a-z0-9-]+: .+)",
+         {mistakes + "(4,5): error dropped-spaces-for-tabs: no TAB on this line, but spaces; hint: the columns must be "
+                     "separated by TAB characters, not spaces: City<TAB>string<TAB>30<TAB>Berlin",
+          mistakes + "(9,1): warning duplicate-name: the name 'Name' is already used on line 8; binding by name finds "
+                     "only that first field"},
+         {"note"}},
+        {"github",
+         "::(error|warning|notice) file=" + escaped(githubPath) + R"(,line=\d+,col=\d+,title=fielddef-check [a-z0-9-]+::[^\r]+)",
+         {"::warning file=" + githubPath +
+          ",line=12,col=28,title=fielddef-check comment-cuts-text::';' starts a comment, so '; then email' is not part "
+          "of the field: the sample is 'Call first'%0Ahint: a field's text cannot hold ';': write ',' or ' - ' instead"},
+         {}},
+        {"text",
+         ".*",
+         {"   11  field  Code: char (code 0, written 'char(10)'), sample 'ABC'",
+          "         warning: the type 'char(10)' is not a type keyword; the driver read it as 'char', a 1-byte whole "
+          "number, not a character [type-prefix-match]",
+          "Summary: 7 fields accepted, 6 lines dropped, 5 warnings"},
+         {}},
+        {"json",
+         ".*",
+         {R"j(        {"line": 13, "kind": "field", "name": "Total", "type": "currency", "typeText": "currency 12.50", )j"
+          R"j("code": 7, "sample": "", "findings": [{"id": "space-for-tab", "severity": "warning", "line": 13, )j"
+          R"j("column": 15, "message": "a space, not a TAB, follows the type 'currency', so '12.50' was read as part )j"
+          R"j(of the type and ignored; the field has no sample", "hint": "separate the columns with TABs: )j"
+          R"j(Total<TAB>currency<TAB>12.50"}]},)j"},
+         {}},
+        {"sarif",
+         ".*",
+         {R"j(        {"ruleId": "sample-not-date", "ruleIndex": 30, "level": "warning", "message": {"text": "the )j"
+          R"j(sample '31.01.2024' is not a date (write it as YYYY-MM-DD, like 2024-01-31)"}, "locations": )j"
+          R"j([{"physicalLocation": {"artifactLocation": {"uri": ")j"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        const CheckerRun result = run({u"--format", fielddef::testing::widen(c.format), fielddef::testing::widen(mistakes)});
+        EXPECT_EQ(result.status, 1) << c.format;
+        const std::vector<std::string> lines = linesOf(result.out);
+        ASSERT_FALSE(lines.empty()) << c.format;
+        const std::regex shape(c.everyLine);
+        for (const std::string& line : lines)
+            EXPECT_TRUE(std::regex_match(line, shape)) << c.format << ": " << line;
+        for (const std::string& line : c.expected) {
+            const bool found = std::any_of(lines.begin(), lines.end(), [&line](const std::string& printed) {
+                return printed.starts_with(line);
+            });
+            EXPECT_TRUE(found) << c.format << ": no line " << line;
+        }
+        for (const std::string& part : c.notExpected)
+            EXPECT_EQ(result.out.find(part), std::string::npos) << c.format << ": " << part;
+    }
+}
+
+TEST(ReportFormats, QuietShowsOnlyProblems)
+{
+    struct Case {
+        const char* row;
+        std::vector<std::u16string> arguments;
+        std::string output; // exactly
+    };
+    const std::u16string clean = fielddef::testing::testDataPathWide("tools/checker/fixtures/clean.ttx");
+    const std::u16string exports = fielddef::testing::testDataPathWide("tools/checker/fixtures/comma_export.csv");
+    const std::string exportsPath = fielddef::testing::testDataPath("tools/checker/fixtures/comma_export.csv");
+    const Case cases[] = {
+        {"a clean file says nothing", {u"--quiet", clean}, ""},
+        {"gcc without notes", {u"--quiet", u"--format=gcc", clean}, ""},
+        {"the note of a file of commas is left out",
+         {u"-q", u"--format=gcc", exports},
+         exportsPath + ":1:1: error: this looks like a header row of column titles [dropped-header-row]\n" + exportsPath +
+             ":1:1: note: the driver reads every line as a field: remove the line, or make it a comment by putting ';' "
+             "before it\n" +
+             exportsPath + ":2:6: error: no TAB on this line, but commas; the line looks like a comma-separated export "
+                           "[dropped-comma-separated]\n" +
+             exportsPath + ":2:6: note: separate the columns with TABs: Kunde<TAB>string<TAB>40<TAB>M\xC3\xBCller GmbH\n" +
+             exportsPath + ":3:7: error: no TAB on this line, but commas; the line looks like a comma-separated export "
+                           "[dropped-comma-separated]\n" +
+             exportsPath + ":3:7: note: separate the columns with TABs: Betrag<TAB>currency<TAB>12.50\n" + exportsPath +
+             ": error: no line is a field: 3 lines dropped, 0 comments, 0 blank lines [logon-no-fields]\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(run(c.arguments).out, c.output) << c.row;
+
+    // Text: the problem lines, the file's findings and a failing logon; no
+    // accepted line, no summary.
+    const CheckerRun text = run({u"--quiet", fielddef::testing::widen(mistakes)});
+    EXPECT_EQ(text.out.find("    1  comment"), std::string::npos);
+    EXPECT_EQ(text.out.find("field  Active"), std::string::npos);
+    EXPECT_EQ(text.out.find("Summary:"), std::string::npos);
+    EXPECT_NE(text.out.find("    2  DROPPED: 'integer' is not a type keyword"), std::string::npos);
+    EXPECT_NE(text.out.find("    7  field  Joined"), std::string::npos);
+}

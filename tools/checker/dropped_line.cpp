@@ -1,0 +1,235 @@
+#include "dropped_line.h"
+
+#include "checker_text.h"
+#include "line_to_write.h"
+#include "type_names.h"
+
+#include "definitions/field_keywords.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace fielddef::checker {
+namespace {
+
+constexpr std::array headerTypeTitles = {u"type", u"types", u"data type", u"datatype", u"field type", u"typ", u"kind"};
+
+bool startsWithDigit(std::u16string_view s)
+{
+    const std::size_t at = !s.empty() && (s[0] == u'+' || s[0] == u'-') ? 1 : 0;
+    return at < s.size() && s[at] >= u'0' && s[at] <= u'9';
+}
+
+bool isKeyword(std::u16string_view text)
+{
+    const std::u16string lower = asciiLowerCase(std::u16string(text));
+    for (const char16_t* const* keyword = fieldKeywords(); *keyword; ++keyword)
+        if (lower == *keyword)
+            return true;
+    return false;
+}
+
+std::u16string quoted(std::u16string_view text) { return u"'" + std::u16string(text) + u"'"; }
+
+// The columns after the type, as the line holds them.
+std::vector<std::u16string_view> afterTheType(std::u16string_view content)
+{
+    std::vector<std::u16string_view> columns = columnsAt(content, u'\t');
+    columns.erase(columns.begin(), columns.begin() + std::ptrdiff_t(std::min<std::size_t>(2, columns.size())));
+    return columns;
+}
+
+// Builds the finding of one dropped line: the first explanation that fits,
+// the most particular first.
+class DroppedLine {
+public:
+    DroppedLine(const LineVerdict& verdict, std::size_t number) : verdict_(verdict), number_(number) {}
+
+    Finding explain() const
+    {
+        for (const auto explanation : {&DroppedLine::foreignComment, &DroppedLine::headerRow,
+                                       &DroppedLine::separatedExport, &DroppedLine::emptyColumn})
+            if (auto finding = (this->*explanation)())
+                return std::move(*finding);
+        switch (verdict_.fault) {
+        case LineFault::NoTab: return noTab();
+        case LineFault::UnknownType: return unknownType();
+        case LineFault::MissingCount:
+        case LineFault::NonPositiveCount: return missingOrBadCount();
+        case LineFault::CountTooLarge:
+            return finding(Rule::DroppedLengthTooLarge, verdict_.countText,
+                           u"the length " + quoted(verdict_.countText) + u" is too large (at most 1073741822 characters)");
+        case LineFault::None: break;
+        }
+        return finding(Rule::DroppedNoTab, verdict_.content, u"the line was dropped");
+    }
+
+private:
+    Finding finding(Rule rule, std::u16string_view at, std::u16string message, std::u16string hint = {}) const
+    {
+        return Finding{rule, number_, columnIn(verdict_.line, at), std::move(message), std::move(hint)};
+    }
+
+    // "# note" and "// note": comments of other formats.
+    std::optional<Finding> foreignComment() const
+    {
+        const std::u16string_view content = verdict_.content;
+        const std::u16string_view mark = content.substr(0, content.starts_with(u"//") ? 2 : 1);
+        if (mark != u"#" && mark != u"//")
+            return std::nullopt;
+        return finding(Rule::DroppedForeignComment, content, quoted(mark) + u" does not start a comment here",
+                       u"comments start with ';': write ;" + std::u16string(content.substr(mark.size())));
+    }
+
+    // The separator a line of an export would use: TAB when it has one.
+    char16_t separator() const
+    {
+        for (const char16_t candidate : {u'\t', u';', u','})
+            if (verdict_.line.find(candidate) != std::u16string_view::npos)
+                return candidate;
+        return u'\t';
+    }
+
+    std::optional<Finding> headerRow() const
+    {
+        const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.line, separator());
+        if (columns.size() < 2)
+            return std::nullopt;
+        const std::u16string second = asciiLowerCase(std::u16string(columns[1]));
+        if (std::find(headerTypeTitles.begin(), headerTypeTitles.end(), second) == headerTypeTitles.end())
+            return std::nullopt;
+        return finding(Rule::DroppedHeaderRow, verdict_.line, u"this looks like a header row of column titles",
+                       u"the driver reads every line as a field: remove the line, or make it a comment by "
+                       u"putting ';' before it");
+    }
+
+    // Kunde;string;40;Berlin from a spreadsheet saved as CSV with semicolons
+    // reads as the name "Kunde" alone; with commas, as one TAB-less name.
+    std::optional<Finding> separatedExport() const
+    {
+        if (verdict_.fault != LineFault::NoTab)
+            return std::nullopt;
+        const std::size_t semicolon = verdict_.line.find(u';');
+        if (semicolon != std::u16string_view::npos) {
+            const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.line, u';');
+            if (columns.size() < 2 || semicolon == 0)
+                return std::nullopt;
+            return finding(Rule::DroppedSemicolonSeparated, verdict_.line.substr(semicolon),
+                           u"';' starts a comment, so the driver read only " + quoted(verdict_.content) +
+                               u", which has no TAB; the line looks like a semicolon-separated export",
+                           u"separate the columns with TABs: " + joinedWithTabs(columns));
+        }
+        const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.content, u',');
+        if (columns.size() < 3 && !(columns.size() == 2 && keywordToFieldType(columns[1]) != FT_NONE))
+            return std::nullopt;
+        return finding(Rule::DroppedCommaSeparated, verdict_.content.substr(verdict_.content.find(u',')),
+                       u"no TAB on this line, but commas; the line looks like a comma-separated export",
+                       u"separate the columns with TABs: " + joinedWithTabs(columns));
+    }
+
+    // The reader trims a line before it cuts the columns, so an empty name
+    // or type column never reaches it as such: the next column moves up, or
+    // the TABs around a lone column go with the blanks. Only the line as
+    // written shows the empty column.
+    std::optional<Finding> emptyColumn() const
+    {
+        const std::u16string_view written = verdict_.line.substr(0, verdict_.line.find(u';'));
+        const std::size_t tab = written.find(u'\t');
+        if (tab == std::u16string_view::npos)
+            return std::nullopt;
+        const std::u16string_view beforeTheTab = written.substr(0, tab);
+        const bool nothingBeforeTheTab = std::all_of(beforeTheTab.begin(), beforeTheTab.end(), WString::IsBlank);
+        if (nothingBeforeTheTab && keywordToFieldType(verdict_.name) != FT_NONE)
+            return finding(Rule::DroppedEmptyName, written.substr(0, 1), u"the name is empty",
+                           u"nothing stands before the first TAB, so the type " + quoted(verdict_.name) +
+                               u" was read as the name");
+        if (verdict_.fault == LineFault::NoTab)
+            return finding(Rule::DroppedEmptyType, written.substr(tab + 1), u"the type is empty",
+                           u"the type keywords are: " + keywordList());
+        return std::nullopt;
+    }
+
+    Finding noTab() const
+    {
+        const std::size_t space = verdict_.content.find(u' ');
+        if (space == std::u16string_view::npos)
+            return finding(Rule::DroppedNoTab, verdict_.content, u"no TAB on this line",
+                           u"a field needs at least a name, a TAB and a type");
+        std::vector<std::u16string_view> columns = columnsAt(verdict_.content, u' ');
+        std::u16string hint = u"the columns must be separated by TAB characters, not spaces";
+        if (columns.size() >= 2 && keywordToFieldType(columns[1]) != FT_NONE)
+            hint += u": " + joinedWithTabs(columns);
+        return finding(Rule::DroppedSpacesForTabs, verdict_.content.substr(space), u"no TAB on this line, but spaces",
+                       hint);
+    }
+
+    Finding unknownType() const
+    {
+        const std::u16string_view typed = verdict_.typeText;
+        const std::u16string keywords = u"the type keywords are: " + keywordList();
+        const std::u16string reason = quoted(typed) + u" is not a type keyword";
+        const std::vector<std::u16string_view> rest = afterTheType(verdict_.content);
+        if (typed.size() >= 2 && typed.front() == u'"' && typed.back() == u'"')
+            return finding(Rule::DroppedQuotedColumns, typed,
+                           u"the type " + quoted(typed) + u" is in double quotes, as a spreadsheet's CSV export "
+                                                          u"writes a text; the driver reads the quotes as part of it",
+                           u"write the columns without quotes: " + joinedWithTabs(exportColumnsAt(verdict_.content, u'\t')));
+        if (const auto meant = meantType(typed))
+            return finding(Rule::DroppedForeignType, typed, reason,
+                           u"for " + quoted(typed) + u" write " + quoted(meant->keyword) + u": " +
+                               lineToWrite(verdict_.name, meant->keyword, meant->length, rest) + u"; " + keywords);
+        if (const char16_t* nearest = nearestKeyword(typed))
+            return finding(Rule::DroppedTypeTypo, typed, reason,
+                           u"did you mean " + quoted(nearest) + u"? " + lineToWrite(verdict_.name, nearest, std::nullopt, rest));
+        return finding(Rule::DroppedUnknownType, typed, reason, keywords);
+    }
+
+    // A string's count: missing, not a number, written inside the type
+    // (string(30)) or after a space (string 30).
+    Finding missingOrBadCount() const
+    {
+        const std::u16string_view typed = verdict_.typeText;
+        const std::u16string_view count = verdict_.countText;
+        const std::vector<std::u16string_view> rest = afterTheType(verdict_.content);
+        if (const auto length = lengthInParentheses(typed))
+            return finding(Rule::DroppedLengthInType, typed.substr(typed.find(u'(')),
+                           u"the length is written in parentheses after the type",
+                           u"the length is a column of its own: " + lineToWrite(verdict_.name, u"string", length, rest));
+        const std::u16string_view base = typed.substr(0, std::min(typed.size(), typed.find(u' ')));
+        if (base.size() < typed.size() && isKeyword(base)) {
+            const std::vector<std::u16string_view> columns = splitAtSpace(columnsAt(verdict_.content, u'\t'), 1);
+            return finding(Rule::DroppedSpacesForTabs, typed.substr(base.size()),
+                           u"a space, not a TAB, separates the type " + quoted(base) + u" from its length",
+                           u"the columns must be separated by TAB characters: " + joinedWithTabs(columns));
+        }
+        if (verdict_.fault == LineFault::MissingCount)
+            return finding(Rule::DroppedMissingLength, typed.substr(typed.size()),
+                           u"a string needs a length, but the line ends after the type",
+                           u"write the number of characters after the type: name TAB string TAB 20 TAB sample");
+        if (!startsWithDigit(count))
+            return finding(Rule::DroppedMissingLength, count,
+                           u"the length column is missing, so " + quoted(count) + u" was read as the length",
+                           u"a string needs its number of characters after the type: name TAB string TAB 20 TAB sample");
+        return finding(Rule::DroppedLengthNotPositive, count,
+                       u"the length " + quoted(count) + u" is not a positive number of characters");
+    }
+
+    const LineVerdict& verdict_;
+    std::size_t number_;
+};
+
+} // namespace
+
+std::u16string keywordList()
+{
+    std::u16string list;
+    for (const char16_t* const* keyword = fieldKeywords(); *keyword; ++keyword)
+        list += (list.empty() ? u"" : u", ") + std::u16string(*keyword);
+    return list;
+}
+
+Finding explainDroppedLine(const LineVerdict& verdict, std::size_t number) { return DroppedLine(verdict, number).explain(); }
+
+} // namespace fielddef::checker

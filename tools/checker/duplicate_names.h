@@ -1,0 +1,41 @@
+#pragma once
+// Binding by name takes the first field whose name matches, case ignored,
+// so a later field of the same name can only be bound by position.
+#include "file_check.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace fielddef::checker {
+
+// Told of each field as it is read, it says when an earlier field has the
+// same name. Its cost per field stays the same as a file grows for names of
+// plain ASCII: equal, case ignored, exactly when their lower-case forms
+// are, they are found by the hash of that form. Beyond ASCII what counts as
+// the same letter is the platform's collation (Windows folds letters that
+// the POSIX stand-in does not, and may fold one to an ASCII letter), so
+// such a name is collated with every first field, as binding by name does,
+// and every name with each first field beyond ASCII; files hold few.
+class DuplicateNames {
+public:
+    // `lines[index]` is a field, and every earlier field of `lines` was
+    // told before it; the finding names the first field of that name.
+    [[nodiscard]] std::optional<Finding> fieldRead(const std::vector<CheckedLine>& lines, std::size_t index);
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t line = 0; // index + 1; 0: empty
+    };
+
+    [[nodiscard]] std::optional<std::size_t> asciiFirst(const std::vector<CheckedLine>& lines, std::size_t index) const;
+    void addAscii(std::uint32_t hash, std::size_t index);
+
+    std::vector<Slot> slots_;                 // open addressing, a power of two, at most half full
+    std::size_t asciiCount_ = 0;
+    std::vector<std::size_t> asciiOrdered_;   // for names beyond ASCII
+    std::vector<std::size_t> others_;         // first fields beyond ASCII, in file order
+};
+
+} // namespace fielddef::checker

@@ -1,0 +1,96 @@
+#include "logon_verdict.h"
+
+#include "checker_text.h"
+
+#include "messages/message_catalog.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fielddef::checker {
+namespace {
+
+std::size_t linesOfKind(const FileCheck& check, LineKind kind)
+{
+    return std::size_t(std::count_if(check.lines.begin(), check.lines.end(),
+                                     [kind](const CheckedLine& line) { return line.verdict.kind == kind; }));
+}
+
+std::u16string counted(std::size_t count, const char16_t* one, const char16_t* many)
+{
+    return decimalText(std::uint32_t(count)) + u" " + (count == 1 ? one : many);
+}
+
+Finding fileFinding(Rule rule, std::u16string message, std::u16string hint = {})
+{
+    return Finding{rule, 0, 0, std::move(message), std::move(hint)};
+}
+
+// Message 11: the file could not be opened; what the path names says why.
+Finding openFailure(const FileCheck& check, const WString& fullPath)
+{
+    const std::u16string quoted = u"'" + check.path + u"'";
+    if (!platform::fitsAnsi(fullPath.Chars(), std::size_t(fullPath.Length())))
+        return fileFinding(Rule::LogonCannotOpen,
+                           u"the path " + quoted + u" has characters that the ANSI code page cannot hold, so the "
+                                                   u"driver cannot open it",
+                           u"rename the file or its folder with letters of the Windows code page");
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(std::filesystem::path(standardText(fullPath)), error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return fileFinding(Rule::LogonFileMissing, u"there is no file " + quoted,
+                           u"check the name and the folder; a relative path is taken from the current folder");
+    if (status.type() == std::filesystem::file_type::directory)
+        return fileFinding(Rule::LogonNotAFile, quoted + u" is a directory, not a file");
+    if (!error && status.type() != std::filesystem::file_type::regular)
+        return fileFinding(Rule::LogonNotAFile, quoted + u" is a device or a pipe, not a file on disk");
+    return fileFinding(Rule::LogonCannotOpen, u"the file " + quoted + u" exists, but it could not be opened or read",
+                       u"another program may hold it locked, or you may not be allowed to read it");
+}
+
+// Message 15: the file was read, but no line is a field.
+Finding nothingAccepted(const FileCheck& check)
+{
+    if (check.lines.empty())
+        return fileFinding(Rule::LogonFileEmpty, u"the file is empty",
+                           u"a field is a line: name TAB type TAB sample, for example: Amount TAB currency TAB 12.50");
+    return fileFinding(Rule::LogonNoFields,
+                       u"no line is a field: " + counted(linesOfKind(check, LineKind::Dropped), u"line", u"lines") +
+                           u" dropped, " + counted(linesOfKind(check, LineKind::Comment), u"comment", u"comments") +
+                           u", " + counted(linesOfKind(check, LineKind::Blank), u"blank line", u"blank lines"));
+}
+
+} // namespace
+
+LogonVerdict logonVerdict(DbStatus status, const ErrorInfoPtr& error, const WString& fullPath)
+{
+    LogonVerdict verdict;
+    verdict.accepted = status == DbStatusOk;
+    if (verdict.accepted || !error || !error->text)
+        return verdict;
+    verdict.text = error->text;
+    // The reader reports only the record a host would get: its message is
+    // told by its text.
+    for (const MessageId id : {MessageId::NoDefinitionFile, MessageId::CannotOpenFile, MessageId::NotADefinitionFile}) {
+        WString text = MessageCatalog::instance().getMessage(id, WString());
+        fillPlaceholder1(text, fullPath);
+        if (standardText(text) == verdict.text)
+            verdict.message = int(id);
+    }
+    return verdict;
+}
+
+std::optional<Finding> logonFailure(const FileCheck& check, const WString& fullPath)
+{
+    if (check.logon.accepted)
+        return std::nullopt;
+    if (check.logon.message == int(MessageId::NoDefinitionFile))
+        return fileFinding(Rule::LogonNoPath, u"no file was named");
+    if (check.logon.message == int(MessageId::NotADefinitionFile))
+        return nothingAccepted(check);
+    return openFailure(check, fullPath);
+}
+
+} // namespace fielddef::checker

@@ -1,0 +1,96 @@
+// The one-line-per-finding forms that editors and CI systems parse.
+#include "report.h"
+
+#include "checker_text.h"
+#include "utf8.h"
+
+namespace fielddef::checker {
+namespace {
+
+std::string shown(std::u16string_view text) { return toUtf8(withVisibleControls(text)); }
+
+// path:line:col: severity: message [rule-id], the hint as a note at the
+// same place, as GCC and Clang write them.
+void writeGcc(std::ostream& out, const std::string& path, const Finding& finding)
+{
+    std::string place = path + ":";
+    if (finding.line > 0)
+        place += std::to_string(finding.line) + ":" + std::to_string(std::max<std::size_t>(finding.column, 1)) + ":";
+    out << place << ' ' << severityName(finding.severity()) << ": " << shown(finding.message) << " [" << finding.id()
+        << "]\n";
+    if (!finding.hint.empty())
+        out << place << " note: " << shown(finding.hint) << '\n';
+}
+
+// path(line,col): warning rule-id: message: MSBuild's canonical form, which
+// knows errors and warnings only, so notes are not written.
+void writeMsbuild(std::ostream& out, const std::string& path, const Finding& finding)
+{
+    if (finding.severity() == Severity::Note)
+        return;
+    out << path;
+    if (finding.line > 0)
+        out << '(' << finding.line << ',' << std::max<std::size_t>(finding.column, 1) << ')';
+    out << ": " << severityName(finding.severity()) << ' ' << finding.id() << ": " << shown(finding.message);
+    if (!finding.hint.empty())
+        out << "; hint: " << shown(finding.hint);
+    out << '\n';
+}
+
+// A workflow command's data escapes %, CR and LF; its properties also
+// escape the ":" and "," that separate them.
+std::string githubEscaped(const std::string& text, bool property)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '%': out += "%25"; break;
+        case '\r': out += "%0D"; break;
+        case '\n': out += "%0A"; break;
+        case ':': out += property ? "%3A" : ":"; break;
+        case ',': out += property ? "%2C" : ","; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+const char* githubCommand(Severity severity)
+{
+    switch (severity) {
+    case Severity::Error: return "error";
+    case Severity::Warning: return "warning";
+    case Severity::Note: return "notice";
+    }
+    return "notice";
+}
+
+// ::warning file=path,line=3,col=5,title=fielddef-check rule-id::message
+void writeGithub(std::ostream& out, const std::string& path, const Finding& finding)
+{
+    out << "::" << githubCommand(finding.severity()) << " file=" << githubEscaped(path, true);
+    if (finding.line > 0)
+        out << ",line=" << finding.line << ",col=" << std::max<std::size_t>(finding.column, 1);
+    out << ",title=" << githubEscaped(std::string("fielddef-check ") + finding.id(), true) << "::";
+    std::string message = toUtf8(finding.message);
+    if (!finding.hint.empty())
+        message += "\nhint: " + toUtf8(finding.hint);
+    out << githubEscaped(message, false) << '\n';
+}
+
+} // namespace
+
+void writeLineReport(std::ostream& out, ReportFormat format, const FileCheck& check, const ReportOptions& options)
+{
+    const std::string path = shown(check.path);
+    for (const Finding* finding : shownFindings(check, options)) {
+        switch (format) {
+        case ReportFormat::Gcc: writeGcc(out, path, *finding); break;
+        case ReportFormat::Msbuild: writeMsbuild(out, path, *finding); break;
+        case ReportFormat::Github: writeGithub(out, path, *finding); break;
+        default: break;
+        }
+    }
+}
+
+} // namespace fielddef::checker
