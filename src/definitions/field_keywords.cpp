@@ -47,6 +47,15 @@ std::size_t keywordIndex(std::u16string_view typeText)
     return index;
 }
 
+// A few units compared in place cost less than a call to compare them.
+bool sameUnits(const char16_t* text, std::u16string_view other)
+{
+    for (std::size_t i = 0; i < other.size(); ++i)
+        if (text[i] != other[i])
+            return false;
+    return true;
+}
+
 } // namespace
 
 FieldType keywordToFieldType(std::u16string_view typeText)
@@ -58,5 +67,29 @@ FieldType keywordToFieldType(std::u16string_view typeText)
 const char16_t* matchingKeyword(std::u16string_view typeText) { return keywordTexts[keywordIndex(typeText)]; }
 
 const char16_t* const* fieldKeywords() noexcept { return keywordTexts; }
+
+FieldType KeywordMemo::typeOf(std::u16string_view typeText)
+{
+    const std::size_t length = typeText.size();
+    if (length == 0 || length > longestText)
+        return keywordToFieldType(typeText);
+    // Placed by the length and the outer units, which tell the texts of a
+    // file apart nearly always; the next places take the rest in turn.
+    std::size_t at = (length + 3 * typeText.front() + 5 * typeText.back()) % places;
+    for (; places_[at].length != 0; at = (at + 1) % places) {
+        const Remembered& known = places_[at];
+        if (known.length == length && sameUnits(known.text, typeText))
+            return known.type;
+    }
+    const FieldType type = keywordToFieldType(typeText);
+    if (kept_ < textsKept) {
+        Remembered& added = places_[at];
+        added.length = length;
+        typeText.copy(added.text, length);
+        added.type = type;
+        ++kept_;
+    }
+    return type;
+}
 
 } // namespace fielddef

@@ -4,9 +4,9 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -16,7 +16,7 @@ namespace {
 
 // What is kept of one line; the rest of a longer line is skipped, so one
 // overlong line costs only its own tail, never the lines after it.
-using LineBuffer = std::array<char, maxDefinitionLineBytes + 1>; // room for the terminator
+using LineBuffer = std::array<char, maxDefinitionLineBytes>;
 // An ANSI byte gives at most one UTF-16 unit.
 using LineText = std::array<char16_t, maxDefinitionLineBytes>;
 
@@ -32,41 +32,47 @@ bool openAnsi(platform::NarrowTextStream& stream, const WString& path)
 }
 
 struct LineRead {
-    bool ended;        // the stream ended (end of file, 0x1A or a read error) before a line feed
-    std::size_t bytes; // before the line feed, kept or not
-    std::size_t kept;
+    bool ended;              // the stream ended (end of file, 0x1A or a read error) before a line feed
+    std::size_t bytes;       // before the line feed, kept or not
+    std::string_view kept;   // valid until the next line is read
 };
 
-// Fills `line` with the next line's bytes, its line feed dropped, and ends
-// them with a NUL.
+// The next line's bytes, its line feed dropped. A line that lies whole in
+// what the stream has read ahead, as nearly every line does, is taken
+// where it lies; only one that runs past it is gathered into `line`.
 LineRead readLine(platform::NarrowTextStream& stream, LineBuffer& line)
 {
-    LineRead read{false, 0, 0};
-    for (;;) {
-        const std::string_view bytes = stream.available();
+    std::string_view bytes = stream.available();
+    if (const std::size_t feed = bytes.find('\n'); feed != std::string_view::npos) {
+        stream.take(feed + 1);
+        return LineRead{false, feed, bytes.substr(0, std::min(feed, maxDefinitionLineBytes))};
+    }
+    LineRead read{false, 0, {}};
+    std::size_t kept = 0;
+    for (;; bytes = stream.available()) {
         if (bytes.empty()) {
-            line[read.kept] = '\0';
             read.ended = true;
-            return read;
+            break;
         }
         const std::size_t feed = bytes.find('\n');
         const std::string_view part = bytes.substr(0, feed);
         read.bytes += part.size();
-        read.kept += part.copy(line.data() + read.kept, maxDefinitionLineBytes - read.kept);
+        kept += part.copy(line.data() + kept, maxDefinitionLineBytes - kept);
         if (feed != std::string_view::npos) {
             stream.take(feed + 1);
-            line[read.kept] = '\0';
-            return read;
+            break;
         }
         stream.take(bytes.size());
     }
+    read.kept = std::string_view(line.data(), kept);
+    return read;
 }
 
 // The line's text up to its first NUL byte, from the ANSI code page; valid
 // until `text` is filled again.
-std::u16string_view lineText(const LineBuffer& line, std::size_t textBytes, LineText& text)
+std::u16string_view lineText(std::string_view textBytes, LineText& text)
 {
-    const std::size_t units = platform::fromAnsi(line.data(), textBytes, text.data(), text.size());
+    const std::size_t units = platform::fromAnsi(textBytes.data(), textBytes.size(), text.data(), text.size());
     return std::u16string_view(text.data(), units);
 }
 
@@ -100,15 +106,16 @@ DbStatus DefinitionSession::readDefinitionStream(platform::NarrowTextStream& str
     };
     LineBuffer line;
     LineText text;
+    KeywordMemo keywords;
     try {
         for (std::size_t number = 1;; ++number) {
             const LineRead read = readLine(stream, line);
             if (read.ended && read.bytes == 0)
                 break; // the end came right after a line feed: no further line
-            const std::size_t textBytes = std::strlen(line.data());
-            LineVerdict verdict = checkDefinitionLine(lineText(line, textBytes, text));
-            observer.lineRead(LineReport{number, verdict, read.bytes - read.kept, textBytes < read.kept,
-                                         std::string_view(line.data(), read.kept)});
+            const std::string_view textBytes = read.kept.substr(0, read.kept.find('\0'));
+            LineVerdict verdict = checkDefinitionLine(lineText(textBytes, text), keywords);
+            observer.lineRead(LineReport{number, verdict, read.bytes - read.kept.size(),
+                                         textBytes.size() < read.kept.size(), read.kept});
             if (verdict.kind == LineKind::Field) {
                 fieldDefs_.push_back(std::move(verdict.accepted.field));
                 sampleValues_.push_back(std::move(verdict.accepted.sample));
