@@ -1,8 +1,8 @@
 // The definition file reader against the limit of the C library: a pass
 // that only reads the same file's lines and cuts them at TABs.
 #include "definitions/definition_session.h"
-#include "platform/text.h"
 #include "support/definition_file.h"
+#include "support/least_read.h"
 #include "support/ratio_report.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -113,14 +112,8 @@ void CutLinesAtTabs(benchmark::State& state)
     setThroughput(state, path);
 }
 
-// The same pass keeping what a session must keep of each line: its name and
-// sample as strings of their own (UTF-16, on the C heap), in two lists.
-// What the reader can reach at best.
-struct KeptStrings {
-    std::vector<WString> names;
-    std::vector<WString> samples;
-};
-
+// The floor of the reader (support/least_read.h): the least work that
+// keeps what a session keeps of each line.
 void CutLinesKeepingStrings(benchmark::State& state)
 {
     const int lines = int(state.range(0));
@@ -128,19 +121,7 @@ void CutLinesKeepingStrings(benchmark::State& state)
     UntimedRelease<KeptStrings> passes(state, lines);
     for (auto _ : state) {
         KeptStrings& kept = passes.keep();
-        char16_t text[1024];
-        const auto keep = [&](std::vector<WString>& list, const char* begin, const char* end) {
-            list.emplace_back(text, int(platform::fromAnsi(begin, std::size_t(end - begin), text, std::size(text))));
-        };
-        const bool opened = eachLine(path, [&](char* line) {
-            char* const type = std::strchr(line, '\t');
-            char* const sample = type ? std::strrchr(type, '\t') : nullptr;
-            if (!sample)
-                return;
-            keep(kept.names, line, type);
-            keep(kept.samples, sample + 1, sample + std::strcspn(sample, "\r\n"));
-        });
-        if (!opened) {
+        if (!readLeastWork(path, kept)) {
             state.SkipWithError("the generated file did not open");
             break;
         }
