@@ -14,33 +14,30 @@ constexpr char16_t commentStart = u';';
 // The largest count whose byte length 2 x n + 2 still fits a signed 32-bit value.
 constexpr std::int64_t maxCount = (std::numeric_limits<std::int32_t>::max() - 2) / 2;
 
-// The position of the first ";" in `line`, or npos. Every line is searched
-// for it end to end, so four units are tested at a time: a lane of the
-// word that holds ";" is zero after the exclusive or, and a zero lane is
+// The first `unit` from `at` on, or `end`. Lines are searched for ";" end
+// to end and their columns for TABs, four units at a time: a lane of the
+// word that holds `unit` is zero after the exclusive or, and a zero lane is
 // one whose top bit the subtraction sets and the word itself does not. A
 // borrow can mark a lane above the first zero too, never one below it, so
-// the lowest marked lane is the first ";". The units after the last whole
-// word are tested one by one.
-std::size_t findCommentStart(std::u16string_view line) noexcept
+// the lowest marked lane is the first `unit`. The units after the last
+// whole word are tested one by one.
+const char16_t* findUnit(const char16_t* at, const char16_t* end, char16_t unit) noexcept
 {
     static_assert(std::endian::native == std::endian::little, "the first unit is the lowest lane of a word");
     constexpr std::uint64_t lowBits = 0x0001000100010001u;
     constexpr std::uint64_t highBits = 0x8000800080008000u;
-    constexpr std::uint64_t pattern = lowBits * commentStart;
     constexpr std::size_t unitsPerWord = sizeof(std::uint64_t) / sizeof(char16_t);
-    const char16_t* const units = line.data();
-    std::size_t at = 0;
-    for (; at + unitsPerWord <= line.size(); at += unitsPerWord) {
+    const std::uint64_t pattern = lowBits * unit;
+    for (; end - at >= std::ptrdiff_t(unitsPerWord); at += unitsPerWord) {
         std::uint64_t word;
-        std::memcpy(&word, units + at, sizeof word);
+        std::memcpy(&word, at, sizeof word);
         word ^= pattern;
         if (const std::uint64_t marks = (word - lowBits) & ~word & highBits)
-            return at + std::size_t(std::countr_zero(marks)) / 16;
+            return at + std::countr_zero(marks) / 16;
     }
-    for (; at < line.size(); ++at)
-        if (units[at] == commentStart)
-            return at;
-    return std::u16string_view::npos;
+    while (at != end && *at != unit)
+        ++at;
+    return at;
 }
 
 const char16_t* skipBlanks(const char16_t* at, const char16_t* end)
@@ -66,7 +63,7 @@ std::u16string_view between(const char16_t* begin, const char16_t* end)
 // next TAB and trimmed, and the rest trimmed before the next cut. The
 // content arrives trimmed, so a column can end in blanks but not begin
 // with them, and what follows a TAB can begin with blanks but not end with
-// them. Columns are short: a unit at a time finds their TAB soonest.
+// them.
 class Columns {
 public:
     explicit Columns(std::u16string_view content) : at_(content.data()), end_(at_ + content.size()) {}
@@ -79,9 +76,7 @@ public:
         if (exhausted())
             return {};
         const char16_t* const begin = at_;
-        const char16_t* tabAt = begin;
-        while (tabAt != end_ && *tabAt != tab)
-            ++tabAt;
+        const char16_t* const tabAt = findUnit(begin, end_, tab);
         if (tabAt == end_) {
             at_ = end_;
             return between(begin, end_);
@@ -147,10 +142,11 @@ LineVerdict checkDefinitionLine(std::u16string_view line, KeywordMemo& keywords)
 {
     LineVerdict verdict;
     verdict.line = line;
-    const std::size_t commentAt = findCommentStart(line);
-    verdict.content = trimBlanks(line.substr(0, commentAt));
+    const char16_t* const lineEnd = line.data() + line.size();
+    const char16_t* const commentAt = findUnit(line.data(), lineEnd, commentStart);
+    verdict.content = trimBlanks(between(line.data(), commentAt));
     if (verdict.content.empty()) {
-        verdict.kind = commentAt != std::u16string_view::npos ? LineKind::Comment : LineKind::Blank;
+        verdict.kind = commentAt != lineEnd ? LineKind::Comment : LineKind::Blank;
         return verdict;
     }
 

@@ -29,7 +29,7 @@ public:
 private:
     // Longer texts, and texts beyond the first `textsKept`, are collated
     // every time: a file of that many types is not the file this is for.
-    static constexpr std::size_t longestText = 15;
+    static constexpr std::size_t longestText = 16;
     static constexpr std::size_t textsKept = 16;
     static constexpr std::size_t places = 2 * textsKept; // a power of two, half of them free
     struct Remembered {
