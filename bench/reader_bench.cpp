@@ -1,5 +1,7 @@
-// The definition file reader against the limit of the C library: a pass
-// that only reads the same file's lines and cuts them at TABs.
+// The definition file reader against its floor, the least work that keeps
+// what a session keeps of each line (support/least_read.h), and both
+// against the limit of the C library: a pass that only reads the same
+// file's lines and cuts them at TABs.
 #include "definitions/definition_session.h"
 #include "support/definition_file.h"
 #include "support/least_read.h"
@@ -19,9 +21,12 @@ using namespace fielddef::bench;
 
 namespace {
 
-void setThroughput(benchmark::State& state, const std::filesystem::path& path)
+// Bytes a second, and the cost of a line (CPU time, as both counters are).
+void setThroughput(benchmark::State& state, const std::filesystem::path& path, int lines)
 {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fileSize(path)));
+    state.counters["per_line"] = benchmark::Counter(double(state.iterations()) * lines,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // What each pass keeps, freed with the clock stopped (it is the logoff's
@@ -74,7 +79,7 @@ void ReadDefinitionFile(benchmark::State& state)
         benchmark::DoNotOptimize(session.fieldDefs().data());
         sessions.passDone();
     }
-    setThroughput(state, path);
+    setThroughput(state, path, lines);
 }
 
 // Passes every line of the file, as fgets reads it, to `cut`; false when
@@ -94,7 +99,8 @@ bool eachLine(const std::filesystem::path& path, Cut&& cut)
 
 void CutLinesAtTabs(benchmark::State& state)
 {
-    const std::filesystem::path& path = definitionFile(int(state.range(0)));
+    const int lines = int(state.range(0));
+    const std::filesystem::path& path = definitionFile(lines);
     for (auto _ : state) {
         long cuts = 0;
         const bool opened = eachLine(path, [&](char* line) {
@@ -109,7 +115,7 @@ void CutLinesAtTabs(benchmark::State& state)
         }
         benchmark::DoNotOptimize(cuts);
     }
-    setThroughput(state, path);
+    setThroughput(state, path, lines);
 }
 
 // The floor of the reader (support/least_read.h): the least work that
@@ -128,7 +134,7 @@ void CutLinesKeepingStrings(benchmark::State& state)
         benchmark::DoNotOptimize(kept.names.data());
         passes.passDone();
     }
-    setThroughput(state, path);
+    setThroughput(state, path, lines);
 }
 
 BENCHMARK(ReadDefinitionFile)->ArgName("lines")->Arg(10)->Arg(1000)->Arg(100000);
@@ -136,23 +142,24 @@ BENCHMARK(CutLinesAtTabs)->ArgName("lines")->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(CutLinesKeepingStrings)->ArgName("lines")->Arg(10)->Arg(1000)->Arg(100000);
 
 constexpr Ratio ratios[] = {
+    {"reader / floor, cost per line, 10 lines", {"ReadDefinitionFile/lines:10", "per_line"},
+     {"CutLinesKeepingStrings/lines:10", "per_line"}, ""},
+    {"reader / floor, cost per line, 1,000 lines", {"ReadDefinitionFile/lines:1000", "per_line"},
+     {"CutLinesKeepingStrings/lines:1000", "per_line"}, "target <= 1.5"},
+    {"reader / floor, cost per line, 100,000 lines", {"ReadDefinitionFile/lines:100000", "per_line"},
+     {"CutLinesKeepingStrings/lines:100000", "per_line"}, "target <= 1.5"},
     {"reader / C library throughput, 10 lines", {"ReadDefinitionFile/lines:10", "bytes_per_second"},
      {"CutLinesAtTabs/lines:10", "bytes_per_second"}, "target >= 0.5"},
     {"reader / C library throughput, 1,000 lines", {"ReadDefinitionFile/lines:1000", "bytes_per_second"},
      {"CutLinesAtTabs/lines:1000", "bytes_per_second"}, "target >= 0.5"},
     {"reader / C library throughput, 100,000 lines", {"ReadDefinitionFile/lines:100000", "bytes_per_second"},
      {"CutLinesAtTabs/lines:100000", "bytes_per_second"}, "target >= 0.5"},
-    {"C library keeping strings / C library, 10 lines", {"CutLinesKeepingStrings/lines:10", "bytes_per_second"},
+    {"floor / C library throughput, 10 lines", {"CutLinesKeepingStrings/lines:10", "bytes_per_second"},
      {"CutLinesAtTabs/lines:10", "bytes_per_second"}, "the reader's ceiling"},
-    {"C library keeping strings / C library, 1,000 lines", {"CutLinesKeepingStrings/lines:1000", "bytes_per_second"},
+    {"floor / C library throughput, 1,000 lines", {"CutLinesKeepingStrings/lines:1000", "bytes_per_second"},
      {"CutLinesAtTabs/lines:1000", "bytes_per_second"}, "the reader's ceiling"},
-    {"C library keeping strings / C library, 100,000 lines",
-     {"CutLinesKeepingStrings/lines:100000", "bytes_per_second"}, {"CutLinesAtTabs/lines:100000", "bytes_per_second"},
-     "the reader's ceiling"},
-    {"reader / C library keeping strings, 1,000 lines", {"ReadDefinitionFile/lines:1000", "bytes_per_second"},
-     {"CutLinesKeepingStrings/lines:1000", "bytes_per_second"}, ""},
-    {"reader / C library keeping strings, 100,000 lines", {"ReadDefinitionFile/lines:100000", "bytes_per_second"},
-     {"CutLinesKeepingStrings/lines:100000", "bytes_per_second"}, ""},
+    {"floor / C library throughput, 100,000 lines", {"CutLinesKeepingStrings/lines:100000", "bytes_per_second"},
+     {"CutLinesAtTabs/lines:100000", "bytes_per_second"}, "the reader's ceiling"},
 };
 
 } // namespace
