@@ -142,6 +142,11 @@ LineVerdict checkDefinitionLine(std::u16string_view line, KeywordMemo& keywords)
 {
     LineVerdict verdict;
     verdict.line = line;
+    // Searched in the converted text, not in the file's bytes: a ";" or TAB
+    // byte is not always one in the text. Converting from a double-byte code
+    // page takes a lead byte and whatever byte follows it as one character
+    // (0x81 0x3B is U+30FB in code page 932, under Wine), so such a byte
+    // would start a comment, or cut a column, that the text does not have.
     const char16_t* const lineEnd = line.data() + line.size();
     const char16_t* const commentAt = findUnit(line.data(), lineEnd, commentStart);
     verdict.content = trimBlanks(between(line.data(), commentAt));
