@@ -20,6 +20,15 @@ WString composeLine(const FieldRow& row)
     return line;
 }
 
+int keywordPosition(const WString& keyword)
+{
+    const char16_t* const* keywords = fieldKeywords();
+    for (int i = 0; keywords[i]; ++i)
+        if (keyword.View() == keywords[i])
+            return i;
+    return -1;
+}
+
 const char16_t* keywordFor(FieldType type)
 {
     for (const char16_t* const* keyword = fieldKeywords(); *keyword; ++keyword)

@@ -20,6 +20,10 @@ struct FieldRow {
 // TABs, the length only for strings, no line end.
 [[nodiscard]] WString composeLine(const FieldRow& row);
 
+// The place of the row's keyword in fieldKeywords(), compared exactly (a
+// prefix would take "date" for "datetime"); -1 when it is none of them.
+[[nodiscard]] int keywordPosition(const WString& keyword);
+
 // The first keyword, in the order the reader tries them, that reads as
 // `type`; null for a code no keyword gives.
 [[nodiscard]] const char16_t* keywordFor(FieldType type);

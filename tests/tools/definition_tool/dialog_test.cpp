@@ -1,6 +1,7 @@
 // The definition tool's dialog on a real display, driven through its own
 // controls while OpenForm waits, as the driver calls it.
 #include "read_back.h"
+#include "definitions/field_keywords.h"
 #include "platform/text.h"
 #include "resource_ids.h"
 #include "support/gui/definition_tool_steps.h"
@@ -170,6 +171,25 @@ TEST_F(ToolDialog, ARowTheDriverWouldDropShowsWhyAndKeepsOkDisabled)
         robot.setText(IDC_FILE, L"C:\\Reports\\orders.ttx");
         EXPECT_FALSE(robot.enabled(IDOK));
         EXPECT_TRUE(saveScreenshot(robot.window(), wideOf(programPath(FIELDDEF_SCREENSHOT))));
+        robot.press(IDCANCEL);
+    });
+}
+
+TEST_F(ToolDialog, EveryKeywordRoundTripsThroughTheTypeBox)
+{
+    run([&](DialogRobot& robot) {
+        addField(robot, {L"A", L"long", L"", L"1"});
+        addField(robot, {L"B", L"long", L"", L"1"});
+        for (const char16_t* const* keyword = fieldKeywords(); *keyword; ++keyword) {
+            const std::wstring typed(*keyword, *keyword + std::char_traits<char16_t>::length(*keyword));
+            SCOPED_TRACE(std::string(typed.begin(), typed.end()));
+            robot.selectRow(IDC_FIELDS, 0);
+            robot.choose(IDC_TYPE, typed);
+            robot.selectRow(IDC_FIELDS, 1);
+            robot.selectRow(IDC_FIELDS, 0);
+            EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_TYPE), typed);
+            EXPECT_EQ(robot.chosen(IDC_TYPE), typed) << "the box shows the row's own keyword";
+        }
         robot.press(IDCANCEL);
     });
 }

@@ -230,10 +230,8 @@ private:
         SetDlgItemTextW(window_, IDC_NAME, wide(row.name));
         SetDlgItemTextW(window_, IDC_SAMPLE, wide(row.sample));
         SetDlgItemTextW(window_, IDC_LENGTH, wide(takesLength(row) ? row.length : WString()));
-        if (any)
-            SendDlgItemMessageW(window_, IDC_TYPE, CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(wide(row.keyword)));
-        else
-            SendDlgItemMessageW(window_, IDC_TYPE, CB_SETCURSEL, WPARAM(-1), 0);
+        // The box holds the keywords in their own order.
+        SendDlgItemMessageW(window_, IDC_TYPE, CB_SETCURSEL, WPARAM(any ? keywordPosition(row.keyword) : -1), 0);
         EnableWindow(item(IDC_LENGTH), any && takesLength(row));
         filling_ = false;
         verdictChanged();
