@@ -84,6 +84,8 @@ void DialogRobot::setText(int id, const std::wstring& text) const
     sendTo(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+std::wstring DialogRobot::title() const { return windowText(dialog_); }
+
 std::wstring DialogRobot::text(int id) const { return windowText(control(id)); }
 
 void DialogRobot::choose(int id, const std::wstring& item) const

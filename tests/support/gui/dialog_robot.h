@@ -20,6 +20,7 @@ public:
     explicit DialogRobot(HWND dialog) : dialog_(dialog) {}
 
     [[nodiscard]] HWND window() const noexcept { return dialog_; }
+    [[nodiscard]] std::wstring title() const;
     [[nodiscard]] HWND control(int id) const;
 
     // WM_SETTEXT, which an edit control reports to its dialog as a change.

@@ -253,7 +253,10 @@ TEST_F(ToolDialog, OpenThenOkReproducesTheFields)
     std::filesystem::copy_file(original, copy);
     const std::string result = run([&](DialogRobot& robot) {
         robot.press(IDC_OPEN);
-        chooseInFileDialog(robot.waitForOwnedWindow(), copy);
+        HWND files = robot.waitForOwnedWindow();
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(DialogRobot(files).title(), L"Open Field Definition File");
+        chooseInFileDialog(files, copy);
         ASSERT_EQ(robot.rowCount(IDC_FIELDS), 3);
         EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Caf\u00E9");
         EXPECT_EQ(robot.text(IDC_FILE), copy) << "OK writes back to the file opened";
@@ -290,7 +293,10 @@ TEST_F(ToolDialog, ImportGuessesTheTypesOfACsvFile)
         << "Id,Price,Ordered,Customer\r\n42,12.50,2024-01-31,\"Vins et alcools, Chevalier\"\r\n";
     const std::string result = run([&](DialogRobot& robot) {
         robot.press(IDC_IMPORT);
-        chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+        HWND files = robot.waitForOwnedWindow();
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(DialogRobot(files).title(), L"Import CSV File") << "not the system's \"Open\"";
+        chooseInFileDialog(files, csv);
         ASSERT_EQ(robot.rowCount(IDC_FIELDS), 4);
         const wchar_t* types[] = {L"long", L"number", L"date", L"string"};
         for (int row = 0; row < 4; ++row)

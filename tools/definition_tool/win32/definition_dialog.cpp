@@ -328,7 +328,7 @@ private:
 
     void openFile()
     {
-        const WString path = chooseFileToOpen(window_, IDS_DEFINITION_FILTER);
+        const WString path = chooseFileToOpen(window_, IDS_DEFINITION_FILTER, IDS_OPEN_TITLE);
         if (path.IsEmpty())
             return;
         OpenedDefinitions opened = openDefinitions(path);
@@ -341,7 +341,7 @@ private:
 
     void importFile()
     {
-        const WString path = chooseFileToOpen(window_, IDS_CSV_FILTER);
+        const WString path = chooseFileToOpen(window_, IDS_CSV_FILTER, IDS_IMPORT_TITLE);
         if (path.IsEmpty())
             return;
         const std::optional<std::string> bytes = readFileBytes(path);

@@ -46,9 +46,11 @@ struct FileRequest {
 
 } // namespace
 
-WString chooseFileToOpen(HWND owner, UINT filterId)
+WString chooseFileToOpen(HWND owner, UINT filterId, UINT titleId)
 {
     FileRequest request(owner, filterId, OFN_FILEMUSTEXIST);
+    const WString title = loadText(titleId);
+    request.dialog.lpstrTitle = wide(title);
     return GetOpenFileNameW(&request.dialog) ? fromWide(request.path.data()) : WString();
 }
 

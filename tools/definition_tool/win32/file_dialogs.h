@@ -7,8 +7,9 @@
 namespace fielddef::tool {
 
 // Filters are string-table texts in the "Name|pattern|...|" form. Both give
-// the chosen path, or empty when the user cancelled.
-[[nodiscard]] WString chooseFileToOpen(HWND owner, UINT filterId);
+// the chosen path, or empty when the user cancelled. An Open dialog is
+// titled with what it opens: Open and Import would otherwise look alike.
+[[nodiscard]] WString chooseFileToOpen(HWND owner, UINT filterId, UINT titleId);
 [[nodiscard]] WString chooseFileToSave(HWND owner, UINT filterId, UINT extensionId, const WString& initialPath);
 
 } // namespace fielddef::tool
