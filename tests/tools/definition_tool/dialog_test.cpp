@@ -314,6 +314,23 @@ TEST_F(ToolDialog, ImportGuessesTheTypesOfACsvFile)
                                   {u"Customer", 11, 54, u"Vins et alcools, Chevalier"}}));
 }
 
+TEST_F(ToolDialog, ImportReadsACsvFileThatASpreadsheetHoldsOpen)
+{
+    const std::wstring csv = scratch(L"open.csv");
+    std::ofstream(std::filesystem::path(csv), std::ios::binary) << "Id,Name\r\n42,Smith\r\n";
+    // As a spreadsheet holds a file it has open: with write access, others may only read.
+    HANDLE held = CreateFileW(csv.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    run([&](DialogRobot& robot) {
+        robot.press(IDC_IMPORT);
+        chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 2) << "no \"could not be read\"";
+        robot.press(IDCANCEL);
+    });
+    CloseHandle(held);
+}
+
 TEST_F(ToolDialog, NoToReplacingKeepsTheFileAndTheDialog)
 {
     const std::wstring existing = scratch(L"existing.ttx");

@@ -13,9 +13,9 @@ struct HandleClose {
 };
 using FileHandle = std::unique_ptr<void, HandleClose>;
 
-FileHandle openFile(const WString& path, DWORD access, DWORD disposition)
+FileHandle openFile(const WString& path, DWORD access, DWORD sharing, DWORD disposition)
 {
-    HANDLE handle = CreateFileW(wide(path), access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileW(wide(path), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     return FileHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
@@ -23,7 +23,11 @@ FileHandle openFile(const WString& path, DWORD access, DWORD disposition)
 
 std::optional<std::string> readFileBytes(const WString& path)
 {
-    const FileHandle file = openFile(path, GENERIC_READ, OPEN_EXISTING);
+    // A spreadsheet keeps the file it shows open with write access; a reader
+    // that refused to share writing could not open it at all. The whole
+    // file is read at once, so a writer or a rename meanwhile costs nothing.
+    const FileHandle file =
+        openFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
     LARGE_INTEGER size{};
     if (!file || !GetFileSizeEx(file.get(), &size) || size.HighPart != 0 || size.LowPart > 0x10000000)
         return std::nullopt;
@@ -36,7 +40,7 @@ std::optional<std::string> readFileBytes(const WString& path)
 
 bool writeFileBytes(const WString& path, std::string_view bytes)
 {
-    const FileHandle file = openFile(path, GENERIC_WRITE, CREATE_ALWAYS);
+    const FileHandle file = openFile(path, GENERIC_WRITE, FILE_SHARE_READ, CREATE_ALWAYS);
     DWORD written = 0;
     return file && WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
            written == bytes.size();
