@@ -246,42 +246,61 @@ TEST_F(ToolDialog, RowsMoveAndGo)
     });
 }
 
-TEST_F(ToolDialog, OpenThenOkReproducesTheFields)
+TEST_F(ToolDialog, OpenThenOkWritesTheFileBack)
 {
-    const std::wstring original = wideOf(testDataPath("definitions/fixtures/cp1252.ttx"));
-    const std::wstring copy = scratch(L"cp1252.ttx");
-    std::filesystem::copy_file(original, copy);
-    const std::string result = run([&](DialogRobot& robot) {
-        robot.press(IDC_OPEN);
-        HWND files = robot.waitForOwnedWindow();
-        ASSERT_NE(files, nullptr);
-        EXPECT_EQ(DialogRobot(files).title(), L"Open Field Definition File");
-        chooseInFileDialog(files, copy);
-        ASSERT_EQ(robot.rowCount(IDC_FIELDS), 3);
-        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Caf\u00E9");
-        EXPECT_EQ(robot.text(IDC_FILE), copy) << "OK writes back to the file opened";
-        robot.press(IDOK);
-        HWND question = robot.waitForOwnedWindow();
-        ASSERT_NE(question, nullptr) << "replacing a file asks first";
-        EXPECT_NE(DialogRobot::messageText(question).find(L"already exists"), std::wstring::npos);
-        DialogRobot(question).press(IDYES);
-    });
-    EXPECT_EQ(wideOf(result), copy);
-    EXPECT_EQ(driverFields(copy), driverFields(original));
+    const struct {
+        const char* fixture;
+        bool sameBytes; // written as the tool writes, comments included
+    } cases[] = {{"comments.ttx", true}, {"cp1252.ttx", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::wstring original = wideOf(testDataPath(std::string("definitions/fixtures/") + c.fixture));
+        const std::wstring copy = scratch(wideOf(c.fixture));
+        std::filesystem::copy_file(original, copy);
+        const std::string result = run([&](DialogRobot& robot) {
+            robot.press(IDC_OPEN);
+            HWND files = robot.waitForOwnedWindow();
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(DialogRobot(files).title(), L"Open Field Definition File");
+            chooseInFileDialog(files, copy);
+            EXPECT_EQ(robot.text(IDC_FILE), copy) << "OK writes back to the file opened";
+            robot.press(IDOK); // without asking: the file replaced is the one opened
+        });
+        EXPECT_EQ(wideOf(result), copy);
+        EXPECT_EQ(driverFields(copy), driverFields(original));
+        if (c.sameBytes)
+            EXPECT_EQ(fileBytes(copy), fileBytes(original));
+    }
 }
 
-TEST_F(ToolDialog, OpenTellsOfLinesTheDriverDrops)
+TEST_F(ToolDialog, OpenNamesTheLinesTheDriverDrops)
 {
+    const std::wstring path = scratch(L"mistakes.ttx");
+    std::string file = "Kept\tlong\t1\r\n"
+                       "CustomerId\tinteger\t1001\r\n"
+                       "Name\tstring\tSmith\r\n"
+                       "City    string    30    Berlin and a long text after it\r\n";
+    for (int i = 0; i < 12; ++i)
+        file += "Bad\tnone\r\n";
+    std::ofstream(std::filesystem::path(path), std::ios::binary) << file;
+    std::wstring expected = L"Some lines of '" + path +
+                            L"' are not fields the driver reads. They are not in the grid, and saving over the file "
+                            L"drops them:\n\n"
+                            L"Line 2: 'integer' is not a type.\n"
+                            L"Line 3: the length 'Smith' is not a number of at least 1.\n"
+                            L"Line 4: no TAB between the columns of 'City    string    30    Berlin and a lon...'.";
+    for (int line = 5; line <= 11; ++line)
+        expected += L"\nLine " + std::to_wstring(line) + L": 'none' is not a type.";
+    expected += L"\n... and 5 more.";
     run([&](DialogRobot& robot) {
         robot.press(IDC_OPEN);
-        chooseInFileDialog(robot.waitForOwnedWindow(), wideOf(testDataPath("definitions/fixtures/string_counts.ttx")));
+        chooseInFileDialog(robot.waitForOwnedWindow(), path);
         HWND notice = robot.waitForOwnedWindow();
         ASSERT_NE(notice, nullptr);
-        EXPECT_NE(DialogRobot::messageText(notice).find(L"saving over the file drops them"), std::wstring::npos);
+        EXPECT_EQ(DialogRobot::messageText(notice), expected);
         DialogRobot(notice).press(IDOK);
         ASSERT_TRUE(waitUntil([&] { return !IsWindow(notice); }));
-        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 2) << "the fields the driver reads";
-        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_LENGTH), L"20") << "20abc reads as 20";
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 1) << "the field the driver reads";
         robot.press(IDCANCEL);
     });
 }

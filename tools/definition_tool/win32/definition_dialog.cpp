@@ -139,6 +139,7 @@ private:
         for (const char16_t* const* keyword = fieldKeywords(); *keyword; ++keyword)
             SendDlgItemMessageW(window_, IDC_TYPE, CB_ADDSTRING, 0,
                                 reinterpret_cast<LPARAM>(reinterpret_cast<const wchar_t*>(*keyword)));
+        table_ = FieldTable::forNewFile(loadText(IDS_MADE_BY));
         showRows(noRow);
     }
 
@@ -225,7 +226,7 @@ private:
         EnableWindow(item(IDC_REMOVE), any);
         EnableWindow(item(IDC_MOVE_UP), any && selected > 0);
         EnableWindow(item(IDC_MOVE_DOWN), any && selected + 1 < table_.size());
-        const FieldRow empty{WString(), WString(), WString(), WString()};
+        const FieldRow empty{WString(), WString(), WString(), WString(), WString()};
         const FieldRow& row = any ? table_.row(selected) : empty;
         SetDlgItemTextW(window_, IDC_NAME, wide(row.name));
         SetDlgItemTextW(window_, IDC_SAMPLE, wide(row.sample));
@@ -319,9 +320,9 @@ private:
     }
     void refuse(UINT textId, const WString& insert) { tell(textId, insert, MB_OK | MB_ICONEXCLAMATION); }
 
-    void replaceRows(std::vector<FieldRow> rows, const WString& target)
+    void replaceTable(FieldTable table, const WString& target)
     {
-        table_.replace(std::move(rows));
+        table_ = std::move(table);
         SetDlgItemTextW(window_, IDC_FILE, wide(target));
         showRows(table_.size() == 0 ? noRow : 0);
     }
@@ -334,9 +335,11 @@ private:
         OpenedDefinitions opened = openDefinitions(path);
         if (!opened.read)
             return refuse(IDS_CANNOT_OPEN, path);
-        replaceRows(std::move(opened.rows), path);
-        if (opened.droppedLines > 0)
-            tell(IDS_DROPPED_LINES, path, MB_OK | MB_ICONINFORMATION);
+        replaceTable(std::move(opened.table), path);
+        openedPath_ = path;
+        if (!opened.droppedLines.empty())
+            MessageBoxW(window_, wide(droppedLinesText(path, opened.droppedLines)), wide(title_),
+                        MB_OK | MB_ICONINFORMATION);
     }
 
     void importFile()
@@ -350,7 +353,11 @@ private:
         std::vector<FieldRow> rows = rowsFromCsv(csvText(*bytes));
         if (rows.empty())
             return refuse(IDS_NO_CSV_COLUMNS, path);
-        replaceRows(std::move(rows), definitionPathFor(path, loadText(IDS_DEFINITION_EXTENSION)));
+        FieldTable table = FieldTable::forNewFile(loadText(IDS_MADE_BY));
+        for (FieldRow& row : rows)
+            table.add(std::move(row));
+        replaceTable(std::move(table), definitionPathFor(path, loadText(IDS_DEFINITION_EXTENSION)));
+        openedPath_ = WString();
     }
 
     // The Save As dialog; false when the user cancelled it.
@@ -376,15 +383,18 @@ private:
         case PathFault::TooLong: return refuse(IDS_PATH_TOO_LONG, path);
         case PathFault::None: break;
         }
-        if (fileExists(path) && tell(IDS_REPLACE_FILE, path, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        // Writing back to the file that was opened replaces nothing unexpected.
+        const bool replacesAnother = fileExists(path) && !samePath(path, openedPath_);
+        if (replacesAnother && tell(IDS_REPLACE_FILE, path, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
             return;
-        if (!writeFileBytes(path, definitionFileBytes(table_.rows(), loadText(IDS_MADE_BY))))
+        if (!writeFileBytes(path, definitionFileBytes(table_)))
             return refuse(IDS_CANNOT_WRITE, path);
         written_ = path;
         EndDialog(window_, IDOK);
     }
 
     WString title_;
+    WString openedPath_; // the file the rows were read from; empty for new rows
     WString written_;
     HWND window_ = nullptr;
     FieldTable table_;

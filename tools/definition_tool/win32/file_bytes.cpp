@@ -48,6 +48,11 @@ bool writeFileBytes(const WString& path, std::string_view bytes)
 
 bool fileExists(const WString& path) { return GetFileAttributesW(wide(path)) != INVALID_FILE_ATTRIBUTES; }
 
+bool samePath(const WString& a, const WString& b)
+{
+    return CompareStringOrdinal(wide(a), a.Length(), wide(b), b.Length(), TRUE) == CSTR_EQUAL;
+}
+
 WString fullPath(const WString& path)
 {
     const DWORD needed = GetFullPathNameW(wide(path), 0, nullptr, nullptr);

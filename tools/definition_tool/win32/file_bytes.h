@@ -12,6 +12,8 @@ namespace fielddef::tool {
 // Creates or replaces the file; false when it cannot be written whole.
 [[nodiscard]] bool writeFileBytes(const WString& path, std::string_view bytes);
 [[nodiscard]] bool fileExists(const WString& path);
+// Whether two full paths name one file as the file system compares names (case ignored).
+[[nodiscard]] bool samePath(const WString& a, const WString& b);
 // GetFullPathNameW; the text itself when it cannot be made full.
 [[nodiscard]] WString fullPath(const WString& path);
 

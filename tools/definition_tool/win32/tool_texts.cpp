@@ -30,4 +30,27 @@ WString loadText(UINT id, const WString& insert)
 
 WString verdictText(RowFault fault) { return loadText(IDS_VERDICT_BASE + UINT(fault)); }
 
+WString droppedLinesText(const WString& path, const std::vector<DroppedLine>& lines)
+{
+    // Enough to see what went wrong, few enough for a message box on a small screen.
+    constexpr std::size_t shownLines = 10;
+    constexpr int shownColumn = 40;
+    WString text = loadText(IDS_DROPPED_LINES, path);
+    text.PushBack(u'\n');
+    for (std::size_t i = 0; i < lines.size() && i < shownLines; ++i) {
+        const DroppedLine& line = lines[i];
+        WString column = line.column.Left(shownColumn);
+        if (column.Length() < line.column.Length())
+            column.Append(u"...");
+        text.PushBack(u'\n');
+        text.Append(loadText(IDS_DROPPED_LINE, NumberToText(std::int32_t(line.number), 10)));
+        text.Append(loadText(IDS_LINE_FAULT_BASE + UINT(line.fault), column));
+    }
+    if (lines.size() > shownLines) {
+        text.PushBack(u'\n');
+        text.Append(loadText(IDS_MORE_DROPPED_LINES, NumberToText(std::int32_t(lines.size() - shownLines), 10)));
+    }
+    return text;
+}
+
 } // namespace fielddef::tool

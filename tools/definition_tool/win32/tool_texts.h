@@ -1,6 +1,7 @@
 #pragma once
 // The tool's own module and the texts of its string table.
 #include "foundation/wstring.h"
+#include "open_definitions.h"
 #include "row_verdict.h"
 
 #include <windows.h>
@@ -14,6 +15,9 @@ namespace fielddef::tool {
 // The same with its "%1" replaced by `insert`.
 [[nodiscard]] WString loadText(UINT id, const WString& insert);
 [[nodiscard]] WString verdictText(RowFault fault);
+// What Open says of the lines of `path` that the reader drops: each by its
+// number and why, the first few of many.
+[[nodiscard]] WString droppedLinesText(const WString& path, const std::vector<DroppedLine>& lines);
 
 // A WString as Windows takes it, valid while the string is unchanged.
 [[nodiscard]] inline const wchar_t* wide(const WString& text) noexcept
