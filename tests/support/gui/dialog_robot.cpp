@@ -59,10 +59,10 @@ std::vector<HWND> windowsOfThisProcess()
 }
 
 // Closes one window as a person would get rid of it: No where a question
-// has no Cancel, otherwise Cancel.
+// has it (keep the file, drop the changes), otherwise Cancel.
 void dismiss(HWND window)
 {
-    if (className(window) == L"#32770" && GetDlgItem(window, IDNO) && !GetDlgItem(window, IDCANCEL))
+    if (className(window) == L"#32770" && GetDlgItem(window, IDNO))
         PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), LPARAM(GetDlgItem(window, IDNO)));
     else if (className(window) == L"#32770")
         PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -145,6 +145,42 @@ int DialogRobot::selectedRow(int id) const
     return int(sendTo(control(id), LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
 }
 
+RECT DialogRobot::cellRect(int id, int row, int column) const
+{
+    RECT cell{};
+    cell.top = column;
+    // The first column's bounds are the whole row's; its label is the cell.
+    cell.left = column == 0 ? LVIR_LABEL : LVIR_BOUNDS;
+    HWND list = control(id);
+    sendTo(list, LVM_GETSUBITEMRECT, WPARAM(row), reinterpret_cast<LPARAM>(&cell));
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&cell), 2);
+    return cell;
+}
+
+namespace {
+
+void postClicks(HWND list, RECT cell, bool twice)
+{
+    POINT middle{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    ScreenToClient(list, &middle);
+    const LPARAM at = MAKELPARAM(middle.x, middle.y);
+    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(list, WM_LBUTTONUP, 0, at);
+    if (twice) {
+        PostMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+        PostMessageW(list, WM_LBUTTONUP, 0, at);
+    }
+}
+
+} // namespace
+
+void DialogRobot::click(int id, int row, int column) const { postClicks(control(id), cellRect(id, row, column), false); }
+
+void DialogRobot::doubleClick(int id, int row, int column) const
+{
+    postClicks(control(id), cellRect(id, row, column), true);
+}
+
 HWND DialogRobot::focus() const
 {
     GUITHREADINFO info{};
@@ -170,15 +206,26 @@ void DialogRobot::altKey(wchar_t letter) const
     PostMessageW(target, WM_SYSCHAR, WPARAM(letter), 1 | altDown);
 }
 
+void DialogRobot::type(const std::wstring& text) const
+{
+    HWND target = focus();
+    ASSERT_NE(target, nullptr) << "no control has the focus";
+    for (const wchar_t c : text)
+        PostMessageW(target, WM_CHAR, WPARAM(c), 1);
+}
+
+HWND DialogRobot::ownedWindow() const
+{
+    for (HWND window : windowsOfThisProcess())
+        if (GetWindow(window, GW_OWNER) == dialog_)
+            return window;
+    return nullptr;
+}
+
 HWND DialogRobot::waitForOwnedWindow() const
 {
     HWND found = nullptr;
-    (void)waitUntil([&] {
-        for (HWND window : windowsOfThisProcess())
-            if (GetWindow(window, GW_OWNER) == dialog_)
-                found = window;
-        return found != nullptr;
-    });
+    (void)waitUntil([&] { return (found = ownedWindow()) != nullptr; });
     return found;
 }
 

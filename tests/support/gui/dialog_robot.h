@@ -39,15 +39,23 @@ public:
     [[nodiscard]] std::wstring cell(int id, int row, int column) const;
     void selectRow(int id, int row) const;
     [[nodiscard]] int selectedRow(int id) const;
+    // The cell's rectangle on the screen.
+    [[nodiscard]] RECT cellRect(int id, int row, int column) const;
+    // Mouse clicks in the middle of the cell, as the mouse sends them.
+    void click(int id, int row, int column) const;
+    void doubleClick(int id, int row, int column) const;
 
     // Keys as the focused control of the dialog receives them; `alt` sends
     // a system key, as an accelerator is typed.
     void key(WPARAM virtualKey) const;
     void altKey(wchar_t letter) const;
+    // The characters as typed into the focused control.
+    void type(const std::wstring& text) const;
     [[nodiscard]] HWND focus() const;
 
-    // A window that this dialog owns (a message box, a file dialog); null
-    // when none came within the patience.
+    // A window that this dialog owns (a message box, a file dialog): one
+    // there now, or one that comes within the patience; null for none.
+    [[nodiscard]] HWND ownedWindow() const;
     [[nodiscard]] HWND waitForOwnedWindow() const;
     // The text of a message box.
     [[nodiscard]] static std::wstring messageText(HWND box);

@@ -145,24 +145,24 @@ TEST_F(ToolDialog, ARowTheDriverWouldDropShowsWhyAndKeepsOkDisabled)
         addField(robot, threeFields()[1]);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.label);
-            robot.selectRow(IDC_FIELDS, 0);
-            robot.setText(IDC_LENGTH, L"");
-            robot.setText(IDC_NAME, c.field.name);
-            robot.choose(IDC_TYPE, c.field.keyword);
-            robot.setText(IDC_LENGTH, c.field.length);
-            robot.setText(IDC_SAMPLE, c.field.sample);
+            setCell(robot, 0, COLUMN_TYPE, c.field.keyword);
+            if (c.field.keyword == L"string")
+                setCell(robot, 0, COLUMN_LENGTH, c.field.length);
+            setCell(robot, 0, COLUMN_NAME, c.field.name);
+            setCell(robot, 0, COLUMN_SAMPLE, c.field.sample);
             EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT), c.verdict);
             EXPECT_EQ(robot.text(IDC_ROW_VERDICT), c.verdict) << "the selected row's verdict in full";
             EXPECT_FALSE(robot.enabled(IDOK));
         }
-        robot.setText(IDC_NAME, L"Amount");
-        robot.choose(IDC_TYPE, L"currency");
-        robot.setText(IDC_SAMPLE, L"12.50");
-        EXPECT_FALSE(robot.enabled(IDC_LENGTH)) << "only strings have a length";
+        setCell(robot, 0, COLUMN_NAME, L"Amount");
+        setCell(robot, 0, COLUMN_TYPE, L"currency");
+        setCell(robot, 0, COLUMN_SAMPLE, L"12.50");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_LENGTH), L"") << "only strings have a length";
         EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT), L"OK");
         EXPECT_TRUE(robot.enabled(IDOK));
 
-        // The picture of the README: three fields and one the driver would drop.
+        // The picture of the README: three fields, and one the driver would
+        // drop whose length is being typed in its cell.
         robot.selectRow(IDC_FIELDS, 0);
         robot.press(IDC_REMOVE);
         for (const TypedField& field : threeFields())
@@ -170,6 +170,8 @@ TEST_F(ToolDialog, ARowTheDriverWouldDropShowsWhyAndKeepsOkDisabled)
         addField(robot, {L"Note", L"string", L"", L""});
         robot.setText(IDC_FILE, L"C:\\Reports\\orders.ttx");
         EXPECT_FALSE(robot.enabled(IDOK));
+        robot.doubleClick(IDC_FIELDS, 3, COLUMN_LENGTH);
+        ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 3, COLUMN_LENGTH); }));
         EXPECT_TRUE(saveScreenshot(robot.window(), wideOf(programPath(FIELDDEF_SCREENSHOT))));
         robot.press(IDCANCEL);
     });
@@ -179,16 +181,16 @@ TEST_F(ToolDialog, EveryKeywordRoundTripsThroughTheTypeBox)
 {
     run([&](DialogRobot& robot) {
         addField(robot, {L"A", L"long", L"", L"1"});
-        addField(robot, {L"B", L"long", L"", L"1"});
         for (const char16_t* const* keyword = fieldKeywords(); *keyword; ++keyword) {
             const std::wstring typed(*keyword, *keyword + std::char_traits<char16_t>::length(*keyword));
             SCOPED_TRACE(std::string(typed.begin(), typed.end()));
-            robot.selectRow(IDC_FIELDS, 0);
-            robot.choose(IDC_TYPE, typed);
-            robot.selectRow(IDC_FIELDS, 1);
-            robot.selectRow(IDC_FIELDS, 0);
+            setCell(robot, 0, COLUMN_TYPE, typed);
             EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_TYPE), typed);
-            EXPECT_EQ(robot.chosen(IDC_TYPE), typed) << "the box shows the row's own keyword";
+            robot.doubleClick(IDC_FIELDS, 0, COLUMN_TYPE);
+            ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 0, COLUMN_TYPE); }));
+            EXPECT_EQ(robot.chosen(IDC_CELL_TYPE), typed) << "the box shows the row's own keyword";
+            robot.key(VK_ESCAPE);
+            ASSERT_TRUE(waitUntil([&] { return !editorOver(robot, 0, COLUMN_TYPE); }));
         }
         robot.press(IDCANCEL);
     });
@@ -199,11 +201,13 @@ TEST_F(ToolDialog, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
     run([&](DialogRobot& robot) {
         addField(robot, {L"Qty", L"long", L"", L"7"});
         const struct {
-            int cell;
+            int column;
             std::wstring character;
-        } cases[] = {{IDC_NAME, L"\u4E00"}, {IDC_SAMPLE, L"\U0001F600"}};
+        } cases[] = {{COLUMN_NAME, L"\u4E00"}, {COLUMN_SAMPLE, L"\U0001F600"}};
         for (const auto& c : cases) {
-            const int cell = c.cell;
+            robot.doubleClick(IDC_FIELDS, 0, c.column);
+            ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 0, c.column); }));
+            const int cell = IDC_CELL_EDIT;
             const std::wstring before = robot.text(cell);
             robot.setText(cell, before + c.character);
             HWND box = robot.waitForOwnedWindow();
@@ -214,6 +218,8 @@ TEST_F(ToolDialog, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
             EXPECT_EQ(robot.text(cell), before) << "the character is taken back";
             DialogRobot(box).press(IDOK);
             ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+            EXPECT_TRUE(waitUntil([&] { return robot.focus() == robot.control(cell); })) << "the edit goes on";
+            robot.key(VK_RETURN);
         }
         EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Qty");
         EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_SAMPLE), L"7");
@@ -240,7 +246,7 @@ TEST_F(ToolDialog, RowsMoveAndGo)
         robot.press(IDC_REMOVE);
         robot.press(IDC_REMOVE);
         EXPECT_EQ(robot.rowCount(IDC_FIELDS), 0);
-        EXPECT_FALSE(robot.enabled(IDC_NAME)) << "nothing to edit";
+        EXPECT_FALSE(IsWindowVisible(robot.control(IDC_CELL_EDIT))) << "nothing to edit";
         EXPECT_FALSE(robot.enabled(IDOK)) << "a file without a field is refused at logon";
         robot.press(IDCANCEL);
     });
@@ -268,8 +274,9 @@ TEST_F(ToolDialog, OpenThenOkWritesTheFileBack)
         });
         EXPECT_EQ(wideOf(result), copy);
         EXPECT_EQ(driverFields(copy), driverFields(original));
-        if (c.sameBytes)
+        if (c.sameBytes) {
             EXPECT_EQ(fileBytes(copy), fileBytes(original));
+        }
     }
 }
 
@@ -407,16 +414,97 @@ TEST_F(ToolDialog, TheKeyboardWorksAsInAnyDialog)
     const std::string result = run([&](DialogRobot& robot) {
         robot.altKey(L'a');
         ASSERT_TRUE(waitUntil([&] { return robot.rowCount(IDC_FIELDS) == 1; })) << "Alt+A adds a row";
-        ASSERT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_NAME); })) << "ready for its name";
-        robot.setText(IDC_NAME, L"Qty");
+        ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 0, COLUMN_NAME); })) << "ready for its name";
+        robot.type(L"Qty");
         robot.key(VK_TAB);
-        EXPECT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_TYPE); })) << "Tab goes on to the type";
-        robot.choose(IDC_TYPE, L"long");
+        EXPECT_TRUE(waitUntil([&] { return editorOver(robot, 0, COLUMN_TYPE); })) << "Tab goes on to the type";
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Qty");
+        robot.type(L"l"); // the first keyword with that letter
+        EXPECT_TRUE(waitUntil([&] { return robot.cell(IDC_FIELDS, 0, COLUMN_TYPE) == L"long"; }));
+        robot.key(VK_RETURN);
+        ASSERT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_FIELDS); })) << "Enter ends the edit";
+        EXPECT_EQ(robot.ownedWindow(), nullptr) << "Enter in a cell is not OK";
         robot.setText(IDC_FILE, target);
+        robot.altKey(L'e');
+        ASSERT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_FILE); })) << "Alt+E goes to the file";
         robot.key(VK_RETURN); // the default button
     });
-    EXPECT_EQ(wideOf(result), target) << "Enter is OK";
+    EXPECT_EQ(wideOf(result), target) << "Enter outside the grid is OK";
     EXPECT_EQ(driverFields(target), (std::vector<ReadField>{{u"Qty", 4, 0, u""}}));
+}
+
+TEST_F(ToolDialog, CellsAreEditedWhereTheyStand)
+{
+    run([&](DialogRobot& robot) {
+        addField(robot, threeFields()[0]); // Tab goes through a string's four cells
+        addField(robot, threeFields()[1]); // and over a currency's length
+        const auto editing = [&](int row, int column, const std::wstring& text) {
+            EXPECT_TRUE(waitUntil([&] { return editorOver(robot, row, column); }))
+                << "no editor over " << row << ", " << column;
+            EXPECT_EQ(robot.text(IDC_CELL_EDIT), text);
+        };
+        const auto ended = [&] {
+            EXPECT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_FIELDS); })) << "the edit goes on";
+        };
+
+        robot.doubleClick(IDC_FIELDS, 0, COLUMN_NAME);
+        editing(0, COLUMN_NAME, L"Customer"); // double-click
+        robot.key(VK_ESCAPE);
+        ended();
+        EXPECT_TRUE(IsWindowVisible(robot.window())) << "Escape in a cell cancels the edit, not the dialog";
+
+        robot.click(IDC_FIELDS, 1, COLUMN_NAME);
+        robot.key(VK_RIGHT);
+        robot.key(VK_RIGHT); // over the currency's length
+        robot.key(VK_F2);
+        editing(1, COLUMN_SAMPLE, L"12.50"); // F2 on the current cell
+        robot.key(VK_ESCAPE);
+        ended();
+
+        robot.click(IDC_FIELDS, 0, COLUMN_SAMPLE);
+        robot.type(L"Chez");
+        editing(0, COLUMN_SAMPLE, L"Chez"); // typing replaces the cell
+        EXPECT_TRUE(waitUntil([&] { return robot.cell(IDC_FIELDS, 0, COLUMN_SAMPLE) == L"Chez"; }));
+        robot.key(VK_ESCAPE);
+        ended();
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_SAMPLE), L"Vins et alcools Chevalier") << "Escape puts it back";
+
+        robot.doubleClick(IDC_FIELDS, 0, COLUMN_SAMPLE);
+        editing(0, COLUMN_SAMPLE, L"Vins et alcools Chevalier");
+        robot.key(VK_TAB);
+        editing(1, COLUMN_NAME, L"Amount"); // Tab goes on to the next row
+        robot.key(VK_RETURN);
+        ended();
+        EXPECT_EQ(robot.selectedRow(IDC_FIELDS), 1) << "the last row stays";
+        robot.click(IDC_FIELDS, 0, COLUMN_TYPE);
+        robot.key(VK_RETURN);
+        EXPECT_TRUE(waitUntil([&] { return robot.selectedRow(IDC_FIELDS) == 1; })) << "Enter moves down";
+        EXPECT_EQ(robot.ownedWindow(), nullptr) << "and presses no OK";
+
+        // A currency has no length: neither F2 nor typing edits it.
+        robot.click(IDC_FIELDS, 1, COLUMN_LENGTH);
+        robot.key(VK_F2);
+        robot.type(L"5");
+        robot.doubleClick(IDC_FIELDS, 1, COLUMN_SAMPLE);
+        editing(1, COLUMN_SAMPLE, L"12.50");
+        robot.key(VK_ESCAPE);
+        ended();
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_LENGTH), L"");
+
+        robot.click(IDC_FIELDS, 1, COLUMN_NAME);
+        robot.key(VK_INSERT);
+        editing(1, COLUMN_NAME, L""); // Insert puts a row before the current one
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 3);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 2, COLUMN_NAME), L"Amount");
+        robot.type(L"Inserted");
+        robot.key(VK_RETURN);
+        ended();
+        robot.click(IDC_FIELDS, 1, COLUMN_NAME);
+        robot.key(VK_DELETE);
+        EXPECT_TRUE(waitUntil([&] { return robot.rowCount(IDC_FIELDS) == 2; })) << "Delete removes the row";
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_NAME), L"Amount");
+        robot.press(IDCANCEL);
+    });
 }
 
 TEST_F(ToolDialog, OwnedByTheActiveWindowUnderTheTitleGiven)

@@ -6,14 +6,6 @@
 
 #define IDC_FIELDS_LABEL 1000
 #define IDC_FIELDS 1001
-#define IDC_NAME_LABEL 1002
-#define IDC_NAME 1003
-#define IDC_TYPE_LABEL 1004
-#define IDC_TYPE 1005
-#define IDC_LENGTH_LABEL 1006
-#define IDC_LENGTH 1007
-#define IDC_SAMPLE_LABEL 1008
-#define IDC_SAMPLE 1009
 #define IDC_ROW_VERDICT 1010
 #define IDC_ADD 1011
 #define IDC_REMOVE 1012
@@ -24,6 +16,10 @@
 #define IDC_FILE_LABEL 1017
 #define IDC_FILE 1018
 #define IDC_SAVE_AS 1019
+#define IDC_GRID_HINT 1020
+/* The editors shown over a cell of IDC_FIELDS while it is edited. */
+#define IDC_CELL_EDIT 1021
+#define IDC_CELL_TYPE 1022
 
 /* Columns of IDC_FIELDS. */
 #define COLUMN_NAME 0
