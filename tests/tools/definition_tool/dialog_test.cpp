@@ -113,15 +113,104 @@ TEST_F(ToolDialog, CreatesAFileOfThreeFields)
                                  "OrderDate\tdate\t2024-01-31\r\n");
 }
 
-TEST_F(ToolDialog, CancelLeavesTheBufferEmpty)
+// The ways rows can be left: the dialog's ways out, and Open and Import,
+// which replace them.
+struct WayOut {
+    const char* label;
+    std::function<void(const DialogRobot&)> take;
+    std::wstring fileDialogTitle; // for Open and Import; empty: the dialog closes
+};
+
+std::vector<WayOut> waysOut()
 {
-    const std::string result = run([&](DialogRobot& robot) {
-        addField(robot, threeFields()[0]);
-        robot.setText(IDC_FILE, scratch(L"never.ttx"));
-        robot.press(IDCANCEL);
-    });
-    EXPECT_EQ(result, "");
-    EXPECT_FALSE(std::filesystem::exists(scratch(L"never.ttx")));
+    return {
+        {"Cancel", [](const DialogRobot& robot) { robot.press(IDCANCEL); }, L""},
+        {"Escape", [](const DialogRobot& robot) { robot.key(VK_ESCAPE); }, L""},
+        {"the close box", [](const DialogRobot& robot) { PostMessageW(robot.window(), WM_SYSCOMMAND, SC_CLOSE, 0); },
+         L""},
+        {"Open", [](const DialogRobot& robot) { robot.press(IDC_OPEN); }, L"Open Field Definition File"},
+        {"Import", [](const DialogRobot& robot) { robot.press(IDC_IMPORT); }, L"Import CSV File"},
+    };
+}
+
+// Takes the way out, answers the question about the unsaved rows with `button`.
+void answerTheQuestion(const DialogRobot& robot, const WayOut& way, int button)
+{
+    way.take(robot);
+    HWND question = robot.waitForOwnedWindow();
+    ASSERT_NE(question, nullptr) << "no question";
+    EXPECT_EQ(DialogRobot::messageText(question),
+              L"The fields have changes that are not saved. Do you want to save them first?");
+    DialogRobot(question).press(button);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(question); }));
+}
+
+// The file dialog of Open or Import, which comes next.
+HWND fileDialogOf(const DialogRobot& robot, const WayOut& way)
+{
+    HWND files = robot.waitForOwnedWindow();
+    EXPECT_NE(files, nullptr) << "no file dialog";
+    EXPECT_EQ(files ? DialogRobot(files).title() : L"", way.fileDialogTitle);
+    return files;
+}
+
+TEST_F(ToolDialog, UnsavedRowsAreNeverThrownAwayWithoutAsking)
+{
+    const std::wstring definitions = scratch(L"other.ttx");
+    std::ofstream(std::filesystem::path(definitions), std::ios::binary) << "Other\tlong\t1\r\n";
+    const std::wstring csv = scratch(L"other.csv");
+    std::ofstream(std::filesystem::path(csv), std::ios::binary) << "Other\r\n1\r\n";
+    for (const WayOut& way : waysOut()) {
+        SCOPED_TRACE(way.label);
+        const bool closes = way.fileDialogTitle.empty();
+        run([&](DialogRobot& robot) {
+            way.take(robot);
+            if (closes) {
+                EXPECT_TRUE(waitUntil([&] { return !IsWindow(robot.window()); })) << "nothing to lose: no question";
+            } else if (HWND files = fileDialogOf(robot, way)) {
+                DialogRobot(files).press(IDCANCEL);
+            }
+        });
+        const std::string result = run([&](DialogRobot& robot) {
+            addField(robot, threeFields()[1]);
+            answerTheQuestion(robot, way, IDCANCEL); // go back
+            EXPECT_TRUE(IsWindowVisible(robot.window()));
+            EXPECT_EQ(robot.ownedWindow(), nullptr) << "no file dialog after going back";
+            EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Amount");
+            answerTheQuestion(robot, way, IDNO); // discard
+            if (closes) {
+                EXPECT_TRUE(waitUntil([&] { return !IsWindow(robot.window()); }));
+            } else {
+                chooseInFileDialog(fileDialogOf(robot, way), way.label == std::string("Open") ? definitions : csv);
+                EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Other");
+            }
+        });
+        EXPECT_EQ(result, "");
+    }
+}
+
+TEST_F(ToolDialog, SavingBeforeLeavingWritesTheRowsFirst)
+{
+    for (const WayOut& way : waysOut()) {
+        if (way.label != std::string("Cancel") && way.label != std::string("Open"))
+            continue;
+        SCOPED_TRACE(way.label);
+        const bool closes = way.fileDialogTitle.empty();
+        const std::wstring target = scratch(L"saved.ttx");
+        std::filesystem::remove(target);
+        const std::string result = run([&](DialogRobot& robot) {
+            addField(robot, threeFields()[1]);
+            robot.setText(IDC_FILE, target);
+            answerTheQuestion(robot, way, IDYES);
+            if (!closes) {
+                DialogRobot(fileDialogOf(robot, way)).press(IDCANCEL);
+                robot.press(IDCANCEL); // saved: nothing to ask
+            }
+            EXPECT_TRUE(waitUntil([&] { return !IsWindow(robot.window()); }));
+        });
+        EXPECT_EQ(wideOf(result), closes ? target : L"") << "only a save that ends the dialog is its result";
+        EXPECT_EQ(driverFields(target), (std::vector<ReadField>{{u"Amount", 7, 0, u"12.50"}}));
+    }
 }
 
 TEST_F(ToolDialog, ARowTheDriverWouldDropShowsWhyAndKeepsOkDisabled)

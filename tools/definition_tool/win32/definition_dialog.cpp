@@ -143,6 +143,7 @@ private:
         watchEditorKeys(item(IDC_CELL_EDIT));
         watchEditorKeys(item(IDC_CELL_TYPE));
         table_ = FieldTable::forNewFile(loadText(IDS_MADE_BY));
+        saved_ = table_;
         showRows(noRow);
     }
 
@@ -165,7 +166,7 @@ private:
         case IDC_IMPORT: importFile(); break;
         case IDC_SAVE_AS: chooseTarget(); break;
         case IDOK: finish(); break;
-        case IDCANCEL: EndDialog(window_, IDCANCEL); break;
+        case IDCANCEL: close(); break; // the Cancel button, Escape and the close box
         default: break;
         }
     }
@@ -448,8 +449,50 @@ private:
         showRows(table_.size() == 0 ? noRow : 0);
     }
 
+    // Unsaved work --------------------------------------------------------
+
+    // Rows or lines that differ from the file they were read from or written to.
+    bool unsaved() const { return !(table_ == saved_); }
+
+    enum class Answer : std::uint8_t { Save, Discard, GoBack };
+
+    Answer askAboutUnsaved()
+    {
+        switch (tell(IDS_SAVE_CHANGES, WString(), MB_YESNOCANCEL | MB_ICONWARNING)) {
+        case IDYES: return Answer::Save;
+        case IDNO: return Answer::Discard;
+        default: return Answer::GoBack;
+        }
+    }
+
+    // Before the rows are replaced: true when they may go.
+    bool mayReplaceRows()
+    {
+        endEdit();
+        if (!unsaved())
+            return true;
+        switch (askAboutUnsaved()) {
+        case Answer::Save: return save().has_value();
+        case Answer::Discard: return true;
+        case Answer::GoBack: return false;
+        }
+        return false;
+    }
+
+    void close()
+    {
+        endEdit();
+        const Answer answer = unsaved() ? askAboutUnsaved() : Answer::Discard;
+        if (answer == Answer::Save)
+            finish();
+        else if (answer == Answer::Discard)
+            EndDialog(window_, IDCANCEL);
+    }
+
     void openFile()
     {
+        if (!mayReplaceRows())
+            return;
         const WString path = chooseFileToOpen(window_, IDS_DEFINITION_FILTER, IDS_OPEN_TITLE);
         if (path.IsEmpty())
             return;
@@ -457,6 +500,7 @@ private:
         if (!opened.read)
             return refuse(IDS_CANNOT_OPEN, path);
         replaceTable(std::move(opened.table), path);
+        saved_ = table_;
         openedPath_ = path;
         if (!opened.droppedLines.empty())
             MessageBoxW(window_, wide(droppedLinesText(path, opened.droppedLines)), wide(title_),
@@ -465,6 +509,8 @@ private:
 
     void importFile()
     {
+        if (!mayReplaceRows())
+            return;
         const WString path = chooseFileToOpen(window_, IDS_CSV_FILTER, IDS_IMPORT_TITLE);
         if (path.IsEmpty())
             return;
@@ -478,6 +524,7 @@ private:
         for (FieldRow& row : rows)
             table.add(std::move(row));
         replaceTable(std::move(table), definitionPathFor(path, loadText(IDS_DEFINITION_EXTENSION)));
+        saved_ = FieldTable(); // imported rows are in no definition file yet
         openedPath_ = WString();
     }
 
@@ -492,27 +539,42 @@ private:
         return true;
     }
 
-    void finish()
+    // Writes the file named under the grid (Save As first when none is);
+    // its full path, or nothing when it was not written.
+    std::optional<WString> save()
     {
         endEdit();
-        if (!table_.savable())
-            return;
+        if (!table_.savable()) {
+            refuse(IDS_CANNOT_SAVE_FAULTS, WString());
+            return std::nullopt;
+        }
         if (windowText(item(IDC_FILE)).Trimmed().IsEmpty() && !chooseTarget())
-            return;
+            return std::nullopt;
         const WString path = fullPath(windowText(item(IDC_FILE)).Trimmed());
         switch (checkResultPath(path)) {
-        case PathFault::NotAnsi: return refuse(IDS_PATH_NOT_ANSI, path);
-        case PathFault::TooLong: return refuse(IDS_PATH_TOO_LONG, path);
+        case PathFault::NotAnsi: refuse(IDS_PATH_NOT_ANSI, path); return std::nullopt;
+        case PathFault::TooLong: refuse(IDS_PATH_TOO_LONG, path); return std::nullopt;
         case PathFault::None: break;
         }
         // Writing back to the file that was opened replaces nothing unexpected.
         const bool replacesAnother = fileExists(path) && !samePath(path, openedPath_);
         if (replacesAnother && tell(IDS_REPLACE_FILE, path, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-            return;
-        if (!writeFileBytes(path, definitionFileBytes(table_)))
-            return refuse(IDS_CANNOT_WRITE, path);
-        written_ = path;
-        EndDialog(window_, IDOK);
+            return std::nullopt;
+        if (!writeFileBytes(path, definitionFileBytes(table_))) {
+            refuse(IDS_CANNOT_WRITE, path);
+            return std::nullopt;
+        }
+        saved_ = table_;
+        openedPath_ = path;
+        return path;
+    }
+
+    void finish()
+    {
+        if (const std::optional<WString> path = save()) {
+            written_ = *path;
+            EndDialog(window_, IDOK);
+        }
     }
 
     struct Editing {
@@ -525,6 +587,7 @@ private:
     WString written_;
     HWND window_ = nullptr;
     FieldTable table_;
+    FieldTable saved_; // as the file last read or written holds it
     FieldGrid grid_;
     std::optional<Editing> editing_;
     WString refused_;

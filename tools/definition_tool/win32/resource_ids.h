@@ -57,6 +57,8 @@
 #define IDS_NO_CSV_COLUMNS 408
 #define IDS_DROPPED_LINE 409
 #define IDS_MORE_DROPPED_LINES 410
+#define IDS_SAVE_CHANGES 411
+#define IDS_CANNOT_SAVE_FAULTS 412
 
 /* Why the reader drops a line: IDS_LINE_FAULT_BASE + the line fault's number. */
 #define IDS_LINE_FAULT_BASE 500
