@@ -121,15 +121,34 @@ void DialogRobot::press(int id) const
 
 int DialogRobot::rowCount(int id) const { return int(sendTo(control(id), LVM_GETITEMCOUNT, 0, 0)); }
 
+namespace {
+
+// A text the list view copies into the buffer that its record points to.
+template <typename Record>
+std::wstring listText(HWND list, UINT message, WPARAM index, Record record)
+{
+    std::wstring text(1100, L'\0');
+    record.pszText = text.data();
+    record.cchTextMax = int(text.size());
+    sendTo(list, message, index, reinterpret_cast<LPARAM>(&record));
+    text.resize(wcslen(text.c_str()));
+    return text;
+}
+
+} // namespace
+
 std::wstring DialogRobot::cell(int id, int row, int column) const
 {
-    wchar_t text[1100] = {};
     LVITEMW item{};
     item.iSubItem = column;
-    item.pszText = text;
-    item.cchTextMax = 1100;
-    sendTo(control(id), LVM_GETITEMTEXTW, WPARAM(row), reinterpret_cast<LPARAM>(&item));
-    return text;
+    return listText(control(id), LVM_GETITEMTEXTW, WPARAM(row), item);
+}
+
+std::wstring DialogRobot::heading(int id, int column) const
+{
+    LVCOLUMNW entry{};
+    entry.mask = LVCF_TEXT;
+    return listText(control(id), LVM_GETCOLUMNW, WPARAM(column), entry);
 }
 
 void DialogRobot::selectRow(int id, int row) const

@@ -37,6 +37,7 @@ public:
     // The list view `id` of the dialog.
     [[nodiscard]] int rowCount(int id) const;
     [[nodiscard]] std::wstring cell(int id, int row, int column) const;
+    [[nodiscard]] std::wstring heading(int id, int column) const;
     void selectRow(int id, int row) const;
     [[nodiscard]] int selectedRow(int id) const;
     // The cell's rectangle on the screen.

@@ -611,3 +611,77 @@ TEST_F(ToolDialog, OwnedByTheActiveWindowUnderTheTitleGiven)
         "D\xE9" "finitions"); // ANSI: an e with an acute accent
     DestroyWindow(owner);
 }
+
+namespace {
+
+// What shows which of its languages the tool speaks.
+struct ToolLanguageTexts {
+    const char* language;
+    std::wstring cancel;        // the Cancel button
+    std::wstring sampleHeading; // the grid's sample column
+    std::wstring importTitle;   // Import's file dialog
+    std::wstring emptyName;     // the verdict of a new row
+};
+const ToolLanguageTexts englishTexts{"English", L"Cancel", L"Sample", L"Import CSV File", L"The name is empty."};
+const ToolLanguageTexts germanTexts{"German", L"Abbrechen", L"Beispielwert", L"CSV-Datei importieren",
+                                    L"Der Name ist leer."};
+const ToolLanguageTexts frenchTexts{"French", L"Annuler", L"Valeur d'exemple", L"Importer un fichier CSV",
+                                    L"Le nom est vide."};
+
+// The titles the driver passes, in the ANSI code page.
+constexpr const char* germanTitle = "Datenbank-Definitionswerkzeug";
+constexpr const char* frenchTitle = "Outil de d\xE9" "finition de base de donn\xE9" "es";
+constexpr const char* unknownTitle = "D\xE9" "finitions";
+
+struct TitleCase {
+    const char* title;
+    const ToolLanguageTexts& texts;
+};
+
+// The dialog's words, and a picture of it beside the README's.
+void expectTexts(const DialogRobot& robot, const ToolLanguageTexts& texts)
+{
+    SCOPED_TRACE(texts.language);
+    EXPECT_EQ(robot.text(IDCANCEL), texts.cancel);
+    EXPECT_EQ(robot.heading(IDC_FIELDS, COLUMN_SAMPLE), texts.sampleHeading);
+    robot.press(IDC_IMPORT);
+    HWND files = robot.waitForOwnedWindow();
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(DialogRobot(files).title(), texts.importTitle);
+    DialogRobot(files).press(IDCANCEL);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(files); }));
+    robot.press(IDC_ADD);
+    EXPECT_TRUE(waitUntil([&] { return robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT) == texts.emptyName; }));
+    const std::string picture = std::string(FIELDDEF_SCREENSHOT).replace(std::string(FIELDDEF_SCREENSHOT).size() - 4, 4,
+                                                                         "-" + std::string(texts.language) + ".png");
+    EXPECT_TRUE(saveScreenshot(robot.window(), wideOf(programPath(picture))));
+}
+
+class FrenchInterface : public ToolDialog {};
+
+} // namespace
+
+TEST_F(ToolDialog, SpeaksTheLanguageItsTitleNamesElseEnglish)
+{
+    ASSERT_EQ(GetUserDefaultUILanguage(), 0x0409) << "the pinned locale's user interface language";
+    const TitleCase cases[] = {{germanTitle, germanTexts},
+                               {frenchTitle, frenchTexts},
+                               {"Database Definition Tool", englishTexts},
+                               {unknownTitle, englishTexts}};
+    for (const TitleCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        run([&](DialogRobot& robot) { expectTexts(robot, c.texts); }, c.title);
+    }
+}
+
+TEST_F(FrenchInterface, AnUnknownTitleGivesTheUserInterfaceLanguage)
+{
+    ASSERT_EQ(PRIMARYLANGID(GetUserDefaultUILanguage()), LANG_FRENCH) << "run with a French user interface language";
+    const TitleCase cases[] = {{unknownTitle, frenchTexts},
+                               {germanTitle, germanTexts}, // the title first
+                               {"Database Definition Tool", englishTexts}};
+    for (const TitleCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        run([&](DialogRobot& robot) { expectTexts(robot, c.texts); }, c.title);
+    }
+}

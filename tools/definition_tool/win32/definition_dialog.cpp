@@ -80,7 +80,7 @@ struct Cell {
 
 class DefinitionDialog {
 public:
-    explicit DefinitionDialog(const WString& title) : title_(title) {}
+    DefinitionDialog(const WString& title, const ToolTexts& texts) : title_(title), texts_(texts) {}
 
     WString run(HWND owner)
     {
@@ -135,14 +135,14 @@ private:
     {
         SetWindowTextW(window_, wide(title_));
         for (const int id : labelledControls)
-            SetDlgItemTextW(window_, id, wide(loadText(IDS_CONTROL_BASE + UINT(id))));
-        grid_.attach(window_, IDC_FIELDS);
+            SetDlgItemTextW(window_, id, wide(texts_.text(IDS_CONTROL_BASE + UINT(id))));
+        grid_.attach(window_, IDC_FIELDS, texts_);
         for (const char16_t* const* keyword = fieldKeywords(); *keyword; ++keyword)
             SendDlgItemMessageW(window_, IDC_CELL_TYPE, CB_ADDSTRING, 0,
                                 reinterpret_cast<LPARAM>(reinterpret_cast<const wchar_t*>(*keyword)));
         watchEditorKeys(item(IDC_CELL_EDIT));
         watchEditorKeys(item(IDC_CELL_TYPE));
-        table_ = FieldTable::forNewFile(loadText(IDS_MADE_BY));
+        table_ = FieldTable::forNewFile(texts_.text(IDS_MADE_BY));
         saved_ = table_;
         showRows(noRow);
     }
@@ -201,7 +201,7 @@ private:
 
     // The grid ----------------------------------------------------------
 
-    void showRowCells(std::size_t index) { grid_.showRow(index, table_.row(index), verdictText(judgeRow(table_.row(index)))); }
+    void showRowCells(std::size_t index) { grid_.showRow(index, table_.row(index), texts_.verdict(judgeRow(table_.row(index)))); }
 
     // Rebuilds the grid and selects `selected` (noRow for none).
     void showRows(std::size_t selected)
@@ -230,7 +230,7 @@ private:
     void verdictChanged()
     {
         const std::size_t selected = grid_.selectedRow();
-        const WString verdict = selected == noRow ? WString() : verdictText(judgeRow(table_.row(selected)));
+        const WString verdict = selected == noRow ? WString() : texts_.verdict(judgeRow(table_.row(selected)));
         SetDlgItemTextW(window_, IDC_ROW_VERDICT, wide(verdict));
         EnableWindow(item(IDOK), table_.savable());
     }
@@ -437,7 +437,7 @@ private:
 
     int tell(UINT textId, const WString& insert, UINT style)
     {
-        const WString text = loadText(textId, insert);
+        const WString text = texts_.text(textId, insert);
         return MessageBoxW(window_, wide(text), wide(title_), style);
     }
     void refuse(UINT textId, const WString& insert) { tell(textId, insert, MB_OK | MB_ICONEXCLAMATION); }
@@ -493,7 +493,7 @@ private:
     {
         if (!mayReplaceRows())
             return;
-        const WString path = chooseFileToOpen(window_, IDS_DEFINITION_FILTER, IDS_OPEN_TITLE);
+        const WString path = chooseFileToOpen(window_, texts_, IDS_DEFINITION_FILTER, IDS_OPEN_TITLE);
         if (path.IsEmpty())
             return;
         OpenedDefinitions opened = openDefinitions(path);
@@ -503,7 +503,7 @@ private:
         saved_ = table_;
         openedPath_ = path;
         if (!opened.droppedLines.empty())
-            MessageBoxW(window_, wide(droppedLinesText(path, opened.droppedLines)), wide(title_),
+            MessageBoxW(window_, wide(texts_.droppedLines(path, opened.droppedLines)), wide(title_),
                         MB_OK | MB_ICONINFORMATION);
     }
 
@@ -511,7 +511,7 @@ private:
     {
         if (!mayReplaceRows())
             return;
-        const WString path = chooseFileToOpen(window_, IDS_CSV_FILTER, IDS_IMPORT_TITLE);
+        const WString path = chooseFileToOpen(window_, texts_, IDS_CSV_FILTER, IDS_IMPORT_TITLE);
         if (path.IsEmpty())
             return;
         const std::optional<std::string> bytes = readFileBytes(path);
@@ -520,10 +520,10 @@ private:
         std::vector<FieldRow> rows = rowsFromCsv(csvText(*bytes));
         if (rows.empty())
             return refuse(IDS_NO_CSV_COLUMNS, path);
-        FieldTable table = FieldTable::forNewFile(loadText(IDS_MADE_BY));
+        FieldTable table = FieldTable::forNewFile(texts_.text(IDS_MADE_BY));
         for (FieldRow& row : rows)
             table.add(std::move(row));
-        replaceTable(std::move(table), definitionPathFor(path, loadText(IDS_DEFINITION_EXTENSION)));
+        replaceTable(std::move(table), definitionPathFor(path, texts_.text(IDS_DEFINITION_EXTENSION)));
         saved_ = FieldTable(); // imported rows are in no definition file yet
         openedPath_ = WString();
     }
@@ -532,7 +532,7 @@ private:
     bool chooseTarget()
     {
         const WString path =
-            chooseFileToSave(window_, IDS_DEFINITION_FILTER, IDS_DEFINITION_EXTENSION, windowText(item(IDC_FILE)));
+            chooseFileToSave(window_, texts_, IDS_DEFINITION_FILTER, IDS_DEFINITION_EXTENSION, windowText(item(IDC_FILE)));
         if (path.IsEmpty())
             return false;
         SetDlgItemTextW(window_, IDC_FILE, wide(path));
@@ -583,6 +583,7 @@ private:
     };
 
     WString title_;
+    const ToolTexts& texts_;
     WString openedPath_; // the file the rows were read from; empty for new rows
     WString written_;
     HWND window_ = nullptr;
@@ -596,11 +597,11 @@ private:
 
 } // namespace
 
-WString runDefinitionDialog(HWND owner, const WString& title)
+WString runDefinitionDialog(HWND owner, const WString& title, const ToolTexts& texts)
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
-    DefinitionDialog dialog(title);
+    DefinitionDialog dialog(title, texts);
     return dialog.run(owner);
 }
 

@@ -15,7 +15,7 @@ struct Column {
     int width; // dialog units
 };
 constexpr Column columns[] = {
-    {COLUMN_NAME, 70}, {COLUMN_TYPE, 46}, {COLUMN_LENGTH, 30}, {COLUMN_SAMPLE, 80}, {COLUMN_VERDICT, 98}};
+    {COLUMN_NAME, 70}, {COLUMN_TYPE, 46}, {COLUMN_LENGTH, 40}, {COLUMN_SAMPLE, 80}, {COLUMN_VERDICT, 88}};
 
 void setCell(HWND list, std::size_t row, int column, const WString& text)
 {
@@ -24,7 +24,7 @@ void setCell(HWND list, std::size_t row, int column, const WString& text)
 
 } // namespace
 
-void FieldGrid::attach(HWND dialog, int id)
+void FieldGrid::attach(HWND dialog, int id, const ToolTexts& texts)
 {
     dialog_ = dialog;
     list_ = GetDlgItem(dialog, id);
@@ -32,7 +32,7 @@ void FieldGrid::attach(HWND dialog, int id)
     for (const Column& column : columns) {
         RECT width{0, 0, column.width, 0};
         MapDialogRect(dialog, &width);
-        const WString heading = loadText(IDS_COLUMN_BASE + UINT(column.id));
+        const WString heading = texts.text(IDS_COLUMN_BASE + UINT(column.id));
         LVCOLUMNW entry{};
         entry.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
         entry.pszText = const_cast<wchar_t*>(wide(heading));

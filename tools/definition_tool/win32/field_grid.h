@@ -3,6 +3,7 @@
 // cell of a row and one for its verdict, and a current cell in the
 // selected row, which the keys and the cell editors work on.
 #include "field_row.h"
+#include "tool_texts.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -17,7 +18,7 @@ class FieldGrid {
 public:
     // Sets up the list view `id` of the dialog: its columns with their
     // headings, its look and its keys.
-    void attach(HWND dialog, int id);
+    void attach(HWND dialog, int id, const ToolTexts& texts);
 
     [[nodiscard]] HWND window() const noexcept { return list_; }
     [[nodiscard]] std::size_t rowCount() const;
