@@ -9,6 +9,7 @@
 #include "file_dialogs.h"
 #include "grid_keys.h"
 #include "open_definitions.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "resource_ids.h"
 #include "result_path.h"
@@ -560,7 +561,8 @@ private:
         const bool replacesAnother = fileExists(path) && !samePath(path, openedPath_);
         if (replacesAnother && tell(IDS_REPLACE_FILE, path, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
             return std::nullopt;
-        if (!writeFileBytes(path, definitionFileBytes(table_))) {
+        // Never truncated first: a failed write leaves the old file whole.
+        if (!platform::replaceFileContents(path.Chars(), definitionFileBytes(table_))) {
             refuse(IDS_CANNOT_WRITE, path);
             return std::nullopt;
         }
