@@ -57,7 +57,8 @@ void addField(const DialogRobot& robot, const TypedField& field)
 void setCell(const DialogRobot& robot, int row, int column, const std::wstring& text)
 {
     robot.doubleClick(IDC_FIELDS, row, column);
-    ASSERT_TRUE(waitUntil([&] { return editorOver(robot, row, column); })) << "no editor over " << row << ", " << column;
+    ASSERT_TRUE(waitUntil([&] { return editorOver(robot, row, column); }))
+        << "no editor over " << row << ", " << column;
     enter(robot, column, text);
     robot.key(VK_RETURN);
     ASSERT_TRUE(waitUntil([&] { return !editorOver(robot, row, column); })) << "Enter ends the edit";

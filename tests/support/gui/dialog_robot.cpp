@@ -193,7 +193,10 @@ void postClicks(HWND list, RECT cell, bool twice)
 
 } // namespace
 
-void DialogRobot::click(int id, int row, int column) const { postClicks(control(id), cellRect(id, row, column), false); }
+void DialogRobot::click(int id, int row, int column) const
+{
+    postClicks(control(id), cellRect(id, row, column), false);
+}
 
 void DialogRobot::doubleClick(int id, int row, int column) const
 {

@@ -47,7 +47,8 @@ TEST(DefinitionText, ANewFileStartsWithItsCommentLineThenOneCrLfLinePerRow)
     table.add({u"Name", u"string", u"20", u"M\u00FCller"});
     table.add({u"Qty", u"long", u"", u"7"});
     table.add({u"Day", u"date", u"", u""});
-    EXPECT_EQ(definitionFileBytes(table), "; made here\r\nName\tstring\t20\tM\xFCller\r\nQty\tlong\t7\r\nDay\tdate\r\n");
+    EXPECT_EQ(definitionFileBytes(table),
+              "; made here\r\nName\tstring\t20\tM\xFCller\r\nQty\tlong\t7\r\nDay\tdate\r\n");
 }
 
 TEST(OpenDefinitions, EachKeywordComesBackAsItself)

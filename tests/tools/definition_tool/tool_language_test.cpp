@@ -48,7 +48,8 @@ TEST(ToolLanguage, ChineseIsNeverShownInTheOtherScript)
         LanguageId userInterface;
         LanguageId chosen;
     } cases[] = {
-        {"Hong Kong writes Traditional", {englishUnitedStates, chinesePrc, chineseTaiwan}, chineseHongKong, chineseTaiwan},
+        {"Hong Kong writes Traditional", {englishUnitedStates, chinesePrc, chineseTaiwan}, chineseHongKong,
+         chineseTaiwan},
         {"Singapore writes Simplified", {englishUnitedStates, chineseTaiwan, chinesePrc}, chineseSingapore, chinesePrc},
         {"no table in the script", {englishUnitedStates, chinesePrc}, chineseTaiwan, englishUnitedStates},
     };

@@ -84,9 +84,11 @@ std::wstring patternsOf(const std::wstring& filter)
 {
     std::wstring patterns;
     bool pattern = false;
-    for (std::size_t at = 0, next; (next = filter.find(L'|', at)) != std::wstring::npos; at = next + 1, pattern = !pattern)
+    for (std::size_t at = 0, next; (next = filter.find(L'|', at)) != std::wstring::npos; at = next + 1) {
         if (pattern)
             patterns += filter.substr(at, next - at) + L"|";
+        pattern = !pattern;
+    }
     return patterns;
 }
 

@@ -3,6 +3,7 @@
 #include "csv_import.h"
 #include "definition_text.h"
 #include "definitions/field_keywords.h"
+#include "field_cells.h"
 #include "field_grid.h"
 #include "field_table.h"
 #include "file_bytes.h"
@@ -28,12 +29,9 @@ namespace {
 // control is still changing. The refused character waits in refused_.
 constexpr UINT refuseTypedCharacter = WM_APP + 1;
 
-constexpr int labelledControls[] = {IDC_FIELDS_LABEL, IDC_GRID_HINT, IDC_ADD,        IDC_REMOVE,  IDC_MOVE_UP,
-                                    IDC_MOVE_DOWN,    IDC_OPEN,      IDC_IMPORT,     IDC_FILE_LABEL, IDC_SAVE_AS,
-                                    IDOK,             IDCANCEL};
-
-// The cells a designer edits, in the order Tab goes through them.
-constexpr int editedColumns[] = {COLUMN_NAME, COLUMN_TYPE, COLUMN_LENGTH, COLUMN_SAMPLE};
+constexpr int labelledControls[] = {IDC_FIELDS_LABEL, IDC_GRID_HINT, IDC_ADD,        IDC_REMOVE,
+                                    IDC_MOVE_UP,      IDC_MOVE_DOWN, IDC_OPEN,       IDC_IMPORT,
+                                    IDC_FILE_LABEL,   IDC_SAVE_AS,   IDOK,           IDCANCEL};
 
 // The first character of the text the ANSI code page cannot hold (both
 // halves of a surrogate pair); empty when there is none.
@@ -56,28 +54,6 @@ WString windowText(HWND window)
     GetWindowTextW(window, text.data(), length + 1);
     return fromWide(text.c_str());
 }
-
-// The cell of the row that a column shows.
-WString& cellOf(FieldRow& row, int column)
-{
-    switch (column) {
-    case COLUMN_NAME: return row.name;
-    case COLUMN_TYPE: return row.keyword;
-    case COLUMN_LENGTH: return row.length;
-    default: return row.sample;
-    }
-}
-
-bool editable(const FieldRow& row, int column)
-{
-    return column == COLUMN_NAME || column == COLUMN_TYPE || column == COLUMN_SAMPLE ||
-           (column == COLUMN_LENGTH && takesLength(row));
-}
-
-struct Cell {
-    std::size_t row;
-    int column;
-};
 
 class DefinitionDialog {
 public:
@@ -189,11 +165,12 @@ private:
         case NM_CLICK:
         case NM_DBLCLK: {
             const auto& click = reinterpret_cast<const NMITEMACTIVATE&>(header);
-            if (click.iItem < 0 || click.iSubItem == COLUMN_VERDICT)
+            const auto column = GridColumn(click.iSubItem);
+            if (click.iItem < 0 || column == GridColumn::Verdict)
                 return TRUE;
-            grid_.setColumn(click.iSubItem);
+            grid_.setColumn(column);
             if (header.code == NM_DBLCLK)
-                beginEdit({std::size_t(click.iItem), click.iSubItem});
+                beginEdit({std::size_t(click.iItem), column});
             return TRUE;
         }
         default: return FALSE;
@@ -202,7 +179,11 @@ private:
 
     // The grid ----------------------------------------------------------
 
-    void showRowCells(std::size_t index) { grid_.showRow(index, table_.row(index), texts_.verdict(judgeRow(table_.row(index)))); }
+    void showRowCells(std::size_t index)
+    {
+        const FieldRow& row = table_.row(index);
+        grid_.showRow(index, row, texts_.verdict(judgeRow(row)));
+    }
 
     // Rebuilds the grid and selects `selected` (noRow for none).
     void showRows(std::size_t selected)
@@ -244,21 +225,21 @@ private:
 
     // Editing in place ----------------------------------------------------
 
-    HWND editorOf(int column) const { return item(column == COLUMN_TYPE ? IDC_CELL_TYPE : IDC_CELL_EDIT); }
+    HWND editorOf(GridColumn column) const { return item(column == GridColumn::Type ? IDC_CELL_TYPE : IDC_CELL_EDIT); }
 
     // Starts editing the cell, with `typed` as the first character typed
     // into it (0: the cell's text, all selected).
-    void beginEdit(Cell cell, wchar_t typed = 0)
+    void beginEdit(CellPlace cell, wchar_t typed = 0)
     {
         endEdit();
         if (cell.row >= table_.size() || !editable(table_.row(cell.row), cell.column))
             return;
         grid_.select(cell.row);
         grid_.setColumn(cell.column);
-        const WString& text = cellOf(table_.row(cell.row), cell.column);
+        const WString& text = cellText(table_.row(cell.row), cell.column);
         HWND editor = editorOf(cell.column);
         filling_ = true;
-        if (cell.column == COLUMN_TYPE) {
+        if (cell.column == GridColumn::Type) {
             // The box holds the keywords in their own order.
             SendMessageW(editor, CB_SETCURSEL, WPARAM(keywordPosition(text)), 0);
         } else {
@@ -267,7 +248,7 @@ private:
         }
         filling_ = false;
         editing_ = Editing{cell, text};
-        grid_.placeEditor(editor, cell.row, cell.column);
+        grid_.placeEditor(editor, cell);
         if (typed)
             SendMessageW(editor, WM_CHAR, typed, 0);
     }
@@ -289,8 +270,8 @@ private:
     {
         if (!editing_)
             return;
-        const Cell cell = editing_->cell;
-        cellOf(table_.row(cell.row), cell.column) = editing_->before;
+        const CellPlace cell = editing_->cell;
+        cellText(table_.row(cell.row), cell.column) = editing_->before;
         endEdit();
         rowEdited(cell.row);
     }
@@ -299,8 +280,8 @@ private:
     {
         if (!editing_)
             return;
-        const Cell cell = editing_->cell;
-        WString& text = cellOf(table_.row(cell.row), cell.column);
+        const CellPlace cell = editing_->cell;
+        WString& text = cellText(table_.row(cell.row), cell.column);
         const WString typed = windowText(item(IDC_CELL_EDIT));
         refused_ = firstNonAnsi(typed);
         if (!refused_.IsEmpty()) {
@@ -333,27 +314,7 @@ private:
         filling_ = false;
     }
 
-    // The next cell that can be edited, row after row; none past either end.
-    std::optional<Cell> neighbour(Cell from, bool forward)
-    {
-        constexpr int count = int(std::size(editedColumns));
-        int at = 0;
-        while (at < count && editedColumns[at] != from.column)
-            ++at;
-        for (std::size_t row = from.row;;) {
-            at += forward ? 1 : -1;
-            if (at == count || at < 0) {
-                if (forward ? row + 1 >= table_.size() : row == 0)
-                    return std::nullopt;
-                row = forward ? row + 1 : row - 1;
-                at = forward ? 0 : count - 1;
-            }
-            if (editable(table_.row(row), editedColumns[at]))
-                return Cell{row, editedColumns[at]};
-        }
-    }
-
-    Cell currentCell() const { return {grid_.selectedRow(), grid_.column()}; }
+    CellPlace currentCell() const { return {grid_.selectedRow(), grid_.column()}; }
 
     void gridAction(GridAction action, LPARAM detail)
     {
@@ -369,7 +330,7 @@ private:
         case GridAction::PreviousCell: {
             if (!editing_)
                 break;
-            const std::optional<Cell> next = neighbour(editing_->cell, action == GridAction::NextCell);
+            const std::optional<CellPlace> next = neighbourCell(table_, editing_->cell, action == GridAction::NextCell);
             endEdit();
             if (next)
                 beginEdit(*next);
@@ -397,7 +358,7 @@ private:
         const std::size_t selected = grid_.selectedRow();
         if (selected == noRow)
             return;
-        const std::optional<Cell> next = neighbour(currentCell(), right);
+        const std::optional<CellPlace> next = neighbourCell(table_, currentCell(), right);
         if (next && next->row == selected)
             grid_.setColumn(next->column);
     }
@@ -411,7 +372,7 @@ private:
         row.length = u"20";
         const std::size_t index = table_.insert(at, row);
         showRows(index);
-        beginEdit({index, COLUMN_NAME});
+        beginEdit({index, GridColumn::Name});
     }
 
     void removeRow()
@@ -533,7 +494,8 @@ private:
     bool chooseTarget()
     {
         const WString path =
-            chooseFileToSave(window_, texts_, IDS_DEFINITION_FILTER, IDS_DEFINITION_EXTENSION, windowText(item(IDC_FILE)));
+            chooseFileToSave(window_, texts_, IDS_DEFINITION_FILTER, IDS_DEFINITION_EXTENSION,
+                             windowText(item(IDC_FILE)));
         if (path.IsEmpty())
             return false;
         SetDlgItemTextW(window_, IDC_FILE, wide(path));
@@ -580,7 +542,7 @@ private:
     }
 
     struct Editing {
-        Cell cell;
+        CellPlace cell;
         WString before; // what Escape puts back
     };
 

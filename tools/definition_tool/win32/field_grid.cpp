@@ -10,6 +10,11 @@
 namespace fielddef::tool {
 namespace {
 
+static_assert(COLUMN_NAME == int(GridColumn::Name) && COLUMN_TYPE == int(GridColumn::Type) &&
+                  COLUMN_LENGTH == int(GridColumn::Length) && COLUMN_SAMPLE == int(GridColumn::Sample) &&
+                  COLUMN_VERDICT == int(GridColumn::Verdict),
+              "the resource script numbers the headings as the grid its columns");
+
 struct Column {
     int id;
     int width; // dialog units
@@ -82,24 +87,24 @@ void FieldGrid::select(std::size_t index)
     ListView_EnsureVisible(list_, int(index), FALSE);
 }
 
-void FieldGrid::setColumn(int column)
+void FieldGrid::setColumn(GridColumn column)
 {
     column_ = column;
     InvalidateRect(list_, nullptr, FALSE);
 }
 
-RECT FieldGrid::cellRect(std::size_t row, int column) const
+RECT FieldGrid::cellRect(std::size_t row, GridColumn column) const
 {
     RECT cell{};
     // The first column's bounds are the whole row's; its label is the cell.
-    ListView_GetSubItemRect(list_, int(row), column, column == 0 ? LVIR_LABEL : LVIR_BOUNDS, &cell);
+    ListView_GetSubItemRect(list_, int(row), int(column), column == GridColumn::Name ? LVIR_LABEL : LVIR_BOUNDS, &cell);
     return cell;
 }
 
-void FieldGrid::placeEditor(HWND editor, std::size_t row, int column) const
+void FieldGrid::placeEditor(HWND editor, CellPlace place) const
 {
-    ListView_EnsureVisible(list_, int(row), FALSE);
-    RECT cell = cellRect(row, column);
+    ListView_EnsureVisible(list_, int(place.row), FALSE);
+    RECT cell = cellRect(place.row, place.column);
     RECT visible{};
     GetClientRect(list_, &visible);
     cell.right = std::min(cell.right, visible.right);
@@ -123,7 +128,7 @@ LRESULT FieldGrid::customDraw(NMLVCUSTOMDRAW& draw) const
         // of its own, as in a spreadsheet.
         const int row = int(draw.nmcd.dwItemSpec);
         wchar_t text[256] = {};
-        ListView_GetItemText(list_, row, column_, text, int(std::size(text)));
+        ListView_GetItemText(list_, row, int(column_), text, int(std::size(text)));
         RECT cell = cellRect(draw.nmcd.dwItemSpec, column_);
         const HDC dc = draw.nmcd.hdc;
         FillRect(dc, &cell, GetSysColorBrush(COLOR_WINDOW));

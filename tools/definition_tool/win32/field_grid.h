@@ -2,6 +2,7 @@
 // The grid of fields: a list view in report mode with a column for each
 // cell of a row and one for its verdict, and a current cell in the
 // selected row, which the keys and the cell editors work on.
+#include "field_cells.h"
 #include "field_row.h"
 #include "tool_texts.h"
 
@@ -29,21 +30,21 @@ public:
     [[nodiscard]] std::size_t selectedRow() const;
     // Selects the row (noRow: none) and brings it into view.
     void select(std::size_t index);
-    [[nodiscard]] int column() const noexcept { return column_; }
-    void setColumn(int column);
+    [[nodiscard]] GridColumn column() const noexcept { return column_; }
+    void setColumn(GridColumn column);
 
     // Shows `editor` over the cell, above the grid, and gives it the focus.
-    void placeEditor(HWND editor, std::size_t row, int column) const;
+    void placeEditor(HWND editor, CellPlace cell) const;
 
     // The answer to the list view's NM_CUSTOMDRAW: the current cell framed.
     [[nodiscard]] LRESULT customDraw(NMLVCUSTOMDRAW& draw) const;
 
 private:
-    [[nodiscard]] RECT cellRect(std::size_t row, int column) const;
+    [[nodiscard]] RECT cellRect(std::size_t row, GridColumn column) const;
 
     HWND dialog_ = nullptr;
     HWND list_ = nullptr;
-    int column_ = 0;
+    GridColumn column_ = GridColumn::Name;
 };
 
 } // namespace fielddef::tool
