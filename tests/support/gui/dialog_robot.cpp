@@ -220,6 +220,19 @@ void DialogRobot::key(WPARAM virtualKey) const
     PostMessageW(target, WM_KEYUP, virtualKey, LPARAM(1 | scan << 16 | 0xC0000000u));
 }
 
+void DialogRobot::holdShift(bool down) const
+{
+    // Threads whose input is attached share one keyboard state.
+    const DWORD robot = GetCurrentThreadId();
+    const DWORD dialog = GetWindowThreadProcessId(dialog_, nullptr);
+    ASSERT_TRUE(AttachThreadInput(robot, dialog, TRUE));
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+    AttachThreadInput(robot, dialog, FALSE);
+}
+
 void DialogRobot::altKey(wchar_t letter) const
 {
     HWND target = focus();

@@ -50,6 +50,9 @@ public:
     // a system key, as an accelerator is typed.
     void key(WPARAM virtualKey) const;
     void altKey(wchar_t letter) const;
+    // Holds Shift down, or lets it go, as the dialog's thread reads the
+    // keyboard, for the keys sent meanwhile.
+    void holdShift(bool down) const;
     // The characters as typed into the focused control.
     void type(const std::wstring& text) const;
     [[nodiscard]] HWND focus() const;

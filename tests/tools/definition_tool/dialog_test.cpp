@@ -562,6 +562,12 @@ TEST_F(ToolDialog, CellsAreEditedWhereTheyStand)
         editing(0, COLUMN_SAMPLE, L"Vins et alcools Chevalier");
         robot.key(VK_TAB);
         editing(1, COLUMN_NAME, L"Amount"); // Tab goes on to the next row
+        robot.holdShift(true);
+        robot.key(VK_TAB);
+        editing(0, COLUMN_SAMPLE, L"Vins et alcools Chevalier"); // and Shift+Tab back
+        robot.holdShift(false);
+        robot.key(VK_TAB);
+        editing(1, COLUMN_NAME, L"Amount");
         robot.key(VK_RETURN);
         ended();
         EXPECT_EQ(robot.selectedRow(IDC_FIELDS), 1) << "the last row stays";
