@@ -211,6 +211,17 @@ TEST_F(ToolDialog, SavingBeforeLeavingWritesTheRowsFirst)
         EXPECT_EQ(wideOf(result), closes ? target : L"") << "only a save that ends the dialog is its result";
         EXPECT_EQ(driverFields(target), (std::vector<ReadField>{{u"Amount", 7, 0, u"12.50"}}));
     }
+    run([&](DialogRobot& robot) {
+        addField(robot, {L"", L"long", L"", L"1"}); // a row the driver would drop
+        answerTheQuestion(robot, waysOut().front(), IDYES);
+        HWND refusal = robot.waitForOwnedWindow();
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(DialogRobot::messageText(refusal),
+                  L"The fields cannot be saved while a row shows an error or there is no row.");
+        DialogRobot(refusal).press(IDOK);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(refusal); }));
+        EXPECT_TRUE(IsWindowVisible(robot.window())) << "back to the rows";
+    });
 }
 
 TEST_F(ToolDialog, ARowTheDriverWouldDropShowsWhyAndKeepsOkDisabled)
