@@ -211,14 +211,25 @@ HWND DialogRobot::focus() const
     return info.hwndFocus;
 }
 
-void DialogRobot::key(WPARAM virtualKey) const
+namespace {
+
+void postKey(HWND target, WPARAM virtualKey)
 {
-    HWND target = focus();
-    ASSERT_NE(target, nullptr) << "no control has the focus";
     const UINT scan = MapVirtualKeyW(UINT(virtualKey), MAPVK_VK_TO_VSC);
     PostMessageW(target, WM_KEYDOWN, virtualKey, LPARAM(1 | scan << 16));
     PostMessageW(target, WM_KEYUP, virtualKey, LPARAM(1 | scan << 16 | 0xC0000000u));
 }
+
+} // namespace
+
+void DialogRobot::key(WPARAM virtualKey) const
+{
+    HWND target = focus();
+    ASSERT_NE(target, nullptr) << "no control has the focus";
+    postKey(target, virtualKey);
+}
+
+void DialogRobot::keyIn(int id, WPARAM virtualKey) const { postKey(control(id), virtualKey); }
 
 void DialogRobot::holdShift(bool down) const
 {

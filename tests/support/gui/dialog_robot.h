@@ -49,6 +49,10 @@ public:
     // Keys as the focused control of the dialog receives them; `alt` sends
     // a system key, as an accelerator is typed.
     void key(WPARAM virtualKey) const;
+    // A key as the control `id` receives it when it has the focus: for a
+    // key right after a message box, whose end Wine without a window
+    // manager does not always hand the focus back from.
+    void keyIn(int id, WPARAM virtualKey) const;
     void altKey(wchar_t letter) const;
     // Holds Shift down, or lets it go, as the dialog's thread reads the
     // keyboard, for the keys sent meanwhile.

@@ -125,7 +125,7 @@ std::vector<WayOut> waysOut()
 {
     return {
         {"Cancel", [](const DialogRobot& robot) { robot.press(IDCANCEL); }, L""},
-        {"Escape", [](const DialogRobot& robot) { robot.key(VK_ESCAPE); }, L""},
+        {"Escape", [](const DialogRobot& robot) { robot.keyIn(IDC_FIELDS, VK_ESCAPE); }, L""},
         {"the close box", [](const DialogRobot& robot) { PostMessageW(robot.window(), WM_SYSCOMMAND, SC_CLOSE, 0); },
          L""},
         {"Open", [](const DialogRobot& robot) { robot.press(IDC_OPEN); }, L"Open Field Definition File"},
@@ -318,8 +318,7 @@ TEST_F(ToolDialog, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
             EXPECT_EQ(robot.text(cell), before) << "the character is taken back";
             DialogRobot(box).press(IDOK);
             ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }));
-            EXPECT_TRUE(waitUntil([&] { return robot.focus() == robot.control(cell); })) << "the edit goes on";
-            robot.key(VK_RETURN);
+            EXPECT_TRUE(editorOver(robot, 0, c.column)) << "the edit goes on";
         }
         EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Qty");
         EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_SAMPLE), L"7");
