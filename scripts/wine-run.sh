@@ -17,6 +17,12 @@ export WINEARCH=win32
 export WINEDEBUG=-all
 export LC_ALL=C.UTF-8
 export LANG=C.UTF-8
+# A test of another user interface language names its locale: Wine takes
+# that language from LC_MESSAGES alone, and the code page stays pinned.
+if [ -n "$FIELDDEF_UI_LOCALE" ]; then
+  unset LC_ALL
+  export LC_MESSAGES="$FIELDDEF_UI_LOCALE" LOCPATH="$FIELDDEF_LOCALE_DIR"
+fi
 # No Mono or Gecko installers, no desktop menu entries, no windows anywhere,
 # except on the private display of the tests that show windows
 # (scripts/gui-display.sh writes its number to FIELDDEF_DISPLAY_FILE).

@@ -116,3 +116,20 @@ TEST_F(CreateFileButton, CancelInTheToolGivesNoAnswer)
     EXPECT_EQ(status, DbStatusOk);
     EXPECT_EQ(answer, reinterpret_cast<HostCollection*>(0x1)) << "the answer is left untouched";
 }
+
+TEST_F(CreateFileButton, AGermanHostGetsTheToolInGerman)
+{
+    std::uint32_t status = 0x55555555;
+    driveDialog(
+        L"Datenbank-Definitionswerkzeug", // the German pack's title for the tool
+        [&] {
+            HostCollection* answer = nullptr;
+            status = driver.call("DbHandleUIPropertyRequest", nullptr, 1, nullptr, nullptr, u"de", nullptr, &answer,
+                                 nullptr);
+        },
+        [&](DialogRobot& robot) {
+            EXPECT_EQ(robot.text(IDCANCEL), L"Abbrechen");
+            robot.press(IDCANCEL);
+        });
+    EXPECT_EQ(status, DbStatusOk);
+}

@@ -13,13 +13,16 @@ void appendLine(std::string& bytes, const WString& line)
 
 } // namespace
 
-std::string definitionFileBytes(const std::vector<FieldRow>& rows, const WString& madeBy)
+std::string definitionFileBytes(const FieldTable& table)
 {
     std::string bytes;
-    appendLine(bytes, WString(u"; ") + madeBy);
-    for (const FieldRow& row : rows)
-        appendLine(bytes, composeLine(row));
-    return bytes;
+    for (std::size_t i = 0;; ++i) {
+        for (const WString& line : table.linesBefore(i))
+            appendLine(bytes, line);
+        if (i == table.size())
+            return bytes;
+        appendLine(bytes, composeLine(table.rows()[i]));
+    }
 }
 
 } // namespace fielddef::tool
