@@ -42,4 +42,12 @@ int keywordPosition(const WString& keyword)
     return -1;
 }
 
+const char16_t* keywordFor(FieldType type)
+{
+    for (const char16_t* const* keyword = fieldKeywords(); *keyword; ++keyword)
+        if (keywordToFieldType(*keyword) == type)
+            return *keyword;
+    return nullptr;
+}
+
 } // namespace fielddef::tool

@@ -31,4 +31,8 @@ struct FieldRow {
 // prefix would take "date" for "datetime"); -1 when it is none of them.
 [[nodiscard]] int keywordPosition(const WString& keyword);
 
+// The first keyword, in the order the reader tries them, that reads as
+// `type`; null for a code no keyword gives.
+[[nodiscard]] const char16_t* keywordFor(FieldType type);
+
 } // namespace fielddef::tool
