@@ -14,19 +14,31 @@ constexpr LanguageId sublanguageOf(LanguageId language) { return language >> 10;
 
 constexpr LanguageId chinese = 0x04;
 
-// Taiwan, Hong Kong and Macao write Traditional characters; the PRC and
-// Singapore Simplified ones.
-constexpr bool writesTraditional(LanguageId language)
+enum class Script { Simplified, Traditional, Unknown };
+
+// Taiwan, Hong Kong and Macao write Traditional characters, the PRC and
+// Singapore Simplified ones; the two neutral ids name their script
+// (0x0004 Simplified, 0x7C04 Traditional). Any other Chinese id names no
+// script, and so gets no Chinese table at all.
+constexpr Script scriptOf(LanguageId language)
 {
-    const LanguageId sub = sublanguageOf(language);
-    return sub == 0x01 || sub == 0x03 || sub == 0x05;
+    switch (sublanguageOf(language)) {
+    case 0x00:
+    case 0x02:
+    case 0x04: return Script::Simplified;
+    case 0x01:
+    case 0x03:
+    case 0x05:
+    case 0x1F: return Script::Traditional;
+    default: return Script::Unknown;
+    }
 }
 
 constexpr bool sameLanguage(LanguageId a, LanguageId b)
 {
     if (primaryOf(a) != primaryOf(b))
         return false;
-    return primaryOf(a) != chinese || writesTraditional(a) == writesTraditional(b);
+    return primaryOf(a) != chinese || (scriptOf(a) == scriptOf(b) && scriptOf(a) != Script::Unknown);
 }
 
 } // namespace

@@ -12,7 +12,8 @@ namespace {
 
 constexpr LanguageId german = 0x0407, french = 0x040C, canadianFrench = 0x0C0C, austrianGerman = 0x0C07,
                      spanish = 0x0C0A, japanese = 0x0411, chinesePrc = 0x0804, chineseSingapore = 0x1004,
-                     chineseTaiwan = 0x0404, chineseHongKong = 0x0C04;
+                     chineseTaiwan = 0x0404, chineseHongKong = 0x0C04, chineseMacao = 0x1404,
+                     chineseSimplified = 0x0004, chineseTraditional = 0x7C04, chineseOfNoScript = 0x1804;
 
 } // namespace
 
@@ -51,6 +52,12 @@ TEST(ToolLanguage, ChineseIsNeverShownInTheOtherScript)
         {"Hong Kong writes Traditional", {englishUnitedStates, chinesePrc, chineseTaiwan}, chineseHongKong,
          chineseTaiwan},
         {"Singapore writes Simplified", {englishUnitedStates, chineseTaiwan, chinesePrc}, chineseSingapore, chinesePrc},
+        {"Macao writes Traditional", {englishUnitedStates, chinesePrc, chineseTaiwan}, chineseMacao, chineseTaiwan},
+        {"the neutral Simplified", {englishUnitedStates, chineseTaiwan, chinesePrc}, chineseSimplified, chinesePrc},
+        {"the neutral Traditional", {englishUnitedStates, chinesePrc, chineseTaiwan}, chineseTraditional,
+         chineseTaiwan},
+        {"an id that names no script", {englishUnitedStates, chinesePrc, chineseTaiwan}, chineseOfNoScript,
+         englishUnitedStates},
         {"no table in the script", {englishUnitedStates, chinesePrc}, chineseTaiwan, englishUnitedStates},
     };
     for (const Case& c : cases)
