@@ -24,9 +24,6 @@ struct Released {
 // The window's pixels, top row first, 32 bits BGRA.
 std::vector<BYTE> capture(HWND window, int& width, int& height)
 {
-    // Painted now, frame and children, rather than whenever the dialog's
-    // thread gets round to it.
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT frame{};
     GetWindowRect(window, &frame);
     width = frame.right - frame.left;
@@ -86,8 +83,22 @@ bool saveScreenshot(HWND window, const std::wstring& pngPath)
 {
     // The robot's thread may not have COM yet; an apartment of its own is enough.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    // Painted now, frame and children, rather than whenever the dialog's
+    // thread gets round to it. That thread paints, and the display shows it
+    // a moment later: a capture can catch controls erased but not yet
+    // drawn. The picture is the first that two captures in a row agree on.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    constexpr int captures = 20;
+    constexpr DWORD betweenCapturesMs = 50;
     int width = 0, height = 0;
-    const std::vector<BYTE> pixels = capture(window, width, height);
+    std::vector<BYTE> pixels = capture(window, width, height);
+    for (int i = 1; i < captures; ++i) {
+        Sleep(betweenCapturesMs);
+        std::vector<BYTE> again = capture(window, width, height);
+        if (again == pixels)
+            break;
+        pixels = std::move(again);
+    }
     const bool saved = !pixels.empty() && writePng(pixels, width, height, pngPath);
     if (SUCCEEDED(com))
         CoUninitialize();

@@ -681,6 +681,14 @@ struct TitleCase {
     const ToolLanguageTexts& texts;
 };
 
+// The picture's path for a language: definition-tool-<language>.png beside the README's.
+std::wstring screenshotOf(const std::string& language)
+{
+    std::string picture = FIELDDEF_SCREENSHOT;
+    picture.replace(picture.size() - 4, 4, "-" + language + ".png");
+    return wideOf(programPath(picture));
+}
+
 // The dialog's words, and a picture of it beside the README's.
 void expectTexts(const DialogRobot& robot, const ToolLanguageTexts& texts)
 {
@@ -695,12 +703,12 @@ void expectTexts(const DialogRobot& robot, const ToolLanguageTexts& texts)
     ASSERT_TRUE(waitUntil([&] { return !IsWindow(files); }));
     robot.press(IDC_ADD);
     EXPECT_TRUE(waitUntil([&] { return robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT) == texts.emptyName; }));
-    const std::string picture = std::string(FIELDDEF_SCREENSHOT).replace(std::string(FIELDDEF_SCREENSHOT).size() - 4, 4,
-                                                                         "-" + std::string(texts.language) + ".png");
-    EXPECT_TRUE(saveScreenshot(robot.window(), wideOf(programPath(picture))));
+    EXPECT_TRUE(saveScreenshot(robot.window(), screenshotOf(texts.language)));
 }
 
 class FrenchInterface : public ToolDialog {};
+class JapaneseLocale : public ToolDialog {};
+
 
 } // namespace
 
@@ -727,4 +735,46 @@ TEST_F(FrenchInterface, AnUnknownTitleGivesTheUserInterfaceLanguage)
         SCOPED_TRACE(c.title);
         run([&](DialogRobot& robot) { expectTexts(robot, c.texts); }, c.title);
     }
+}
+
+// Under the Japanese ANSI code page the driver's Japanese title reaches the
+// tool whole, and names and samples in Japanese are text the driver reads.
+TEST_F(JapaneseLocale, ShowsJapaneseAndWritesJapaneseFields)
+{
+    ASSERT_EQ(GetACP(), 932u) << "run with the Japanese locale";
+    const std::u16string title = u"\u30C7\u30FC\u30BF\u30D9\u30FC\u30B9\u5B9A\u7FA9\u30C4\u30FC\u30EB";
+    const std::vector<TypedField> fields = {
+        {L"\u9867\u5BA2\u540D", L"string", L"40", L"\u682A\u5F0F\u4F1A\u793E\u30B5\u30F3\u30D7\u30EB\u5546\u4E8B"},
+        {L"\u91D1\u984D", L"currency", L"", L"12.50"},
+        {L"\u53D7\u6CE8\u65E5", L"date", L"", L"2024-01-31"},
+    };
+    const std::wstring target = scratch(L"\u53D7\u6CE8.ttx");
+    const std::string result = run(
+        [&](DialogRobot& robot) {
+            EXPECT_EQ(robot.title(), std::wstring(title.begin(), title.end()));
+            EXPECT_EQ(robot.text(IDCANCEL), L"\u30AD\u30E3\u30F3\u30BB\u30EB");
+            for (const TypedField& field : fields)
+                addField(robot, field);
+            for (int row = 0; row < 3; ++row)
+                EXPECT_EQ(robot.cell(IDC_FIELDS, row, COLUMN_VERDICT), L"OK") << "row " << row;
+            // The README's picture in Japanese: a string whose length is being typed.
+            addField(robot, {L"\u5099\u8003", L"string", L"", L""});
+            EXPECT_EQ(robot.cell(IDC_FIELDS, 3, COLUMN_VERDICT),
+                      L"string \u578B\u306E\u30D5\u30A3\u30FC\u30EB\u30C9\u306B\u306F\u9577\u3055\u304C"
+                      L"\u5FC5\u8981\u3067\u3059\u3002");
+            robot.setText(IDC_FILE, L"C:\\Reports\\\u53D7\u6CE8.ttx");
+            robot.doubleClick(IDC_FIELDS, 3, COLUMN_LENGTH);
+            ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 3, COLUMN_LENGTH); }));
+            EXPECT_TRUE(saveScreenshot(robot.window(), screenshotOf("Japanese")));
+            robot.key(VK_ESCAPE);
+            ASSERT_TRUE(waitUntil([&] { return !editorOver(robot, 3, COLUMN_LENGTH); }));
+            robot.press(IDC_REMOVE);
+            saveAs(robot, target);
+        },
+        platform::toAnsi(title.c_str(), title.size()).c_str());
+    EXPECT_EQ(result, platform::toAnsi(reinterpret_cast<const char16_t*>(target.c_str()), target.size()));
+    const auto text = [](const std::wstring& wide) { return std::u16string(wide.begin(), wide.end()); };
+    EXPECT_EQ(driverFields(target), (std::vector<ReadField>{{text(fields[0].name), 11, 82, text(fields[0].sample)},
+                                                            {text(fields[1].name), 7, 0, u"12.50"},
+                                                            {text(fields[2].name), 9, 0, u"2024-01-31"}}));
 }

@@ -1,8 +1,11 @@
 // The tool's text tables inside pmddt32.dll, every language of them: each
-// holds exactly the ids of the English table, a text for each, "%1" where
-// the English has it, and the file dialog filters' patterns unchanged.
+// holds exactly the ids of the English table, a text for each, "%1" and the
+// line breaks where the English has them, the file dialog filters' patterns
+// unchanged, and for the dialog's controls an accelerator where the English
+// has one, never the same for two controls, and "..." on the buttons that
+// open a dialog.
 #include "resource_ids.h"
-#include "support/test_data.h"
+#include "support/tool_text_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -10,66 +13,11 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 
+using fielddef::testing::ToolTextTable;
+
 namespace {
-
-using Table = std::map<UINT, std::wstring>;
-
-constexpr UINT stringsPerBlock = 16;
-
-HMODULE toolModule()
-{
-    static const HMODULE module = [] {
-        const std::string path = fielddef::testing::programPath(FIELDDEF_DEFINITION_TOOL_DIR "/pmddt32.dll");
-        return LoadLibraryExW(std::wstring(path.begin(), path.end()).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    }();
-    return module;
-}
-
-BOOL CALLBACK addBlock(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR blocks)
-{
-    reinterpret_cast<std::set<UINT>*>(blocks)->insert(UINT(reinterpret_cast<ULONG_PTR>(name)));
-    return TRUE;
-}
-
-BOOL CALLBACK addLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR languages)
-{
-    reinterpret_cast<std::set<LANGID>*>(languages)->insert(language);
-    return TRUE;
-}
-
-std::set<UINT> blocks()
-{
-    std::set<UINT> found;
-    EnumResourceNamesW(toolModule(), RT_STRING, addBlock, LONG_PTR(&found));
-    return found;
-}
-
-std::set<LANGID> languages()
-{
-    std::set<LANGID> found;
-    for (const UINT block : blocks())
-        EnumResourceLanguagesW(toolModule(), RT_STRING, MAKEINTRESOURCEW(block), addLanguage, LONG_PTR(&found));
-    return found;
-}
-
-// The non-empty entries of the language's table, by id.
-Table tableOf(LANGID language)
-{
-    Table table;
-    for (const UINT block : blocks()) {
-        const HRSRC found = FindResourceExW(toolModule(), RT_STRING, MAKEINTRESOURCEW(block), language);
-        if (!found)
-            continue;
-        const auto* entry = static_cast<const WCHAR*>(LockResource(LoadResource(toolModule(), found)));
-        for (UINT i = 0; i < stringsPerBlock; entry += 1 + *entry, ++i)
-            if (*entry)
-                table[(block - 1) * stringsPerBlock + i] = std::wstring(entry + 1, *entry);
-    }
-    return table;
-}
 
 std::size_t count(const std::wstring& text, const std::wstring& part)
 {
@@ -77,6 +25,11 @@ std::size_t count(const std::wstring& text, const std::wstring& part)
     for (std::size_t at = text.find(part); at != std::wstring::npos; at = text.find(part, at + 1))
         ++found;
     return found;
+}
+
+bool endsWith(const std::wstring& text, const std::wstring& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // The patterns of a "Description|pattern|...|" filter.
@@ -92,35 +45,52 @@ std::wstring patternsOf(const std::wstring& filter)
     return patterns;
 }
 
+// The letter after the "&" of a control's text, as Windows matches it
+// (case-insensitively); 0 for none.
+wchar_t acceleratorOf(const std::wstring& text)
+{
+    const std::size_t at = text.find(L'&');
+    if (at == std::wstring::npos || at + 1 >= text.size())
+        return 0;
+    return wchar_t(reinterpret_cast<ULONG_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(ULONG_PTR(text[at + 1])))));
+}
+
+bool isControlText(UINT id) { return id >= IDS_CONTROL_BASE; }
+
 } // namespace
 
 TEST(ToolTextTables, EveryLanguageHoldsEveryTextOfTheEnglishTable)
 {
-    ASSERT_NE(toolModule(), nullptr) << "pmddt32.dll not found";
-    const std::set<LANGID> found = languages();
-    for (const LANGID expected : {0x0409, 0x0407, 0x040C})
-        EXPECT_EQ(found.count(expected), 1u) << std::hex << expected;
-    const Table english = tableOf(0x0409);
+    const fielddef::testing::ToolTextTables tables(FIELDDEF_DEFINITION_TOOL_DIR);
+    ASSERT_TRUE(tables.loaded()) << "pmddt32.dll not found";
+    const ToolTextTable english = tables.table(0x0409);
     ASSERT_GT(english.count(IDS_DEFAULT_TITLE), 0u);
-    for (const LANGID language : found) {
-        const Table table = tableOf(language);
+    for (const LANGID language : tables.languages()) {
+        SCOPED_TRACE(::testing::Message() << "language " << std::hex << language);
+        const ToolTextTable table = tables.table(language);
+        std::map<wchar_t, UINT> accelerators;
         for (const auto& [id, text] : english) {
             const auto translated = table.find(id);
-            ASSERT_NE(translated, table.end()) << "language " << std::hex << language << std::dec << " lacks id " << id;
-            EXPECT_FALSE(std::all_of(translated->second.begin(), translated->second.end(), iswspace))
-                << "language " << std::hex << language << std::dec << " id " << id;
-            EXPECT_EQ(count(translated->second, L"%1"), count(text, L"%1"))
-                << "language " << std::hex << language << std::dec << " id " << id;
-            EXPECT_EQ(count(translated->second, L"%"), count(text, L"%"))
-                << "language " << std::hex << language << std::dec << " id " << id;
+            ASSERT_NE(translated, table.end()) << "lacks id " << id;
+            const std::wstring& own = translated->second;
+            EXPECT_FALSE(std::all_of(own.begin(), own.end(), iswspace)) << "id " << id;
+            for (const wchar_t* part : {L"%1", L"%", L"\n"})
+                EXPECT_EQ(count(own, part), count(text, part)) << "id " << id;
+            if (!isControlText(id))
+                continue;
+            EXPECT_EQ(endsWith(own, L"..."), endsWith(text, L"...")) << "id " << id << ": the ellipsis";
+            EXPECT_EQ(count(own, L"&"), count(text, L"&")) << "id " << id << ": the accelerator";
+            if (const wchar_t letter = acceleratorOf(own)) {
+                const auto [first, fresh] = accelerators.try_emplace(letter, id);
+                EXPECT_TRUE(fresh) << "ids " << first->second << " and " << id << " share an accelerator";
+            }
         }
         for (const auto& entry : table)
-            EXPECT_EQ(english.count(entry.first), 1u)
-                << "language " << std::hex << language << std::dec << " id " << entry.first << " is not English";
+            EXPECT_EQ(english.count(entry.first), 1u) << "id " << entry.first << " is not English";
         for (const UINT filter : {IDS_DEFINITION_FILTER, IDS_CSV_FILTER}) {
-            EXPECT_EQ(patternsOf(table.at(filter)), patternsOf(english.at(filter))) << std::hex << language;
-            EXPECT_EQ(count(table.at(filter), L"|"), count(english.at(filter), L"|")) << std::hex << language;
+            EXPECT_EQ(patternsOf(table.at(filter)), patternsOf(english.at(filter)));
+            EXPECT_EQ(count(table.at(filter), L"|"), count(english.at(filter), L"|"));
         }
-        EXPECT_EQ(table.at(IDS_DEFINITION_EXTENSION), L"ttx") << std::hex << language;
+        EXPECT_EQ(table.at(IDS_DEFINITION_EXTENSION), L"ttx");
     }
 }

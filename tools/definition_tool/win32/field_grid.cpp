@@ -20,7 +20,7 @@ struct Column {
     int width; // dialog units
 };
 constexpr Column columns[] = {
-    {COLUMN_NAME, 70}, {COLUMN_TYPE, 46}, {COLUMN_LENGTH, 40}, {COLUMN_SAMPLE, 80}, {COLUMN_VERDICT, 88}};
+    {COLUMN_NAME, 62}, {COLUMN_TYPE, 46}, {COLUMN_LENGTH, 48}, {COLUMN_SAMPLE, 80}, {COLUMN_VERDICT, 88}};
 
 void setCell(HWND list, std::size_t row, int column, const WString& text)
 {
