@@ -191,6 +191,9 @@ const std::map<LANGID, OwnCharacters> ownCharacters = {
 
 std::wstring wideOf(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 
+// The verdict of a row without a name, the fifth fault of a row.
+constexpr UINT emptyNameVerdict = IDS_VERDICT_BASE + 4;
+
 } // namespace
 
 // The driver passes the tool its title in the host's language, and the tool
@@ -234,7 +237,7 @@ TEST_F(CreateFileButton, EveryHostLanguageGetsTheToolInItsOwnLanguage)
                 }
                 robot.press(IDC_ADD);
                 EXPECT_TRUE(waitUntil([&] {
-                    return robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT) == texts.at(IDS_VERDICT_BASE + 4);
+                    return robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT) == texts.at(emptyNameVerdict);
                 })) << "the verdict of a row without a name";
                 const std::string picture = "definition-tool-" + std::string(language.code.begin(), language.code.end()) +
                                             "-" + std::to_string(GetACP()) + ".png";
