@@ -16,12 +16,13 @@
 #include "platform/text.h"
 #include "resource_ids.h"
 #include "result_path.h"
-#include "row_verdict.h"
+#include "row_findings.h"
 #include "tool_texts.h"
 
 #include <commctrl.h>
 
 #include <optional>
+#include <vector>
 
 namespace fielddef::tool {
 namespace {
@@ -183,8 +184,17 @@ private:
 
     void showRowCells(std::size_t index)
     {
-        const FieldRow& row = table_.row(index);
-        grid_.showRow(index, row, texts_.verdict(judgeRow(row)));
+        grid_.showRow(index, table_.row(index), verdictTexts_[index]);
+    }
+
+    // Judges every row again: an edit of one row can change what the
+    // checker says of another (two fields of one name).
+    void judgeRows()
+    {
+        verdicts_ = rowFindings(table_);
+        verdictTexts_.resize(verdicts_.size());
+        for (std::size_t i = 0; i < verdicts_.size(); ++i)
+            verdictTexts_[i] = texts_.verdict(verdicts_[i]);
     }
 
     // Rebuilds the grid and selects `selected` (noRow for none).
@@ -192,6 +202,7 @@ private:
     {
         endEdit();
         filling_ = true;
+        judgeRows();
         grid_.resize(table_.size());
         for (std::size_t i = 0; i < table_.size(); ++i)
             showRowCells(i);
@@ -214,13 +225,19 @@ private:
     void verdictChanged()
     {
         const std::size_t selected = grid_.selectedRow();
-        const WString verdict = selected == noRow ? WString() : texts_.verdict(judgeRow(table_.row(selected)));
+        const WString verdict =
+            selected < verdicts_.size() ? texts_.verdictInFull(verdicts_[selected]) : WString(); // noRow: none
         SetDlgItemTextW(window_, IDC_ROW_VERDICT, wide(verdict));
         EnableWindow(item(IDOK), table_.savable());
     }
 
     void rowEdited(std::size_t index)
     {
+        const std::vector<WString> shown = verdictTexts_;
+        judgeRows();
+        for (std::size_t i = 0; i < verdictTexts_.size(); ++i)
+            if (i != index && verdictTexts_[i].View() != shown[i].View())
+                grid_.showVerdict(i, verdictTexts_[i]);
         showRowCells(index);
         verdictChanged();
     }
@@ -553,6 +570,8 @@ private:
     FieldTable table_;
     FieldTable saved_; // as the file last read or written holds it
     FieldGrid grid_;
+    std::vector<RowFindings> verdicts_; // of every row, in the table's order
+    std::vector<WString> verdictTexts_; // as the grid shows them
     std::optional<Editing> editing_;
     WString refused_;
     bool filling_ = false; // the dialog itself is changing controls: no edits to take
