@@ -21,7 +21,14 @@ struct RowFindings {
     std::vector<checker::Finding> warnings;
 };
 
-// The findings of every row of the table, in its order.
-[[nodiscard]] std::vector<RowFindings> rowFindings(const FieldTable& table);
+struct TableFindings {
+    std::vector<RowFindings> rows; // in the table's order
+    // The checker's warnings on the kept comment and blank lines, which the
+    // grid does not show (text that reads as UTF-8, say, in a comment of a
+    // file Open read).
+    std::vector<checker::Finding> otherLines;
+};
+
+[[nodiscard]] TableFindings tableFindings(const FieldTable& table);
 
 } // namespace fielddef::tool

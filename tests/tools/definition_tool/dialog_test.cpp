@@ -34,6 +34,14 @@ using OpenFormFunction = int(WINAPI*)(const char*, char*);
 
 std::wstring wideOf(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
+std::wstring fromUtf8(const std::string& text)
+{
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(std::size_t(
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), int(wide.size()))));
+    return wide;
+}
+
 std::string fileBytes(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
@@ -304,7 +312,7 @@ std::map<std::size_t, std::wstring> checkerVerdicts(const std::wstring& path)
         if (finding.starts_with("note: "))
             continue;
         std::wstring& verdict = verdicts[number];
-        verdict += (verdict.empty() ? L"" : L" ") + wideOf(finding);
+        verdict += (verdict.empty() ? L"" : L" ") + fromUtf8(finding);
     }
     return verdicts;
 }
@@ -371,6 +379,30 @@ TEST_F(ToolDialog, WarningRowsShowTheCheckersFindingsAndAllowOk)
         if (shown[row] != L"OK")
             grid[row + 2] = shown[row];
     EXPECT_EQ(checkerVerdicts(target), grid) << "fielddef-check finds what the grid showed";
+}
+
+TEST_F(ToolDialog, WarningsOnLinesTheGridDoesNotShowStandUnderIt)
+{
+    const std::wstring path = scratch(L"notepad.ttx");
+    // Notepad's UTF-8, in a comment line the grid keeps but does not show.
+    std::ofstream(std::filesystem::path(path), std::ios::binary) << "; Kunden f\xC3\xBCr Bestellungen\r\n"
+                                                                    "Active\tbool\t1\r\n";
+    std::wstring under;
+    const std::string result = run([&](DialogRobot& robot) {
+        robot.press(IDC_OPEN);
+        chooseInFileDialog(robot.waitForOwnedWindow(), path);
+        ASSERT_EQ(robot.rowCount(IDC_FIELDS), 1);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT), L"OK");
+        EXPECT_TRUE(robot.enabled(IDOK));
+        under = robot.text(IDC_ROW_VERDICT);
+        robot.press(IDOK);
+    });
+    EXPECT_EQ(wideOf(result), path);
+    const std::map<std::size_t, std::wstring> checker = checkerVerdicts(path);
+    ASSERT_EQ(checker.size(), 1u);
+    EXPECT_EQ(checker.begin()->first, 1u) << "on the comment line";
+    EXPECT_TRUE(under.starts_with(L"OK\n" + checker.begin()->second + L"\nhint: "))
+        << "under the grid: " << std::string(under.begin(), under.end());
 }
 
 TEST_F(ToolDialog, EveryKeywordRoundTripsThroughTheTypeBox)

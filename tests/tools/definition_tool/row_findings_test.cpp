@@ -1,5 +1,6 @@
 // The grid's warnings are fielddef-check's: the tool's findings for the
-// rows equal the checker's for the file the tool writes from them.
+// rows, and for the comment lines it keeps, equal the checker's for the
+// file the tool writes from them.
 #include "definition_text.h"
 #include "file_check.h"
 #include "made_by.h"
@@ -35,6 +36,10 @@ struct Case {
     const char* label;
     bool madeBy; // the comment line of a new file first, as the tool writes one
     std::vector<Row> rows;
+    // Comment lines kept from a file Open read, after the rows, and the ids
+    // of the warnings the checker gives them.
+    std::vector<const char16_t*> keptLines{};
+    std::vector<std::string> keptIds{};
 };
 
 FieldRow row(const char16_t* name, const char16_t* keyword, const char16_t* length, const std::u16string& sample,
@@ -74,6 +79,12 @@ std::vector<Case> cases()
         {"the first line a field whose name begins as a UTF-16 byte-order mark",
          false,
          {{row(u"\u00FF\u00FEName", u"string", u"20", u"Smith"), {"utf16-text"}}}},
+        {"comment lines of a file saved as UTF-8, some with a CR alone",
+         false,
+         {{row(u"\u00EF\u00BB\u00BFCustomer", u"string", u"40", u"Chevalier"), {"utf8-byte-order-mark"}},
+          {row(u"Active", u"bool", u"", u"Ja"), {"sample-not-truth-value"}}},
+         {u"; f\u00C3\u00BCr Bestellungen", u"; first\rsecond"},
+         {"utf8-text", "cr-line-ends"}},
     };
 }
 
@@ -82,28 +93,37 @@ FieldTable tableOf(const Case& c)
     FieldTable table = c.madeBy ? FieldTable::forNewFile(WString(toolMadeBy)) : FieldTable();
     for (const Row& r : c.rows)
         table.add(r.row);
+    for (const char16_t* line : c.keptLines)
+        table.keepLine(WString(line));
     return table;
 }
 
 } // namespace
 
-TEST(RowFindings, AreTheCheckersFindingsForTheFileTheToolWrites)
+TEST(TableFindings, AreTheCheckersFindingsForTheFileTheToolWrites)
 {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.label);
         const FieldTable table = tableOf(c);
         ASSERT_TRUE(table.savable());
-        const std::vector<RowFindings> rows = rowFindings(table);
+        const TableFindings found = tableFindings(table);
         const std::vector<std::size_t> lines = definitionFileLines(table).rowLines;
         std::vector<ShownFinding> tool;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t i = 0; i < found.rows.size(); ++i) {
             std::vector<std::string> ids;
-            for (const checker::Finding& finding : rows[i].warnings) {
+            for (const checker::Finding& finding : found.rows[i].warnings) {
                 ids.push_back(finding.id());
                 tool.push_back(shown(finding, lines[i]));
             }
             EXPECT_EQ(ids, c.rows[i].ids) << "row " << i;
         }
+        std::vector<std::string> keptIds;
+        for (const checker::Finding& finding : found.otherLines) {
+            keptIds.push_back(finding.id());
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), finding.line), 0) << finding.id() << " on a row's line";
+            tool.push_back(shown(finding, finding.line));
+        }
+        EXPECT_EQ(keptIds, c.keptIds) << "on the lines the grid does not show";
 
         fielddef::testing::ScratchDirectory scratch;
         const checker::FileCheck check = checker::checkFile(scratch.write(u"written.ttx", definitionFileBytes(table)));
@@ -120,12 +140,12 @@ TEST(RowFindings, AreTheCheckersFindingsForTheFileTheToolWrites)
     }
 }
 
-TEST(RowFindings, ARowTheDriverWouldChangeShowsItsFaultAlone)
+TEST(TableFindings, ARowTheDriverWouldChangeShowsItsFaultAlone)
 {
     FieldTable table;
     table.add(row(u"Note", u"string", u"5", u"semi;colon")); // cut at the ";", and longer than 5
     table.add(row(u"Active", u"bool", u"", u"Ja"));
-    const std::vector<RowFindings> rows = rowFindings(table);
+    const std::vector<RowFindings> rows = tableFindings(table).rows;
     EXPECT_EQ(int(rows[0].fault), int(RowFault::CommentInSample));
     EXPECT_TRUE(rows[0].warnings.empty()) << "an error row shows its error alone";
     EXPECT_EQ(int(rows[1].fault), int(RowFault::None));

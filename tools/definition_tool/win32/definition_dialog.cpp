@@ -191,10 +191,10 @@ private:
     // checker says of another (two fields of one name).
     void judgeRows()
     {
-        verdicts_ = rowFindings(table_);
-        verdictTexts_.resize(verdicts_.size());
-        for (std::size_t i = 0; i < verdicts_.size(); ++i)
-            verdictTexts_[i] = texts_.verdict(verdicts_[i]);
+        findings_ = tableFindings(table_);
+        verdictTexts_.resize(findings_.rows.size());
+        for (std::size_t i = 0; i < findings_.rows.size(); ++i)
+            verdictTexts_[i] = texts_.verdict(findings_.rows[i]);
     }
 
     // Rebuilds the grid and selects `selected` (noRow for none).
@@ -222,11 +222,18 @@ private:
         verdictChanged();
     }
 
+    // Under the grid: the selected row's verdict in full, and what the
+    // checker says of the lines the grid does not show.
     void verdictChanged()
     {
         const std::size_t selected = grid_.selectedRow();
-        const WString verdict =
-            selected < verdicts_.size() ? texts_.verdictInFull(verdicts_[selected]) : WString(); // noRow: none
+        WString verdict = selected < findings_.rows.size() ? texts_.verdictInFull(findings_.rows[selected])
+                                                           : WString(); // noRow: none
+        if (!findings_.otherLines.empty()) {
+            if (!verdict.IsEmpty())
+                verdict.PushBack(u'\n');
+            verdict.Append(texts_.warningsInFull(findings_.otherLines));
+        }
         SetDlgItemTextW(window_, IDC_ROW_VERDICT, wide(verdict));
         EnableWindow(item(IDOK), table_.savable());
     }
@@ -570,7 +577,7 @@ private:
     FieldTable table_;
     FieldTable saved_; // as the file last read or written holds it
     FieldGrid grid_;
-    std::vector<RowFindings> verdicts_; // of every row, in the table's order
+    TableFindings findings_;
     std::vector<WString> verdictTexts_; // as the grid shows them
     std::optional<Editing> editing_;
     WString refused_;

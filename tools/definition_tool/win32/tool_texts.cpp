@@ -99,10 +99,13 @@ WString ToolTexts::verdict(const RowFindings& row) const
 
 WString ToolTexts::verdictInFull(const RowFindings& row) const
 {
-    if (row.fault != RowFault::None || row.warnings.empty())
-        return verdict(row);
+    return row.fault != RowFault::None || row.warnings.empty() ? verdict(row) : warningsInFull(row.warnings);
+}
+
+WString ToolTexts::warningsInFull(const std::vector<checker::Finding>& warnings) const
+{
     WString shown;
-    for (const checker::Finding& finding : row.warnings) {
+    for (const checker::Finding& finding : warnings) {
         if (!shown.IsEmpty())
             shown.PushBack(u'\n');
         shown.Append(warning(finding));

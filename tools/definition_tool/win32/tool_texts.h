@@ -34,6 +34,8 @@ public:
     // The same in full, as the selected row's verdict under the grid: each
     // warning on a line of its own, its hint on the next.
     [[nodiscard]] WString verdictInFull(const RowFindings& row) const;
+    // Warnings in full in that way.
+    [[nodiscard]] WString warningsInFull(const std::vector<checker::Finding>& warnings) const;
     // What Open says of the lines of `path` that the reader drops: each by
     // its number and why, the first few of many.
     [[nodiscard]] WString droppedLines(const WString& path, const std::vector<DroppedLine>& lines) const;
