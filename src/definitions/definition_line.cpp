@@ -73,6 +73,8 @@ LineVerdict checkDefinitionLine(std::u16string_view line)
     verdict.line = line;
     const std::size_t commentAt = line.find(commentStart);
     verdict.content = trimBlanks(line.substr(0, commentAt));
+    if (commentAt != std::u16string_view::npos)
+        verdict.comment = line.substr(commentAt);
     if (verdict.content.empty()) {
         verdict.kind = commentAt != std::u16string_view::npos ? LineKind::Comment : LineKind::Blank;
         return verdict;

@@ -4,9 +4,9 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -16,7 +16,7 @@ namespace {
 
 // What is kept of one line; the rest of a longer line is skipped, so one
 // overlong line costs only its own tail, never the lines after it.
-using LineBuffer = std::array<char, maxDefinitionLineBytes + 1>; // room for the terminator
+using LineBuffer = std::array<char, maxDefinitionLineBytes>;
 // An ANSI byte gives at most one UTF-16 unit.
 using LineText = std::array<char16_t, maxDefinitionLineBytes>;
 
@@ -37,15 +37,13 @@ struct LineRead {
     std::size_t kept;
 };
 
-// Fills `line` with the next line's bytes, its line feed dropped, and ends
-// them with a NUL.
+// Fills `line` with the next line's bytes, its line feed dropped.
 LineRead readLine(platform::NarrowTextStream& stream, LineBuffer& line)
 {
     LineRead read{false, 0, 0};
     for (;;) {
         const std::string_view bytes = stream.available();
         if (bytes.empty()) {
-            line[read.kept] = '\0';
             read.ended = true;
             return read;
         }
@@ -55,20 +53,53 @@ LineRead readLine(platform::NarrowTextStream& stream, LineBuffer& line)
         read.kept += part.copy(line.data() + read.kept, maxDefinitionLineBytes - read.kept);
         if (feed != std::string_view::npos) {
             stream.take(feed + 1);
-            line[read.kept] = '\0';
             return read;
         }
         stream.take(bytes.size());
     }
 }
 
-// The line's text up to its first NUL byte, from the ANSI code page; valid
-// until `text` is filled again.
-std::u16string_view lineText(const LineBuffer& line, std::size_t textBytes, LineText& text)
-{
-    const std::size_t units = platform::fromAnsi(line.data(), textBytes, text.data(), text.size());
-    return std::u16string_view(text.data(), units);
-}
+// What the reader does with a line once its bytes are apart, wherever they
+// came from: the text up to its first NUL byte, from the ANSI code page,
+// judged; the observer told; a field appended. What a read appended is
+// taken back when it fails, so that a file that breaks off unread, or
+// memory running out, adds nothing.
+class LineJudge {
+public:
+    LineJudge(std::vector<FieldDef>& fields, std::vector<WString>& samples, DefinitionLineObserver& observer)
+        : fields_(fields), samples_(samples), observer_(observer), before_(fields.size())
+    {
+    }
+
+    // `kept` is the first maxDefinitionLineBytes bytes of the line at most,
+    // `discarded` the count of those after them.
+    void judge(std::size_t number, std::string_view kept, std::size_t discarded)
+    {
+        const std::size_t textBytes = std::min(kept.find('\0'), kept.size());
+        const std::size_t units = platform::fromAnsi(kept.data(), textBytes, text_.data(), text_.size());
+        LineVerdict verdict = checkDefinitionLine(std::u16string_view(text_.data(), units));
+        observer_.lineRead(LineReport{number, verdict, discarded, textBytes < kept.size(), kept});
+        if (verdict.kind == LineKind::Field) {
+            fields_.push_back(std::move(verdict.accepted.field));
+            samples_.push_back(std::move(verdict.accepted.sample));
+        }
+    }
+
+    [[nodiscard]] bool anyField() const noexcept { return fields_.size() > before_; }
+
+    void takeBack()
+    {
+        fields_.erase(fields_.begin() + std::ptrdiff_t(before_), fields_.end());
+        samples_.erase(samples_.begin() + std::ptrdiff_t(before_), samples_.end());
+    }
+
+private:
+    std::vector<FieldDef>& fields_;
+    std::vector<WString>& samples_;
+    DefinitionLineObserver& observer_;
+    std::size_t before_;
+    LineText text_;
+};
 
 } // namespace
 
@@ -91,33 +122,19 @@ DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut, Definitio
 DbStatus DefinitionSession::readDefinitionStream(platform::NarrowTextStream& stream, ErrorInfoPtr& errorOut,
                                                  DefinitionLineObserver& observer)
 {
-    // What this read appended is taken back when it fails, so that a file
-    // that breaks off unread, or memory running out, adds nothing.
-    const std::size_t before = fieldDefs_.size();
-    const auto takeBack = [&] {
-        fieldDefs_.erase(fieldDefs_.begin() + std::ptrdiff_t(before), fieldDefs_.end());
-        sampleValues_.erase(sampleValues_.begin() + std::ptrdiff_t(before), sampleValues_.end());
-    };
+    LineJudge judge(fieldDefs_, sampleValues_, observer);
     LineBuffer line;
-    LineText text;
     try {
         for (std::size_t number = 1;; ++number) {
             const LineRead read = readLine(stream, line);
             if (read.ended && read.bytes == 0)
                 break; // the end came right after a line feed: no further line
-            const std::size_t textBytes = std::strlen(line.data());
-            LineVerdict verdict = checkDefinitionLine(lineText(line, textBytes, text));
-            observer.lineRead(LineReport{number, verdict, read.bytes - read.kept, textBytes < read.kept,
-                                         std::string_view(line.data(), read.kept)});
-            if (verdict.kind == LineKind::Field) {
-                fieldDefs_.push_back(std::move(verdict.accepted.field));
-                sampleValues_.push_back(std::move(verdict.accepted.sample));
-            }
+            judge.judge(number, std::string_view(line.data(), read.kept), read.bytes - read.kept);
             if (read.ended)
                 break;
         }
     } catch (const std::bad_alloc&) {
-        takeBack();
+        judge.takeBack();
         throw;
     }
     // A file that stops on a read error is not the file the user wrote: its
@@ -125,11 +142,33 @@ DbStatus DefinitionSession::readDefinitionStream(platform::NarrowTextStream& str
     const bool readFailed = stream.failed();
     stream.close();
     if (readFailed) {
-        takeBack();
+        judge.takeBack();
         errorOut = makeError(MessageId::CannotOpenFile);
         return DbStatusErrorInfo;
     }
-    if (fieldDefs_.size() == before) {
+    return finishRead(judge.anyField(), errorOut);
+}
+
+DbStatus DefinitionSession::readDefinitionLines(std::span<const std::string> lines, ErrorInfoPtr& errorOut,
+                                                DefinitionLineObserver& observer)
+{
+    LineJudge judge(fieldDefs_, sampleValues_, observer);
+    try {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string_view line = lines[i];
+            const std::string_view kept = line.substr(0, maxDefinitionLineBytes);
+            judge.judge(i + 1, kept, line.size() - kept.size());
+        }
+    } catch (const std::bad_alloc&) {
+        judge.takeBack();
+        throw;
+    }
+    return finishRead(judge.anyField(), errorOut);
+}
+
+DbStatus DefinitionSession::finishRead(bool anyField, ErrorInfoPtr& errorOut) const
+{
+    if (!anyField) {
         errorOut = makeError(MessageId::NotADefinitionFile);
         return DbStatusErrorInfo;
     }

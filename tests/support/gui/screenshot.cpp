@@ -21,8 +21,8 @@ struct Released {
     T* operator->() const { return p; }
 };
 
-// The window's pixels, top row first, 32 bits BGRA.
-std::vector<BYTE> capture(HWND window, int& width, int& height)
+// The window's pixels as the screen shows them now, top row first, 32 bits BGRA.
+std::vector<BYTE> grab(HWND window, int& width, int& height)
 {
     RECT frame{};
     GetWindowRect(window, &frame);
@@ -54,6 +54,26 @@ std::vector<BYTE> capture(HWND window, int& width, int& height)
     }
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// The window painted anew, frame and children. The dialog's thread paints
+// it when it gets round to it, not while RedrawWindow waits (a busy
+// machine showed a button without its caption), so the picture is taken
+// once the screen has shown it unchanged for a few polls, fewer than a
+// caret's blink lasts.
+std::vector<BYTE> capture(HWND window, int& width, int& height)
+{
+    constexpr int settledPolls = 5;
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    std::vector<BYTE> pixels = grab(window, width, height);
+    int unchanged = 0;
+    (void)waitUntil([&] {
+        std::vector<BYTE> now = grab(window, width, height);
+        unchanged = now == pixels ? unchanged + 1 : 0;
+        pixels = std::move(now);
+        return unchanged == settledPolls;
+    });
     return pixels;
 }
 

@@ -6,14 +6,17 @@
 #include "resource_ids.h"
 #include "support/gui/definition_tool_steps.h"
 #include "support/gui/dialog_robot.h"
+#include "support/program_run.h"
 #include "support/test_data.h"
 
 #include <dlgs.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +33,14 @@ constexpr const char* title = "Database Definition Tool";
 using OpenFormFunction = int(WINAPI*)(const char*, char*);
 
 std::wstring wideOf(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+std::wstring fromUtf8(const std::string& text)
+{
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(std::size_t(
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), int(wide.size()))));
+    return wide;
+}
 
 std::string fileBytes(const std::filesystem::path& path)
 {
@@ -261,20 +272,137 @@ TEST_F(ToolDialog, ARowTheDriverWouldDropShowsWhyAndKeepsOkDisabled)
         EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT), L"OK");
         EXPECT_TRUE(robot.enabled(IDOK));
 
-        // The picture of the README: three fields, and one the driver would
-        // drop whose length is being typed in its cell.
+        // Three fields, and one the driver would drop whose length is being
+        // typed in its cell.
         robot.selectRow(IDC_FIELDS, 0);
         robot.press(IDC_REMOVE);
         for (const TypedField& field : threeFields())
             addField(robot, field);
         addField(robot, {L"Note", L"string", L"", L""});
-        robot.setText(IDC_FILE, L"C:\\Reports\\orders.ttx");
         EXPECT_FALSE(robot.enabled(IDOK));
         robot.doubleClick(IDC_FIELDS, 3, COLUMN_LENGTH);
         ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 3, COLUMN_LENGTH); }));
-        EXPECT_TRUE(saveScreenshot(robot.window(), wideOf(programPath(FIELDDEF_SCREENSHOT))));
         robot.press(IDCANCEL);
     });
+}
+
+namespace {
+
+// What fielddef-check prints of the file, as the grid shows it: for each
+// line, its findings as "warning: ... [rule-id]", one after another (the
+// hints, printed as notes, are left out).
+std::map<std::size_t, std::wstring> checkerVerdicts(const std::wstring& path)
+{
+    const ProgramRun check =
+        runProgram(quoted(wideOf(programPath(FIELDDEF_CHECKER))) + L" --format gcc " + quoted(path));
+    EXPECT_EQ(check.exitCode, 1u) << "accepted, with warnings";
+    std::map<std::size_t, std::wstring> verdicts;
+    std::istringstream lines(check.output);
+    const std::string prefix(path.begin(), path.end());
+    for (std::string line; std::getline(lines, line);) {
+        unsigned number = 0;
+        unsigned column = 0;
+        int end = 0;
+        if (!line.starts_with(prefix + ":") ||
+            std::sscanf(line.c_str() + prefix.size(), ":%u:%u: %n", &number, &column, &end) != 2) {
+            ADD_FAILURE() << "not a finding on a line: " << line;
+            continue;
+        }
+        const std::string finding = line.substr(prefix.size() + std::size_t(end));
+        if (finding.starts_with("note: "))
+            continue;
+        std::wstring& verdict = verdicts[number];
+        verdict += (verdict.empty() ? L"" : L" ") + fromUtf8(finding);
+    }
+    return verdicts;
+}
+
+} // namespace
+
+TEST_F(ToolDialog, WarningRowsShowTheCheckersFindingsAndAllowOk)
+{
+    const struct {
+        TypedField field;
+        std::wstring rule; // of its warning; empty: OK
+    } cases[] = {
+        {{L"Note", L"string", L"40", std::wstring(51, L'n')}, L"sample-too-long"},
+        {{L"Price", L"currency", L"", L"12,50 EUR"}, L"sample-not-number"},
+        {{L"Count", L"short", L"", L"40000"}, L"sample-out-of-range"},
+        {{L"Active", L"bool", L"", L"Ja"}, L"sample-not-truth-value"},
+        {{L"Joined", L"date", L"", L"01/31/2024"}, L"sample-not-date"},
+        {{L"name", L"string", L"20", L"Jones"}, L""},
+        {{L"Name", L"string", L"20", L"Miller"}, L"duplicate-name"},
+    };
+    const std::wstring target = scratch(L"warnings.ttx");
+    std::vector<std::wstring> shown;
+    const std::string result = run([&](DialogRobot& robot) {
+        for (const auto& c : cases)
+            addField(robot, c.field);
+        for (int row = 0; row < int(std::size(cases)); ++row) {
+            const std::wstring& rule = cases[row].rule;
+            const std::wstring verdict = robot.cell(IDC_FIELDS, row, COLUMN_VERDICT);
+            if (rule.empty())
+                EXPECT_EQ(verdict, L"OK") << "row " << row;
+            else
+                EXPECT_TRUE(verdict.starts_with(L"warning: ") && verdict.ends_with(L" [" + rule + L"]"))
+                    << "row " << row << ": " << std::string(verdict.begin(), verdict.end());
+            shown.push_back(verdict);
+        }
+        EXPECT_TRUE(robot.enabled(IDOK)) << "warnings allow OK";
+        // An edit of one row changes what the checker says of another.
+        setCell(robot, 5, COLUMN_NAME, L"First");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 6, COLUMN_VERDICT), L"OK");
+        setCell(robot, 5, COLUMN_NAME, L"name");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 6, COLUMN_VERDICT), shown[6]);
+
+        addField(robot, {L"Code", L"string", L"", L"x"});
+        EXPECT_EQ(robot.cell(IDC_FIELDS, int(std::size(cases)), COLUMN_VERDICT), L"A string needs a length.");
+        EXPECT_FALSE(robot.enabled(IDOK)) << "an error does not";
+        robot.press(IDC_REMOVE);
+        EXPECT_TRUE(robot.enabled(IDOK));
+
+        robot.click(IDC_FIELDS, 3, COLUMN_SAMPLE);
+        ASSERT_TRUE(waitUntil([&] { return robot.selectedRow(IDC_FIELDS) == 3; }));
+        EXPECT_EQ(robot.text(IDC_ROW_VERDICT),
+                  L"warning: the sample 'Ja' is not a truth value (write 1 or 0, true or false, yes or no) "
+                  L"[sample-not-truth-value]")
+            << "the selected row's findings in full";
+        // The picture of the README.
+        robot.setText(IDC_FILE, L"C:\\Reports\\orders.ttx");
+        EXPECT_TRUE(saveScreenshot(robot.window(), wideOf(programPath(FIELDDEF_SCREENSHOT))));
+        saveAs(robot, target);
+    });
+    ASSERT_EQ(wideOf(result), target);
+    // The file begins with the comment line of a new file, then the rows.
+    std::map<std::size_t, std::wstring> grid;
+    for (std::size_t row = 0; row < shown.size(); ++row)
+        if (shown[row] != L"OK")
+            grid[row + 2] = shown[row];
+    EXPECT_EQ(checkerVerdicts(target), grid) << "fielddef-check finds what the grid showed";
+}
+
+TEST_F(ToolDialog, WarningsOnLinesTheGridDoesNotShowStandUnderIt)
+{
+    const std::wstring path = scratch(L"notepad.ttx");
+    // Notepad's UTF-8, in a comment line the grid keeps but does not show.
+    std::ofstream(std::filesystem::path(path), std::ios::binary) << "; Kunden f\xC3\xBCr Bestellungen\r\n"
+                                                                    "Active\tbool\t1\r\n";
+    std::wstring under;
+    const std::string result = run([&](DialogRobot& robot) {
+        robot.press(IDC_OPEN);
+        chooseInFileDialog(robot.waitForOwnedWindow(), path);
+        ASSERT_EQ(robot.rowCount(IDC_FIELDS), 1);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT), L"OK");
+        EXPECT_TRUE(robot.enabled(IDOK));
+        under = robot.text(IDC_ROW_VERDICT);
+        robot.press(IDOK);
+    });
+    EXPECT_EQ(wideOf(result), path);
+    const std::map<std::size_t, std::wstring> checker = checkerVerdicts(path);
+    ASSERT_EQ(checker.size(), 1u);
+    EXPECT_EQ(checker.begin()->first, 1u) << "on the comment line";
+    EXPECT_TRUE(under.starts_with(L"OK\n" + checker.begin()->second + L"\nhint: "))
+        << "under the grid: " << std::string(under.begin(), under.end());
 }
 
 TEST_F(ToolDialog, EveryKeywordRoundTripsThroughTheTypeBox)
@@ -664,12 +792,14 @@ struct ToolLanguageTexts {
     std::wstring sampleHeading; // the grid's sample column
     std::wstring importTitle;   // Import's file dialog
     std::wstring emptyName;     // the verdict of a new row
+    std::wstring warning;       // before a finding of the checker, whose words are English
 };
-const ToolLanguageTexts englishTexts{"English", L"Cancel", L"Sample", L"Import CSV File", L"The name is empty."};
+const ToolLanguageTexts englishTexts{"English", L"Cancel", L"Sample", L"Import CSV File", L"The name is empty.",
+                                     L"warning: "};
 const ToolLanguageTexts germanTexts{"German", L"Abbrechen", L"Beispielwert", L"CSV-Datei importieren",
-                                    L"Der Name ist leer."};
+                                    L"Der Name ist leer.", L"Warnung: "};
 const ToolLanguageTexts frenchTexts{"French", L"Annuler", L"Valeur d'exemple", L"Importer un fichier CSV",
-                                    L"Le nom est vide."};
+                                    L"Le nom est vide.", L"avertissement : "};
 
 // The titles the driver passes, in the ANSI code page.
 constexpr const char* germanTitle = "Datenbank-Definitionswerkzeug";
@@ -703,6 +833,10 @@ void expectTexts(const DialogRobot& robot, const ToolLanguageTexts& texts)
     ASSERT_TRUE(waitUntil([&] { return !IsWindow(files); }));
     robot.press(IDC_ADD);
     EXPECT_TRUE(waitUntil([&] { return robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT) == texts.emptyName; }));
+    addField(robot, {L"Active", L"bool", L"", L"Ja"});
+    EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_VERDICT),
+              texts.warning + L"the sample 'Ja' is not a truth value (write 1 or 0, true or false, yes or no) "
+                              L"[sample-not-truth-value]");
     EXPECT_TRUE(saveScreenshot(robot.window(), screenshotOf(texts.language)));
 }
 

@@ -16,12 +16,13 @@
 #include "platform/text.h"
 #include "resource_ids.h"
 #include "result_path.h"
-#include "row_verdict.h"
+#include "row_findings.h"
 #include "tool_texts.h"
 
 #include <commctrl.h>
 
 #include <optional>
+#include <vector>
 
 namespace fielddef::tool {
 namespace {
@@ -183,8 +184,17 @@ private:
 
     void showRowCells(std::size_t index)
     {
-        const FieldRow& row = table_.row(index);
-        grid_.showRow(index, row, texts_.verdict(judgeRow(row)));
+        grid_.showRow(index, table_.row(index), verdictTexts_[index]);
+    }
+
+    // Judges every row again: an edit of one row can change what the
+    // checker says of another (two fields of one name).
+    void judgeRows()
+    {
+        findings_ = tableFindings(table_);
+        verdictTexts_.resize(findings_.rows.size());
+        for (std::size_t i = 0; i < findings_.rows.size(); ++i)
+            verdictTexts_[i] = texts_.verdict(findings_.rows[i]);
     }
 
     // Rebuilds the grid and selects `selected` (noRow for none).
@@ -192,6 +202,7 @@ private:
     {
         endEdit();
         filling_ = true;
+        judgeRows();
         grid_.resize(table_.size());
         for (std::size_t i = 0; i < table_.size(); ++i)
             showRowCells(i);
@@ -211,16 +222,29 @@ private:
         verdictChanged();
     }
 
+    // Under the grid: the selected row's verdict in full, and what the
+    // checker says of the lines the grid does not show.
     void verdictChanged()
     {
         const std::size_t selected = grid_.selectedRow();
-        const WString verdict = selected == noRow ? WString() : texts_.verdict(judgeRow(table_.row(selected)));
+        WString verdict = selected < findings_.rows.size() ? texts_.verdictInFull(findings_.rows[selected])
+                                                           : WString(); // noRow: none
+        if (!findings_.otherLines.empty()) {
+            if (!verdict.IsEmpty())
+                verdict.PushBack(u'\n');
+            verdict.Append(texts_.warningsInFull(findings_.otherLines));
+        }
         SetDlgItemTextW(window_, IDC_ROW_VERDICT, wide(verdict));
         EnableWindow(item(IDOK), table_.savable());
     }
 
     void rowEdited(std::size_t index)
     {
+        const std::vector<WString> shown = verdictTexts_;
+        judgeRows();
+        for (std::size_t i = 0; i < verdictTexts_.size(); ++i)
+            if (i != index && verdictTexts_[i].View() != shown[i].View())
+                grid_.showVerdict(i, verdictTexts_[i]);
         showRowCells(index);
         verdictChanged();
     }
@@ -553,6 +577,8 @@ private:
     FieldTable table_;
     FieldTable saved_; // as the file last read or written holds it
     FieldGrid grid_;
+    TableFindings findings_;
+    std::vector<WString> verdictTexts_; // as the grid shows them
     std::optional<Editing> editing_;
     WString refused_;
     bool filling_ = false; // the dialog itself is changing controls: no edits to take

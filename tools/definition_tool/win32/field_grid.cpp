@@ -20,7 +20,7 @@ struct Column {
     int width; // dialog units
 };
 constexpr Column columns[] = {
-    {COLUMN_NAME, 62}, {COLUMN_TYPE, 46}, {COLUMN_LENGTH, 48}, {COLUMN_SAMPLE, 80}, {COLUMN_VERDICT, 88}};
+    {COLUMN_NAME, 62}, {COLUMN_TYPE, 46}, {COLUMN_LENGTH, 48}, {COLUMN_SAMPLE, 80}, {COLUMN_VERDICT, 148}};
 
 void setCell(HWND list, std::size_t row, int column, const WString& text)
 {
@@ -68,8 +68,10 @@ void FieldGrid::showRow(std::size_t index, const FieldRow& row, const WString& v
     setCell(list_, index, COLUMN_TYPE, row.keyword);
     setCell(list_, index, COLUMN_LENGTH, takesLength(row) ? row.length : WString());
     setCell(list_, index, COLUMN_SAMPLE, row.sample);
-    setCell(list_, index, COLUMN_VERDICT, verdict);
+    showVerdict(index, verdict);
 }
+
+void FieldGrid::showVerdict(std::size_t index, const WString& verdict) { setCell(list_, index, COLUMN_VERDICT, verdict); }
 
 std::size_t FieldGrid::selectedRow() const
 {

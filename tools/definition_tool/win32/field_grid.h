@@ -26,6 +26,7 @@ public:
     // Empties the grid and gives it `count` blank rows.
     void resize(std::size_t count);
     void showRow(std::size_t index, const FieldRow& row, const WString& verdict);
+    void showVerdict(std::size_t index, const WString& verdict);
 
     [[nodiscard]] std::size_t selectedRow() const;
     // Selects the row (noRow: none) and brings it into view.

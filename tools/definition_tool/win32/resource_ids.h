@@ -58,6 +58,9 @@
 #define IDS_MORE_DROPPED_LINES 410
 #define IDS_SAVE_CHANGES 411
 #define IDS_CANNOT_SAVE_FAULTS 412
+/* A finding of the checker in the grid: "warning: " and its words, its hint. */
+#define IDS_FINDING_WARNING 413
+#define IDS_FINDING_HINT 414
 
 /* Why the reader drops a line: IDS_LINE_FAULT_BASE + the line fault's number. */
 #define IDS_LINE_FAULT_BASE 500

@@ -1,5 +1,6 @@
 #include "tool_texts.h"
 
+#include "checker_text.h"
 #include "messages/message_catalog.h"
 #include "resource_ids.h"
 
@@ -34,6 +35,14 @@ BOOL CALLBACK addLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR lan
     return TRUE;
 }
 
+// The checker's words, shown as its reports show them: a control character
+// written out, so that a line stays one line.
+WString checkerWords(const std::u16string& words)
+{
+    const std::u16string shown = checker::withVisibleControls(words);
+    return WString(shown.data(), int(shown.size()));
+}
+
 } // namespace
 
 HINSTANCE toolModule() noexcept
@@ -65,7 +74,48 @@ WString ToolTexts::text(UINT id, const WString& insert) const
     return filled;
 }
 
-WString ToolTexts::verdict(RowFault fault) const { return text(IDS_VERDICT_BASE + UINT(fault)); }
+WString ToolTexts::warning(const checker::Finding& finding) const
+{
+    WString words = checkerWords(finding.message);
+    words.Append(u" [");
+    for (const char* c = finding.id(); *c; ++c)
+        words.PushBack(char16_t(*c)); // rule ids are ASCII
+    words.PushBack(u']');
+    return text(IDS_FINDING_WARNING, words);
+}
+
+WString ToolTexts::verdict(const RowFindings& row) const
+{
+    if (row.fault != RowFault::None || row.warnings.empty())
+        return text(IDS_VERDICT_BASE + UINT(row.fault));
+    WString shown;
+    for (const checker::Finding& finding : row.warnings) {
+        if (!shown.IsEmpty())
+            shown.PushBack(u' ');
+        shown.Append(warning(finding));
+    }
+    return shown;
+}
+
+WString ToolTexts::verdictInFull(const RowFindings& row) const
+{
+    return row.fault != RowFault::None || row.warnings.empty() ? verdict(row) : warningsInFull(row.warnings);
+}
+
+WString ToolTexts::warningsInFull(const std::vector<checker::Finding>& warnings) const
+{
+    WString shown;
+    for (const checker::Finding& finding : warnings) {
+        if (!shown.IsEmpty())
+            shown.PushBack(u'\n');
+        shown.Append(warning(finding));
+        if (!finding.hint.empty()) {
+            shown.PushBack(u'\n');
+            shown.Append(text(IDS_FINDING_HINT, checkerWords(finding.hint)));
+        }
+    }
+    return shown;
+}
 
 WString ToolTexts::droppedLines(const WString& path, const std::vector<DroppedLine>& lines) const
 {

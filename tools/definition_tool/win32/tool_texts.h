@@ -3,7 +3,7 @@
 // language (each with its LANGUAGE statement, all inside the one module).
 #include "foundation/wstring.h"
 #include "open_definitions.h"
-#include "row_verdict.h"
+#include "row_findings.h"
 #include "tool_language.h"
 
 #include <windows.h>
@@ -27,12 +27,23 @@ public:
     [[nodiscard]] WString text(UINT id) const;
     // The same with its "%1" replaced by `insert`.
     [[nodiscard]] WString text(UINT id, const WString& insert) const;
-    [[nodiscard]] WString verdict(RowFault fault) const;
+    // What the grid's verdict column shows of a row: its error, or each of
+    // the checker's warnings with its rule id as the checker prints it
+    // ("warning: ... [rule-id]"), or OK.
+    [[nodiscard]] WString verdict(const RowFindings& row) const;
+    // The same in full, as the selected row's verdict under the grid: each
+    // warning on a line of its own, its hint on the next.
+    [[nodiscard]] WString verdictInFull(const RowFindings& row) const;
+    // Warnings in full in that way.
+    [[nodiscard]] WString warningsInFull(const std::vector<checker::Finding>& warnings) const;
     // What Open says of the lines of `path` that the reader drops: each by
     // its number and why, the first few of many.
     [[nodiscard]] WString droppedLines(const WString& path, const std::vector<DroppedLine>& lines) const;
 
 private:
+    // "warning: " and the finding's words and rule id, as the checker prints them.
+    [[nodiscard]] WString warning(const checker::Finding& finding) const;
+
     LanguageId language_;
 };
 
