@@ -1,8 +1,10 @@
 #!/bin/sh
 # Installs what building and testing fielddef needs on Debian, skipping what
 # is already there: CMake and Ninja, gcc and GoogleTest's sources, mingw-w64
-# for i686, Wine with its 32-bit part from Debian's i386 packages, and Xvfb
-# for the tests that show real windows, and npm, which fetches the CSV
+# for i686, Wine with its 32-bit part from Debian's i386 packages, Xvfb
+# for the tests that show real windows with a font of Japanese and Chinese
+# characters for them (Noto Sans CJK), glibc's locale sources, from which
+# a test of another user interface language compiles its locale, and npm, which fetches the CSV
 # conformance suite the import tests read (scripts/fetch-csv-spectrum.sh)
 # and the SARIF schema with its validator for the checker's test.
 # Google Benchmark serves the benchmarks (scripts/bench.sh); msitools
@@ -14,7 +16,7 @@ packages="cmake ninja-build g++ googletest util-linux
   g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386
   clang libclang-rt-14-dev llvm-14
-  xvfb
+  xvfb fonts-noto-cjk locales
   libbenchmark-dev
   libtsan2
   msitools wixl osslsigncode openssl"

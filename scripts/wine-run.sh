@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs a Windows program of the win32 build under Wine, in the build tree's
-# own prefix, with a pinned locale (ANSI code page 1252, en-US formats).
+# own prefix, with a pinned locale (ANSI code page 1252, en-US formats)
+# unless the test names another.
 #
 #   wine-run.sh PREFIX PROGRAM [ARGS...]   run a program
 #   wine-run.sh PREFIX --start             create the prefix, start one persistent wineserver
@@ -17,6 +18,18 @@ export WINEARCH=win32
 export WINEDEBUG=-all
 export LC_ALL=C.UTF-8
 export LANG=C.UTF-8
+# A test of another user interface language names its locale: Wine takes
+# that language from LC_MESSAGES alone, and the code page stays pinned.
+if [ -n "$FIELDDEF_UI_LOCALE" ]; then
+  unset LC_ALL
+  export LC_MESSAGES="$FIELDDEF_UI_LOCALE" LOCPATH="$FIELDDEF_LOCALE_DIR"
+fi
+# A test of another ANSI code page names a whole locale: Wine takes the
+# code page from LC_CTYPE (ja_JP gives 932), and the user interface
+# language and formats come with it.
+if [ -n "$FIELDDEF_LOCALE" ]; then
+  export LC_ALL="$FIELDDEF_LOCALE" LANG="$FIELDDEF_LOCALE" LOCPATH="$FIELDDEF_LOCALE_DIR"
+fi
 # No Mono or Gecko installers, no desktop menu entries, no windows anywhere,
 # except on the private display of the tests that show windows
 # (scripts/gui-display.sh writes its number to FIELDDEF_DISPLAY_FILE).

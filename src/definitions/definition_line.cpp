@@ -150,6 +150,7 @@ LineVerdict checkDefinitionLine(std::u16string_view line, KeywordMemo& keywords)
     const char16_t* const lineEnd = line.data() + line.size();
     const char16_t* const commentAt = findUnit(line.data(), lineEnd, commentStart);
     verdict.content = trimBlanks(between(line.data(), commentAt));
+    verdict.comment = between(commentAt, lineEnd);
     if (verdict.content.empty()) {
         verdict.kind = commentAt != lineEnd ? LineKind::Comment : LineKind::Blank;
         return verdict;

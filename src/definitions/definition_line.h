@@ -54,6 +54,7 @@ struct LineVerdict {
     DefinitionLine accepted;        // Field only
     std::u16string_view line;       // the whole line checked
     std::u16string_view content;    // the text before any ";", trimmed
+    std::u16string_view comment;    // from the first ";" to the end; empty without one
     std::u16string_view name;       // NoTab: the whole content
     std::u16string_view typeText;
     std::u16string_view countText;

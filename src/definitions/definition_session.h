@@ -9,6 +9,8 @@
 #include "messages/error_info.h"
 #include "messages/message_ids.h"
 
+#include <span>
+#include <string>
 #include <vector>
 
 namespace fielddef {
@@ -37,6 +39,13 @@ public:
     [[nodiscard]] DbStatus readDefinitionStream(platform::NarrowTextStream& stream, ErrorInfoPtr& errorOut,
                                                 DefinitionLineObserver& observer);
 
+    // The same read from lines given in memory, each the bytes of one line
+    // as text mode gives them, without its line feed (a file the tool is
+    // about to write, say), numbered from 1 in their order: the reader's
+    // rules for a line, its 1023 bytes and its NUL byte, apply as in a file.
+    [[nodiscard]] DbStatus readDefinitionLines(std::span<const std::string> lines, ErrorInfoPtr& errorOut,
+                                               DefinitionLineObserver& observer);
+
     // The logon's load: message 9 for an empty path, message 11 for a file
     // that does not exist, otherwise readDefinitionFile.
     [[nodiscard]] DbStatus loadDefinitions(ErrorInfoPtr& errorOut);
@@ -56,6 +65,8 @@ private:
     // An error record with the message in the session's language, its "%1"
     // replaced by definitionPath.
     [[nodiscard]] ErrorInfoPtr makeError(MessageId message) const;
+    // The end of a read that met every line: message 15 when none was a field.
+    [[nodiscard]] DbStatus finishRead(bool anyField, ErrorInfoPtr& errorOut) const;
 
     WString languageTag_;
     WString definitionPath_;

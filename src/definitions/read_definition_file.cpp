@@ -68,13 +68,48 @@ LineRead readLine(platform::NarrowTextStream& stream, LineBuffer& line)
     return read;
 }
 
-// The line's text up to its first NUL byte, from the ANSI code page; valid
-// until `text` is filled again.
-std::u16string_view lineText(std::string_view textBytes, LineText& text)
-{
-    const std::size_t units = platform::fromAnsi(textBytes.data(), textBytes.size(), text.data(), text.size());
-    return std::u16string_view(text.data(), units);
-}
+// What the reader does with a line once its bytes are apart, wherever they
+// came from: the text up to its first NUL byte, from the ANSI code page,
+// judged; the observer told; a field appended. What a read appended is
+// taken back when it fails, so that a file that breaks off unread, or
+// memory running out, adds nothing.
+class LineJudge {
+public:
+    LineJudge(std::vector<FieldDef>& fields, std::vector<WString>& samples, DefinitionLineObserver& observer)
+        : fields_(fields), samples_(samples), observer_(observer), before_(fields.size())
+    {
+    }
+
+    // `kept` is the first maxDefinitionLineBytes bytes of the line at most,
+    // `discarded` the count of those after them.
+    void judge(std::size_t number, std::string_view kept, std::size_t discarded)
+    {
+        const std::size_t textBytes = std::min(kept.find('\0'), kept.size());
+        const std::size_t units = platform::fromAnsi(kept.data(), textBytes, text_.data(), text_.size());
+        LineVerdict verdict = checkDefinitionLine(std::u16string_view(text_.data(), units), keywords_);
+        observer_.lineRead(LineReport{number, verdict, discarded, textBytes < kept.size(), kept});
+        if (verdict.kind == LineKind::Field) {
+            fields_.push_back(std::move(verdict.accepted.field));
+            samples_.push_back(std::move(verdict.accepted.sample));
+        }
+    }
+
+    [[nodiscard]] bool anyField() const noexcept { return fields_.size() > before_; }
+
+    void takeBack()
+    {
+        fields_.erase(fields_.begin() + std::ptrdiff_t(before_), fields_.end());
+        samples_.erase(samples_.begin() + std::ptrdiff_t(before_), samples_.end());
+    }
+
+private:
+    std::vector<FieldDef>& fields_;
+    std::vector<WString>& samples_;
+    DefinitionLineObserver& observer_;
+    std::size_t before_;
+    LineText text_;
+    KeywordMemo keywords_;
+};
 
 } // namespace
 
@@ -97,34 +132,19 @@ DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut, Definitio
 DbStatus DefinitionSession::readDefinitionStream(platform::NarrowTextStream& stream, ErrorInfoPtr& errorOut,
                                                  DefinitionLineObserver& observer)
 {
-    // What this read appended is taken back when it fails, so that a file
-    // that breaks off unread, or memory running out, adds nothing.
-    const std::size_t before = fieldDefs_.size();
-    const auto takeBack = [&] {
-        fieldDefs_.erase(fieldDefs_.begin() + std::ptrdiff_t(before), fieldDefs_.end());
-        sampleValues_.erase(sampleValues_.begin() + std::ptrdiff_t(before), sampleValues_.end());
-    };
+    LineJudge judge(fieldDefs_, sampleValues_, observer);
     LineBuffer line;
-    LineText text;
-    KeywordMemo keywords;
     try {
         for (std::size_t number = 1;; ++number) {
             const LineRead read = readLine(stream, line);
             if (read.ended && read.bytes == 0)
                 break; // the end came right after a line feed: no further line
-            const std::string_view textBytes = read.kept.substr(0, read.kept.find('\0'));
-            LineVerdict verdict = checkDefinitionLine(lineText(textBytes, text), keywords);
-            observer.lineRead(LineReport{number, verdict, read.bytes - read.kept.size(),
-                                         textBytes.size() < read.kept.size(), read.kept});
-            if (verdict.kind == LineKind::Field) {
-                fieldDefs_.push_back(std::move(verdict.accepted.field));
-                sampleValues_.push_back(std::move(verdict.accepted.sample));
-            }
+            judge.judge(number, read.kept, read.bytes - read.kept.size());
             if (read.ended)
                 break;
         }
     } catch (const std::bad_alloc&) {
-        takeBack();
+        judge.takeBack();
         throw;
     }
     // A file that stops on a read error is not the file the user wrote: its
@@ -132,11 +152,33 @@ DbStatus DefinitionSession::readDefinitionStream(platform::NarrowTextStream& str
     const bool readFailed = stream.failed();
     stream.close();
     if (readFailed) {
-        takeBack();
+        judge.takeBack();
         errorOut = makeError(MessageId::CannotOpenFile);
         return DbStatusErrorInfo;
     }
-    if (fieldDefs_.size() == before) {
+    return finishRead(judge.anyField(), errorOut);
+}
+
+DbStatus DefinitionSession::readDefinitionLines(std::span<const std::string> lines, ErrorInfoPtr& errorOut,
+                                                DefinitionLineObserver& observer)
+{
+    LineJudge judge(fieldDefs_, sampleValues_, observer);
+    try {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string_view line = lines[i];
+            const std::string_view kept = line.substr(0, maxDefinitionLineBytes);
+            judge.judge(i + 1, kept, line.size() - kept.size());
+        }
+    } catch (const std::bad_alloc&) {
+        judge.takeBack();
+        throw;
+    }
+    return finishRead(judge.anyField(), errorOut);
+}
+
+DbStatus DefinitionSession::finishRead(bool anyField, ErrorInfoPtr& errorOut) const
+{
+    if (!anyField) {
         errorOut = makeError(MessageId::NotADefinitionFile);
         return DbStatusErrorInfo;
     }

@@ -18,7 +18,7 @@ struct Plan {
     std::atomic<std::int64_t> lastFailing{never};
 };
 
-static_assert(static_cast<int>(FallibleCall::RegistryRead) + 1 == fallibleCallKinds, "one plan per kind");
+static_assert(static_cast<int>(FallibleCall::FileWrite) + 1 == fallibleCallKinds, "one plan per kind");
 Plan plans[fallibleCallKinds];
 
 Plan& planOf(FallibleCall call) noexcept { return plans[static_cast<int>(call)]; }

@@ -25,8 +25,9 @@ enum class FallibleCall : int {
     ModuleLoad,     // loading a resource module or the definition tool
     StringResource, // finding a string-table block in a module
     RegistryRead,   // opening a registry key or querying one of its values
+    FileWrite,      // writing the bytes of a file the definition tool saves
 };
-inline constexpr int fallibleCallKinds = 6;
+inline constexpr int fallibleCallKinds = 7;
 
 #if FIELDDEF_INSTRUMENTED
 

@@ -11,6 +11,14 @@ namespace fielddef::platform {
 // form (older systems), as the version query says.
 [[nodiscard]] bool fileExists(const char16_t* path);
 
+// Makes the file at `path` hold exactly `bytes`, whether it exists or not.
+// The bytes go to a new file in the same directory, which takes the old
+// one's place only when it is whole, so that a write that fails (a full
+// disk, a lost share) leaves the old file as it was. A replaced file keeps
+// its attributes (and on Windows its security and creation time). False
+// when the file was not replaced; no temporary file is left behind.
+[[nodiscard]] bool replaceFileContents(const char16_t* path, std::string_view bytes);
+
 // A file opened for input as a narrow text stream in the C runtime's text
 // mode: a CR LF pair reads as one line feed and a byte 0x1A ends the file.
 class NarrowTextStream {

@@ -114,3 +114,19 @@ TEST(DefinitionLine, StringCounts)
     for (const Case& c : cases)
         check(c);
 }
+
+TEST(DefinitionLine, TheCommentRunsFromTheFirstSemicolon)
+{
+    const struct {
+        const char* row;
+        const char16_t* line;
+        std::u16string comment;
+    } cases[] = {
+        {"none", u"Qty\tlong\t7", u""},
+        {"after the sample", u"Qty\tlong\t7 ; units; more", u"; units; more"},
+        {"inside the name", u"Q;ty\tlong\t7", u";ty\tlong\t7"},
+        {"a comment line", u"  ;note", u";note"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::u16string(checkDefinitionLine(c.line).comment), c.comment) << c.row;
+}

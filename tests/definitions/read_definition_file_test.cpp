@@ -274,3 +274,40 @@ TEST_F(DefinitionFileTest, ObserverHearsOfEveryLineInOrder)
         EXPECT_EQ(recorder.lines, c.lines) << c.fixture;
     }
 }
+
+TEST_F(DefinitionFileTest, LinesInMemoryAreReadAsTheSameLinesOfAFile)
+{
+    using namespace std::string_literals;
+    const struct {
+        const char* row;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"fields, a comment, a blank and a dropped line",
+         {"; orders", "Qty\tlong\t7 ; units", "", "Name\tstring\tSmith", "Caf\xE9\tstring\t5\tM\xFCller"}},
+        {"a line past the 1023 bytes kept, and a NUL byte",
+         {"Long\tmemo\t" + std::string(1100, 'x'), "Kept\tlong\t1\0\tignored"s, "Last\tlong\t2"}},
+        {"no line a field", {"; nothing", "Qty long 7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        fielddef::testing::ScratchDirectory scratch;
+        std::string bytes;
+        for (const std::string& line : c.lines)
+            bytes += line + "\n";
+        DefinitionSession fromFile(WString(), WString(scratch.write(u"lines.ttx", bytes).c_str()));
+        DefinitionSession fromMemory(WString(), WString(u"lines.ttx"));
+        LineRecorder fileLines;
+        LineRecorder memoryLines;
+        ErrorInfoPtr error;
+        const auto fileStatus = fromFile.readDefinitionFile(error, fileLines);
+        EXPECT_EQ(fromMemory.readDefinitionLines(c.lines, error, memoryLines), fileStatus);
+        EXPECT_EQ(memoryLines.lines, fileLines.lines);
+        ASSERT_EQ(fromMemory.fieldDefs().size(), fromFile.fieldDefs().size());
+        for (std::size_t k = 0; k < fromFile.fieldDefs().size(); ++k) {
+            EXPECT_EQ(textOf(fromMemory.fieldDefs()[k].name), textOf(fromFile.fieldDefs()[k].name)) << "field " << k;
+            EXPECT_EQ(fromMemory.fieldDefs()[k].type, fromFile.fieldDefs()[k].type) << "field " << k;
+            EXPECT_EQ(fromMemory.fieldDefs()[k].length, fromFile.fieldDefs()[k].length) << "field " << k;
+            EXPECT_EQ(textOf(fromMemory.sampleValues()[k]), textOf(fromFile.sampleValues()[k])) << "field " << k;
+        }
+    }
+}

@@ -79,6 +79,9 @@ bool acceptableFailure(FallibleCall call, const CallRecord& clean, const CallRec
     case FallibleCall::RegistryRead:
         // An unreadable switch is a switch that is off.
         return false;
+    case FallibleCall::FileWrite:
+        // The driver writes no file; the definition tool does.
+        return false;
     }
     return false;
 }

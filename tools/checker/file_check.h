@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,5 +85,13 @@ inline constexpr const char16_t* standardInputName = u"<stdin>";
 // logon does; "-" reads standard input by the same rules. The message
 // catalog must be initialised.
 [[nodiscard]] FileCheck checkFile(const std::u16string& path);
+
+// The same check of lines given in memory, each the bytes of one line as
+// text mode gives them, without its line feed (as a file the definition
+// tool is about to write will be read), numbered from 1: every finding a
+// file of those lines gets but the one about a byte 0x1A, which only a
+// file can hold. `name` stands for the file in the findings. Needs no
+// message catalog.
+[[nodiscard]] FileCheck checkLines(const std::u16string& name, std::span<const std::string> lines);
 
 } // namespace fielddef::checker

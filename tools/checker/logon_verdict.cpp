@@ -82,6 +82,18 @@ LogonVerdict logonVerdict(DbStatus status, const ErrorInfoPtr& error, const WStr
     return verdict;
 }
 
+LogonVerdict logonVerdictOfLines(DbStatus status, const ErrorInfoPtr& error)
+{
+    LogonVerdict verdict;
+    verdict.accepted = status == DbStatusOk;
+    if (verdict.accepted)
+        return verdict;
+    verdict.message = int(MessageId::NotADefinitionFile);
+    if (error && error->text)
+        verdict.text = error->text;
+    return verdict;
+}
+
 std::optional<Finding> logonFailure(const FileCheck& check, const WString& fullPath)
 {
     if (check.logon.accepted)

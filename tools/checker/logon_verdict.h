@@ -11,6 +11,10 @@ namespace fielddef::checker {
 
 // `fullPath` is the path the logon opened; `check` has the lines read.
 [[nodiscard]] LogonVerdict logonVerdict(DbStatus status, const ErrorInfoPtr& error, const WString& fullPath);
+// The same for lines read from memory, which are always read: a logon on
+// them fails only for want of a field (message 15), so it needs no message
+// catalog to tell the message by its text.
+[[nodiscard]] LogonVerdict logonVerdictOfLines(DbStatus status, const ErrorInfoPtr& error);
 
 // The finding of a failed logon on `check` (whose path is as given), or
 // nothing when it was accepted.

@@ -1,5 +1,6 @@
 #include "csv_import.h"
 
+#include "made_by.h"
 #include "cell_text.h"
 #include "column_type.h"
 #include "csv_records.h"
@@ -58,6 +59,14 @@ std::vector<FieldRow> rowsFromCsv(std::u16string_view text)
         rows.push_back(guessedRow(name, values));
     }
     return rows;
+}
+
+FieldTable tableFromCsv(std::u16string_view text)
+{
+    FieldTable table = FieldTable::forNewFile(WString(toolMadeBy));
+    for (FieldRow& row : rowsFromCsv(text))
+        table.add(std::move(row));
+    return table;
 }
 
 FieldRow guessedRow(const std::u16string& name, const std::vector<std::u16string>& values)

@@ -3,6 +3,7 @@
 // names, each column's values its type, and the first data record the
 // samples; every cell as a definition line can hold it (cell_text.h).
 #include "field_row.h"
+#include "field_table.h"
 
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace fielddef::tool {
 // named "Column" and its number (from 1), or left out when its column is
 // empty throughout. No rows when the text has no header record.
 [[nodiscard]] std::vector<FieldRow> rowsFromCsv(std::u16string_view text);
+// What Import gives: the table of a new file (its comment line toolMadeBy)
+// holding rowsFromCsv's rows.
+[[nodiscard]] FieldTable tableFromCsv(std::u16string_view text);
 
 // The row of a column named `name` whose cells are `values`, in record
 // order, the name and the cells already as a line can hold them

@@ -5,20 +5,28 @@
 namespace fielddef::tool {
 namespace {
 
-void appendLine(std::string& bytes, const WString& line)
-{
-    bytes += platform::toAnsi(line.Chars(), std::size_t(line.Length()));
-    bytes += "\r\n";
-}
+std::string ansiLine(const WString& line) { return platform::toAnsi(line.Chars(), std::size_t(line.Length())); }
 
 } // namespace
 
-std::string definitionFileBytes(const std::vector<FieldRow>& rows, const WString& madeBy)
+DefinitionFileLines definitionFileLines(const FieldTable& table)
+{
+    DefinitionFileLines file;
+    for (std::size_t i = 0;; ++i) {
+        for (const WString& line : table.linesBefore(i))
+            file.lines.push_back(ansiLine(line));
+        if (i == table.size())
+            return file;
+        file.lines.push_back(ansiLine(composeLine(table.rows()[i])));
+        file.rowLines.push_back(file.lines.size());
+    }
+}
+
+std::string definitionFileBytes(const FieldTable& table)
 {
     std::string bytes;
-    appendLine(bytes, WString(u"; ") + madeBy);
-    for (const FieldRow& row : rows)
-        appendLine(bytes, composeLine(row));
+    for (const std::string& line : definitionFileLines(table).lines)
+        bytes.append(line).append("\r\n");
     return bytes;
 }
 

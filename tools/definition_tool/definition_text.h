@@ -1,18 +1,22 @@
 #pragma once
-// The bytes of the file the tool writes.
-#include "field_row.h"
-#include "made_by.h"
+// The lines and the bytes of the file the tool writes.
+#include "field_table.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace fielddef::tool {
 
-// The text of the comment line of the tool's files.
-inline constexpr char16_t toolMadeBy[] = u"" FIELDDEF_TOOL_MADE_BY;
+struct DefinitionFileLines {
+    std::vector<std::string> lines;    // in the ANSI code page, without line ends
+    std::vector<std::size_t> rowLines; // the line of each row, from 1
+};
 
-// A comment line "; " + `madeBy`, then one line per row, each ended by
-// CR LF, all in the ANSI code page. The rows must be savable.
-[[nodiscard]] std::string definitionFileBytes(const std::vector<FieldRow>& rows, const WString& madeBy);
+// The kept lines and the rows in the table's order, each as it is written.
+[[nodiscard]] DefinitionFileLines definitionFileLines(const FieldTable& table);
+
+// Those lines, each ended by CR LF. The rows must be savable.
+[[nodiscard]] std::string definitionFileBytes(const FieldTable& table);
 
 } // namespace fielddef::tool

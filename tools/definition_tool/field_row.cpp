@@ -4,6 +4,13 @@
 
 namespace fielddef::tool {
 
+bool operator==(const FieldRow& a, const FieldRow& b) noexcept
+{
+    return a.name.View() == b.name.View() && a.keyword.View() == b.keyword.View() &&
+           a.length.View() == b.length.View() && a.sample.View() == b.sample.View() &&
+           a.trailer.View() == b.trailer.View();
+}
+
 bool takesLength(const FieldRow& row) { return keywordToFieldType(row.keyword.View()) == FT_STRING; }
 
 WString composeLine(const FieldRow& row)
@@ -15,9 +22,24 @@ WString composeLine(const FieldRow& row)
         line.PushBack(u'\t');
         line.Append(row.length.Trimmed());
     }
-    line.PushBack(u'\t');
-    line.Append(row.sample.Trimmed());
+    // No TAB ends a line without a sample: the reader reads both alike, and
+    // a hand-written file has none.
+    const WString sample = row.sample.Trimmed();
+    if (!sample.IsEmpty()) {
+        line.PushBack(u'\t');
+        line.Append(sample);
+    }
+    line.Append(row.trailer);
     return line;
+}
+
+int keywordPosition(const WString& keyword)
+{
+    const char16_t* const* keywords = fieldKeywords();
+    for (int i = 0; keywords[i]; ++i)
+        if (keyword.View() == keywords[i])
+            return i;
+    return -1;
 }
 
 const char16_t* keywordFor(FieldType type)

@@ -11,14 +11,25 @@ struct FieldRow {
     WString keyword = u"string"; // one of fieldKeywords()
     WString length;              // characters, as typed; strings only
     WString sample;
+    // What stood after the columns on the line the row was read from: a
+    // comment with the blanks before it, written back after the columns.
+    WString trailer{};
 };
+
+// Cell by cell, code unit by code unit.
+[[nodiscard]] bool operator==(const FieldRow& a, const FieldRow& b) noexcept;
 
 // Whether the row's type takes a length column (strings do).
 [[nodiscard]] bool takesLength(const FieldRow& row);
 
 // The line the tool writes for the row: the trimmed cells separated by
-// TABs, the length only for strings, no line end.
+// TABs, the length only for strings, the sample only when there is one,
+// then the trailer; no line end.
 [[nodiscard]] WString composeLine(const FieldRow& row);
+
+// The place of the row's keyword in fieldKeywords(), compared exactly (a
+// prefix would take "date" for "datetime"); -1 when it is none of them.
+[[nodiscard]] int keywordPosition(const WString& keyword);
 
 // The first keyword, in the order the reader tries them, that reads as
 // `type`; null for a code no keyword gives.

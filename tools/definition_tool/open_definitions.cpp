@@ -1,29 +1,62 @@
 #include "open_definitions.h"
 
 #include "definitions/definition_session.h"
+#include "definitions/field_keywords.h"
+
+#include <algorithm>
 
 namespace fielddef::tool {
 namespace {
 
-class DroppedLineCount final : public DefinitionLineObserver {
+WString textOf(std::u16string_view text) { return WString(text.data(), int(text.size())); }
+
+// Every line as the reader judges it: fields become rows, comment and
+// blank lines are kept as they were read, dropped lines are listed.
+class TableBuilder final : public DefinitionLineObserver {
 public:
+    explicit TableBuilder(OpenedDefinitions& opened) : opened_(opened) {}
+
     void lineRead(const LineReport& report) override
     {
-        if (report.verdict.kind == LineKind::Dropped)
-            ++count;
+        const LineVerdict& verdict = report.verdict;
+        switch (verdict.kind) {
+        case LineKind::Field: opened_.table.add(rowOfLine(verdict)); break;
+        case LineKind::Blank:
+        case LineKind::Comment: opened_.table.keepLine(textOf(verdict.line)); break;
+        case LineKind::Dropped:
+            opened_.droppedLines.push_back({report.number, verdict.fault, textOf(columnOfFault(verdict))});
+            break;
+        }
     }
-    std::size_t count = 0;
+
+private:
+    static std::u16string_view columnOfFault(const LineVerdict& verdict)
+    {
+        switch (verdict.fault) {
+        case LineFault::NoTab: return verdict.name;
+        case LineFault::UnknownType: return verdict.typeText;
+        default: return verdict.countText;
+        }
+    }
+
+    OpenedDefinitions& opened_;
 };
 
 } // namespace
 
-FieldRow rowOfField(const FieldDef& field, const WString& sample)
+FieldRow rowOfLine(const LineVerdict& verdict)
 {
+    const DefinitionLine& accepted = verdict.accepted;
     FieldRow row;
-    row.name = field.name;
-    row.keyword = keywordFor(field.type);
-    row.length = field.type == FT_STRING ? NumberToText((field.length - 2) / 2, 10) : WString();
-    row.sample = sample;
+    row.name = accepted.field.name;
+    row.keyword = matchingKeyword(verdict.typeText);
+    row.length = accepted.field.type == FT_STRING ? NumberToText((accepted.field.length - 2) / 2, 10) : WString();
+    row.sample = accepted.sample;
+    // After the columns come blanks, then a comment if there is one.
+    const std::size_t end = std::size_t(verdict.content.data() - verdict.line.data()) + verdict.content.size();
+    const std::u16string_view after = verdict.line.substr(end);
+    if (!std::all_of(after.begin(), after.end(), WString::IsBlank))
+        row.trailer = textOf(after);
     return row;
 }
 
@@ -31,14 +64,11 @@ OpenedDefinitions openDefinitions(const WString& path)
 {
     DefinitionSession session(WString(), path);
     ErrorInfoPtr error;
-    DroppedLineCount dropped;
     OpenedDefinitions opened;
-    if (session.readDefinitionFile(error, dropped) != DbStatusOk)
-        return opened;
+    TableBuilder builder(opened);
+    if (session.readDefinitionFile(error, builder) != DbStatusOk)
+        return OpenedDefinitions();
     opened.read = true;
-    opened.droppedLines = dropped.count;
-    for (std::size_t i = 0; i < session.fieldDefs().size(); ++i)
-        opened.rows.push_back(rowOfField(session.fieldDefs()[i], session.sampleValues()[i]));
     return opened;
 }
 

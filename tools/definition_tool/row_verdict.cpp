@@ -24,8 +24,6 @@ bool hasSeparator(const WString& cell)
     return false;
 }
 
-bool hasCommentStart(const WString& cell) { return cell.FindChar(u';') < cell.Length(); }
-
 bool allDigits(const WString& text)
 {
     for (const char16_t* c = text.Chars(); *c; ++c)
@@ -55,13 +53,30 @@ bool readsBackAsTyped(const LineVerdict& verdict, const FieldRow& row)
     return read.field.length == 2 * count + 2;
 }
 
+// Where in the row's line the reader's comment begins: the line is the
+// trimmed name, a TAB, the keyword, the length, the sample and the trailer.
+enum class CommentIn : std::uint8_t { None, Name, Sample, Elsewhere };
+
+CommentIn commentIn(const LineVerdict& verdict, const FieldRow& row)
+{
+    if (verdict.comment.empty())
+        return CommentIn::None;
+    const std::size_t at = std::size_t(verdict.comment.data() - verdict.line.data());
+    if (at < std::size_t(row.name.Trimmed().Length()))
+        return CommentIn::Name;
+    const std::size_t sampleEnd = verdict.line.size() - std::size_t(row.trailer.Length());
+    const std::size_t sampleStart = sampleEnd - std::size_t(row.sample.Trimmed().Length());
+    return at >= sampleStart && at < sampleEnd ? CommentIn::Sample : CommentIn::Elsewhere;
+}
+
 // Which cell made the reader drop the line or read it otherwise, in the
 // order the reader cuts the columns.
 RowFault blame(const LineVerdict& verdict, const FieldRow& row)
 {
     if (row.name.Trimmed().IsEmpty())
         return RowFault::EmptyName;
-    if (hasCommentStart(row.name))
+    const CommentIn comment = commentIn(verdict, row);
+    if (comment == CommentIn::Name)
         return RowFault::CommentInName;
     if (takesLength(row)) {
         const WString length = row.length.Trimmed();
@@ -74,7 +89,7 @@ RowFault blame(const LineVerdict& verdict, const FieldRow& row)
         if (verdict.fault == LineFault::CountTooLarge)
             return RowFault::LengthTooLarge;
     }
-    if (hasCommentStart(row.sample))
+    if (comment == CommentIn::Sample)
         return RowFault::CommentInSample;
     return RowFault::ReadDifferently;
 }

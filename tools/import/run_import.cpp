@@ -146,8 +146,8 @@ int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, s
         errors << "fielddef-import: '" << toUtf8(options->csv) << "' cannot be read\n";
         return cannotRead;
     }
-    const std::vector<FieldRow> rows = rowsFromCsv(csvText(*bytes));
-    if (rows.empty()) {
+    const FieldTable table = tableFromCsv(csvText(*bytes));
+    if (table.size() == 0) {
         errors << "fielddef-import: '" << toUtf8(options->csv) << "' has no header row with column names\n";
         return noHeader;
     }
@@ -162,7 +162,7 @@ int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, s
                << "' already exists; give --force to replace it, or -o to name another file\n";
         return cannotCreate;
     }
-    if (!writeBytes(target, definitionFileBytes(rows, toolMadeBy))) {
+    if (!writeBytes(target, definitionFileBytes(table))) {
         errors << "fielddef-import: '" << toUtf8(output) << "' could not be written\n";
         return cannotCreate;
     }

@@ -4,12 +4,65 @@
 #include "platform/call_failures.h"
 #include "platform/text.h"
 
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fielddef::platform {
+namespace {
+
+// A new file beside `target`, named after it; -1 when none can be made.
+// Made with the mode a new file gets (the umask applies).
+int createBeside(const std::string& target, std::string& name)
+{
+    static std::atomic<unsigned> made{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + "." + std::to_string(getpid()) + "." + std::to_string(++made) + ".tmp";
+        const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        if (file >= 0 || errno != EEXIST)
+            return file;
+    }
+    return -1;
+}
+
+bool writeAll(int file, std::string_view bytes)
+{
+    if (callPlannedToFail(FallibleCall::FileWrite))
+        return false;
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+} // namespace
+
+bool replaceFileContents(const char16_t* path, std::string_view bytes)
+{
+    const std::string target = toAnsi(path, std::char_traits<char16_t>::length(path));
+    std::string temporary;
+    const int file = createBeside(target, temporary);
+    if (file < 0)
+        return false;
+    struct stat old{};
+    bool whole = writeAll(file, bytes);
+    if (whole && stat(target.c_str(), &old) == 0)
+        whole = fchmod(file, old.st_mode & 07777) == 0; // the old file's permissions
+    whole = whole && fsync(file) == 0;
+    whole = close(file) == 0 && whole;
+    const bool replaced = whole && std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!replaced)
+        unlink(temporary.c_str());
+    return replaced;
+}
 
 bool fileExists(const char16_t* path)
 {

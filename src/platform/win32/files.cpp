@@ -7,7 +7,60 @@
 #include <io.h>
 #include <windows.h>
 
+#include <string>
+
 namespace fielddef::platform {
+namespace {
+
+// The directory part of a path, its separator kept; "." for a bare name.
+std::wstring directoryOf(const std::wstring& path)
+{
+    const std::size_t cut = path.find_last_of(L"\\/:");
+    return cut == std::wstring::npos ? std::wstring(L".") : path.substr(0, cut + 1);
+}
+
+// The bytes into an existing file, on the disk before the call returns:
+// the file is about to take another's place, and must not do so half written.
+bool writeWhole(const wchar_t* path, std::string_view bytes)
+{
+    const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool whole = !callPlannedToFail(FallibleCall::FileWrite) &&
+                       WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
+                       written == bytes.size() && FlushFileBuffers(file);
+    return CloseHandle(file) && whole;
+}
+
+} // namespace
+
+bool replaceFileContents(const char16_t* path, std::string_view bytes)
+{
+    const std::wstring target(reinterpret_cast<const wchar_t*>(path));
+    wchar_t temporary[MAX_PATH];
+    // In the same directory, so that the new file's move into place is a rename on one volume.
+    if (!GetTempFileNameW(directoryOf(target).c_str(), L"ttx", 0, temporary))
+        return false;
+    // ReplaceFileW gives the new file the old one's security, creation time
+    // and streams; MoveFileExW, a plain rename, serves a new file, a file
+    // system without ReplaceFileW, and a replace that failed after it had
+    // removed the old file. The attributes go over first, for both roads
+    // (Wine's ReplaceFileW drops them).
+    const DWORD old = GetFileAttributesW(target.c_str());
+    const bool exists = old != INVALID_FILE_ATTRIBUTES;
+    constexpr DWORD carried =
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    constexpr DWORD keepWhatMerges = REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS;
+    const bool replaced =
+        writeWhole(temporary, bytes) &&
+        (!exists || (old & carried) == 0 || SetFileAttributesW(temporary, old & carried)) &&
+        ((exists && ReplaceFileW(target.c_str(), temporary, nullptr, keepWhatMerges, nullptr, nullptr)) ||
+         MoveFileExW(temporary, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    if (!replaced)
+        DeleteFileW(temporary);
+    return replaced;
+}
 
 static bool isNtFamily()
 {

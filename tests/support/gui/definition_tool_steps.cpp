@@ -5,18 +5,63 @@
 #include <gtest/gtest.h>
 
 namespace fielddef::testing {
+namespace {
+
+// Into the editor over the cell: text typed, or a keyword chosen.
+void enter(const DialogRobot& robot, int column, const std::wstring& text)
+{
+    if (column == COLUMN_TYPE)
+        robot.choose(IDC_CELL_TYPE, text);
+    else
+        robot.setText(IDC_CELL_EDIT, text);
+}
+
+} // namespace
+
+bool editorOver(const DialogRobot& robot, int row, int column)
+{
+    const RECT cell = robot.cellRect(IDC_FIELDS, row, column);
+    for (const int id : {IDC_CELL_EDIT, IDC_CELL_TYPE}) {
+        RECT editor{};
+        HWND window = robot.control(id);
+        if (!IsWindowVisible(window) || !GetWindowRect(window, &editor))
+            continue;
+        const POINT middle{(editor.left + editor.right) / 2, (editor.top + editor.bottom) / 2};
+        if (PtInRect(&cell, middle))
+            return true;
+    }
+    return false;
+}
 
 void addField(const DialogRobot& robot, const TypedField& field)
 {
-    const int before = robot.rowCount(IDC_FIELDS);
+    const int row = robot.rowCount(IDC_FIELDS);
     robot.press(IDC_ADD);
-    ASSERT_EQ(robot.rowCount(IDC_FIELDS), before + 1);
-    ASSERT_EQ(robot.selectedRow(IDC_FIELDS), before) << "the new row is the one being edited";
-    robot.setText(IDC_NAME, field.name);
-    robot.choose(IDC_TYPE, field.keyword);
-    if (field.keyword == L"string")
-        robot.setText(IDC_LENGTH, field.length);
-    robot.setText(IDC_SAMPLE, field.sample);
+    ASSERT_EQ(robot.rowCount(IDC_FIELDS), row + 1);
+    ASSERT_EQ(robot.selectedRow(IDC_FIELDS), row) << "the new row is the one being edited";
+    const std::pair<int, const std::wstring*> cells[] = {
+        {COLUMN_NAME, &field.name}, {COLUMN_TYPE, &field.keyword}, {COLUMN_LENGTH, &field.length},
+        {COLUMN_SAMPLE, &field.sample}};
+    for (const auto& [column, text] : cells) {
+        if (column == COLUMN_LENGTH && field.keyword != L"string")
+            continue; // Tab passes over a length that the type has not
+        if (column != COLUMN_NAME)
+            robot.key(VK_TAB);
+        ASSERT_TRUE(waitUntil([&] { return editorOver(robot, row, column); })) << "editing column " << column;
+        enter(robot, column, *text);
+    }
+    robot.key(VK_RETURN);
+    ASSERT_TRUE(waitUntil([&] { return !editorOver(robot, row, COLUMN_SAMPLE); })) << "Enter ends the edit";
+}
+
+void setCell(const DialogRobot& robot, int row, int column, const std::wstring& text)
+{
+    robot.doubleClick(IDC_FIELDS, row, column);
+    ASSERT_TRUE(waitUntil([&] { return editorOver(robot, row, column); }))
+        << "no editor over " << row << ", " << column;
+    enter(robot, column, text);
+    robot.key(VK_RETURN);
+    ASSERT_TRUE(waitUntil([&] { return !editorOver(robot, row, column); })) << "Enter ends the edit";
 }
 
 void saveAs(const DialogRobot& robot, const std::wstring& path)

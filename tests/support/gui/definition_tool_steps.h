@@ -15,8 +15,15 @@ struct TypedField {
     std::wstring sample;
 };
 
-// Add, then the cells of the new row.
+// Whether a cell editor stands over the cell of the field grid.
+[[nodiscard]] bool editorOver(const DialogRobot& robot, int row, int column);
+
+// Add, then the cells of the new row, typed in, one Tab after another, and
+// Enter after the last.
 void addField(const DialogRobot& robot, const TypedField& field);
+
+// A double-click on the cell, the text typed or the keyword chosen, Enter.
+void setCell(const DialogRobot& robot, int row, int column, const std::wstring& text);
 
 // Types the file name and presses OK, which writes the file and closes the dialog.
 void saveAs(const DialogRobot& robot, const std::wstring& path);

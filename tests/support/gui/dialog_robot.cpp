@@ -59,10 +59,10 @@ std::vector<HWND> windowsOfThisProcess()
 }
 
 // Closes one window as a person would get rid of it: No where a question
-// has no Cancel, otherwise Cancel.
+// has it (keep the file, drop the changes), otherwise Cancel.
 void dismiss(HWND window)
 {
-    if (className(window) == L"#32770" && GetDlgItem(window, IDNO) && !GetDlgItem(window, IDCANCEL))
+    if (className(window) == L"#32770" && GetDlgItem(window, IDNO))
         PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), LPARAM(GetDlgItem(window, IDNO)));
     else if (className(window) == L"#32770")
         PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -83,6 +83,8 @@ void DialogRobot::setText(int id, const std::wstring& text) const
 {
     sendTo(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
+
+std::wstring DialogRobot::title() const { return windowText(dialog_); }
 
 std::wstring DialogRobot::text(int id) const { return windowText(control(id)); }
 
@@ -119,15 +121,34 @@ void DialogRobot::press(int id) const
 
 int DialogRobot::rowCount(int id) const { return int(sendTo(control(id), LVM_GETITEMCOUNT, 0, 0)); }
 
+namespace {
+
+// A text the list view copies into the buffer that its record points to.
+template <typename Record>
+std::wstring listText(HWND list, UINT message, WPARAM index, Record record)
+{
+    std::wstring text(1100, L'\0');
+    record.pszText = text.data();
+    record.cchTextMax = int(text.size());
+    sendTo(list, message, index, reinterpret_cast<LPARAM>(&record));
+    text.resize(wcslen(text.c_str()));
+    return text;
+}
+
+} // namespace
+
 std::wstring DialogRobot::cell(int id, int row, int column) const
 {
-    wchar_t text[1100] = {};
     LVITEMW item{};
     item.iSubItem = column;
-    item.pszText = text;
-    item.cchTextMax = 1100;
-    sendTo(control(id), LVM_GETITEMTEXTW, WPARAM(row), reinterpret_cast<LPARAM>(&item));
-    return text;
+    return listText(control(id), LVM_GETITEMTEXTW, WPARAM(row), item);
+}
+
+std::wstring DialogRobot::heading(int id, int column) const
+{
+    LVCOLUMNW entry{};
+    entry.mask = LVCF_TEXT;
+    return listText(control(id), LVM_GETCOLUMNW, WPARAM(column), entry);
 }
 
 void DialogRobot::selectRow(int id, int row) const
@@ -143,6 +164,45 @@ int DialogRobot::selectedRow(int id) const
     return int(sendTo(control(id), LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
 }
 
+RECT DialogRobot::cellRect(int id, int row, int column) const
+{
+    RECT cell{};
+    cell.top = column;
+    // The first column's bounds are the whole row's; its label is the cell.
+    cell.left = column == 0 ? LVIR_LABEL : LVIR_BOUNDS;
+    HWND list = control(id);
+    sendTo(list, LVM_GETSUBITEMRECT, WPARAM(row), reinterpret_cast<LPARAM>(&cell));
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&cell), 2);
+    return cell;
+}
+
+namespace {
+
+void postClicks(HWND list, RECT cell, bool twice)
+{
+    POINT middle{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    ScreenToClient(list, &middle);
+    const LPARAM at = MAKELPARAM(middle.x, middle.y);
+    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(list, WM_LBUTTONUP, 0, at);
+    if (twice) {
+        PostMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+        PostMessageW(list, WM_LBUTTONUP, 0, at);
+    }
+}
+
+} // namespace
+
+void DialogRobot::click(int id, int row, int column) const
+{
+    postClicks(control(id), cellRect(id, row, column), false);
+}
+
+void DialogRobot::doubleClick(int id, int row, int column) const
+{
+    postClicks(control(id), cellRect(id, row, column), true);
+}
+
 HWND DialogRobot::focus() const
 {
     GUITHREADINFO info{};
@@ -151,13 +211,37 @@ HWND DialogRobot::focus() const
     return info.hwndFocus;
 }
 
+namespace {
+
+void postKey(HWND target, WPARAM virtualKey)
+{
+    const UINT scan = MapVirtualKeyW(UINT(virtualKey), MAPVK_VK_TO_VSC);
+    PostMessageW(target, WM_KEYDOWN, virtualKey, LPARAM(1 | scan << 16));
+    PostMessageW(target, WM_KEYUP, virtualKey, LPARAM(1 | scan << 16 | 0xC0000000u));
+}
+
+} // namespace
+
 void DialogRobot::key(WPARAM virtualKey) const
 {
     HWND target = focus();
     ASSERT_NE(target, nullptr) << "no control has the focus";
-    const UINT scan = MapVirtualKeyW(UINT(virtualKey), MAPVK_VK_TO_VSC);
-    PostMessageW(target, WM_KEYDOWN, virtualKey, LPARAM(1 | scan << 16));
-    PostMessageW(target, WM_KEYUP, virtualKey, LPARAM(1 | scan << 16 | 0xC0000000u));
+    postKey(target, virtualKey);
+}
+
+void DialogRobot::keyIn(int id, WPARAM virtualKey) const { postKey(control(id), virtualKey); }
+
+void DialogRobot::holdShift(bool down) const
+{
+    // Threads whose input is attached share one keyboard state.
+    const DWORD robot = GetCurrentThreadId();
+    const DWORD dialog = GetWindowThreadProcessId(dialog_, nullptr);
+    ASSERT_TRUE(AttachThreadInput(robot, dialog, TRUE));
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+    AttachThreadInput(robot, dialog, FALSE);
 }
 
 void DialogRobot::altKey(wchar_t letter) const
@@ -168,15 +252,26 @@ void DialogRobot::altKey(wchar_t letter) const
     PostMessageW(target, WM_SYSCHAR, WPARAM(letter), 1 | altDown);
 }
 
+void DialogRobot::type(const std::wstring& text) const
+{
+    HWND target = focus();
+    ASSERT_NE(target, nullptr) << "no control has the focus";
+    for (const wchar_t c : text)
+        PostMessageW(target, WM_CHAR, WPARAM(c), 1);
+}
+
+HWND DialogRobot::ownedWindow() const
+{
+    for (HWND window : windowsOfThisProcess())
+        if (GetWindow(window, GW_OWNER) == dialog_)
+            return window;
+    return nullptr;
+}
+
 HWND DialogRobot::waitForOwnedWindow() const
 {
     HWND found = nullptr;
-    (void)waitUntil([&] {
-        for (HWND window : windowsOfThisProcess())
-            if (GetWindow(window, GW_OWNER) == dialog_)
-                found = window;
-        return found != nullptr;
-    });
+    (void)waitUntil([&] { return (found = ownedWindow()) != nullptr; });
     return found;
 }
 

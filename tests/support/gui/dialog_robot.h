@@ -20,6 +20,7 @@ public:
     explicit DialogRobot(HWND dialog) : dialog_(dialog) {}
 
     [[nodiscard]] HWND window() const noexcept { return dialog_; }
+    [[nodiscard]] std::wstring title() const;
     [[nodiscard]] HWND control(int id) const;
 
     // WM_SETTEXT, which an edit control reports to its dialog as a change.
@@ -36,17 +37,33 @@ public:
     // The list view `id` of the dialog.
     [[nodiscard]] int rowCount(int id) const;
     [[nodiscard]] std::wstring cell(int id, int row, int column) const;
+    [[nodiscard]] std::wstring heading(int id, int column) const;
     void selectRow(int id, int row) const;
     [[nodiscard]] int selectedRow(int id) const;
+    // The cell's rectangle on the screen.
+    [[nodiscard]] RECT cellRect(int id, int row, int column) const;
+    // Mouse clicks in the middle of the cell, as the mouse sends them.
+    void click(int id, int row, int column) const;
+    void doubleClick(int id, int row, int column) const;
 
     // Keys as the focused control of the dialog receives them; `alt` sends
     // a system key, as an accelerator is typed.
     void key(WPARAM virtualKey) const;
+    // A key as the control `id` receives it when it has the focus: for a
+    // key right after a message box, whose end Wine without a window
+    // manager does not always hand the focus back from.
+    void keyIn(int id, WPARAM virtualKey) const;
     void altKey(wchar_t letter) const;
+    // Holds Shift down, or lets it go, as the dialog's thread reads the
+    // keyboard, for the keys sent meanwhile.
+    void holdShift(bool down) const;
+    // The characters as typed into the focused control.
+    void type(const std::wstring& text) const;
     [[nodiscard]] HWND focus() const;
 
-    // A window that this dialog owns (a message box, a file dialog); null
-    // when none came within the patience.
+    // A window that this dialog owns (a message box, a file dialog): one
+    // there now, or one that comes within the patience; null for none.
+    [[nodiscard]] HWND ownedWindow() const;
     [[nodiscard]] HWND waitForOwnedWindow() const;
     // The text of a message box.
     [[nodiscard]] static std::wstring messageText(HWND box);

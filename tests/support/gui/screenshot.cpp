@@ -21,12 +21,9 @@ struct Released {
     T* operator->() const { return p; }
 };
 
-// The window's pixels, top row first, 32 bits BGRA.
-std::vector<BYTE> capture(HWND window, int& width, int& height)
+// The window's pixels as the screen shows them now, top row first, 32 bits BGRA.
+std::vector<BYTE> grab(HWND window, int& width, int& height)
 {
-    // Painted now, frame and children, rather than whenever the dialog's
-    // thread gets round to it.
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT frame{};
     GetWindowRect(window, &frame);
     width = frame.right - frame.left;
@@ -60,6 +57,26 @@ std::vector<BYTE> capture(HWND window, int& width, int& height)
     return pixels;
 }
 
+// The window painted anew, frame and children. The dialog's thread paints
+// it when it gets round to it, not while RedrawWindow waits (a busy
+// machine showed a button without its caption), so the picture is taken
+// once the screen has shown it unchanged for a few polls, fewer than a
+// caret's blink lasts.
+std::vector<BYTE> capture(HWND window, int& width, int& height)
+{
+    constexpr int settledPolls = 5;
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    std::vector<BYTE> pixels = grab(window, width, height);
+    int unchanged = 0;
+    (void)waitUntil([&] {
+        std::vector<BYTE> now = grab(window, width, height);
+        unchanged = now == pixels ? unchanged + 1 : 0;
+        pixels = std::move(now);
+        return unchanged == settledPolls;
+    });
+    return pixels;
+}
+
 bool writePng(const std::vector<BYTE>& pixels, int width, int height, const std::wstring& path)
 {
     Released<IWICImagingFactory> factory;
@@ -86,8 +103,22 @@ bool saveScreenshot(HWND window, const std::wstring& pngPath)
 {
     // The robot's thread may not have COM yet; an apartment of its own is enough.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    // Painted now, frame and children, rather than whenever the dialog's
+    // thread gets round to it. That thread paints, and the display shows it
+    // a moment later: a capture can catch controls erased but not yet
+    // drawn. The picture is the first that two captures in a row agree on.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    constexpr int captures = 20;
+    constexpr DWORD betweenCapturesMs = 50;
     int width = 0, height = 0;
-    const std::vector<BYTE> pixels = capture(window, width, height);
+    std::vector<BYTE> pixels = capture(window, width, height);
+    for (int i = 1; i < captures; ++i) {
+        Sleep(betweenCapturesMs);
+        std::vector<BYTE> again = capture(window, width, height);
+        if (again == pixels)
+            break;
+        pixels = std::move(again);
+    }
     const bool saved = !pixels.empty() && writePng(pixels, width, height, pngPath);
     if (SUCCEEDED(com))
         CoUninitialize();

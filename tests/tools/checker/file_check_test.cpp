@@ -3,6 +3,10 @@
 #include "support/wstring_text.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tuple>
 
 using fielddef::LineKind;
 using fielddef::checker::CheckedLine;
@@ -188,4 +192,54 @@ TEST_F(CheckerTest, AcceptedFieldsKeepTheReadersColumns)
     EXPECT_EQ(textOf(first.verdict.accepted.field.name), u"Qty");
     EXPECT_EQ(first.verdict.accepted.field.type, fielddef::FT_INT32);
     EXPECT_EQ(textOf(first.verdict.accepted.sample), u"7");
+}
+
+namespace {
+
+// Every finding of a check, the lines' and the file's, as the reports show them.
+using ShownFinding = std::tuple<std::size_t, std::size_t, std::string, std::u16string, std::u16string>;
+
+std::vector<ShownFinding> allFindings(const FileCheck& check)
+{
+    std::vector<ShownFinding> all;
+    const auto add = [&all](const Finding& f) { all.emplace_back(f.line, f.column, f.id(), f.message, f.hint); };
+    for (const CheckedLine& line : check.lines)
+        std::for_each(line.findings.begin(), line.findings.end(), add);
+    std::for_each(check.fileFindings.begin(), check.fileFindings.end(), add);
+    return all;
+}
+
+// The lines of a file whose every line ends in CR LF, as text mode gives them.
+std::vector<std::string> linesOf(const std::u16string& path)
+{
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    const std::string text = bytes.str();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        lines.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? text.size() : end + 2;
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST_F(CheckerTest, LinesInMemoryGetTheFindingsOfTheSameFile)
+{
+    const std::u16string files[] = {fixture("findings.ttx"),       fixture("mistakes.ttx"),
+                                    fixture("samples.ttx"),        fixture("duplicate_names.ttx"),
+                                    fixture("utf8.ttx"),           fixture("semicolon_export.csv"),
+                                    readerFixture("empty.ttx"),    readerFixture("only_comments.ttx")};
+    for (const std::u16string& path : files) {
+        SCOPED_TRACE(std::string(path.begin(), path.end()));
+        const FileCheck inFile = checkFile(path);
+        const FileCheck inMemory = fielddef::checker::checkLines(path, linesOf(path));
+        EXPECT_EQ(allFindings(inMemory), allFindings(inFile));
+        EXPECT_EQ(inMemory.lines.size(), inFile.lines.size());
+        EXPECT_EQ(inMemory.exitStatus(), inFile.exitStatus());
+        EXPECT_EQ(inMemory.logon.message, inFile.logon.message);
+    }
 }

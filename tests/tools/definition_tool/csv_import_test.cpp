@@ -148,8 +148,8 @@ TEST(CsvImport, ALineLongerThanTheReaderReadsIsShortened)
         {"the sample", u"Notes", std::u16string(2000, u'x'), 5, maxDefinitionLineBytes - 18, u"2000"},
         {"and blanks before the cut", u"Notes", std::u16string(1004, u'x') + u"  " + std::u16string(100, u'y'), 5, 1004,
          u"1106"},
-        // "\tstring\t1\t" is 10 bytes.
-        {"the name, when the sample is gone", std::u16string(1500, u'n'), u"", maxDefinitionLineBytes - 10, 0, u"1"},
+        // "\tstring\t1" is 9 bytes: a line without a sample ends at its length.
+        {"the name, when the sample is gone", std::u16string(1500, u'n'), u"", maxDefinitionLineBytes - 9, 0, u"1"},
     };
     for (const Case& c : cases) {
         const FieldRow row = guessedRow(c.name, {c.value});

@@ -1,6 +1,7 @@
 // The file the tool writes, and Open: a file read by the driver's reader
 // comes back with the same fields when written again.
 #include "definition_text.h"
+#include "definitions/definition_line.h"
 #include "definitions/field_keywords.h"
 #include "open_definitions.h"
 #include "read_back.h"
@@ -40,22 +41,25 @@ private:
 
 } // namespace
 
-TEST(DefinitionText, CommentLineThenOneCrLfLinePerRow)
+TEST(DefinitionText, ANewFileStartsWithItsCommentLineThenOneCrLfLinePerRow)
 {
-    const std::vector<FieldRow> rows = {{u"Name", u"string", u"20", u"M\u00FCller"}, {u"Qty", u"long", u"", u"7"}};
-    EXPECT_EQ(definitionFileBytes(rows, u"made here"), "; made here\r\nName\tstring\t20\tM\xFCller\r\nQty\tlong\t7\r\n");
+    FieldTable table = FieldTable::forNewFile(u"made here");
+    table.add({u"Name", u"string", u"20", u"M\u00FCller"});
+    table.add({u"Qty", u"long", u"", u"7"});
+    table.add({u"Day", u"date", u"", u""});
+    EXPECT_EQ(definitionFileBytes(table),
+              "; made here\r\nName\tstring\t20\tM\xFCller\r\nQty\tlong\t7\r\nDay\tdate\r\n");
 }
 
-TEST(OpenDefinitions, EachTypeComesBackAsAKeywordOfTheSameCode)
+TEST(OpenDefinitions, EachKeywordComesBackAsItself)
 {
     for (const char16_t* const* keyword = fieldKeywords(); *keyword; ++keyword) {
-        const FieldType type = keywordToFieldType(*keyword);
-        const FieldRow row = rowOfField(FieldDef{u"F", type, type == FT_STRING ? 42 : 0}, u"s");
-        EXPECT_EQ(keywordToFieldType(row.keyword.View()), type) << textOf(WString(*keyword)).size();
-        EXPECT_EQ(textOf(row.length), type == FT_STRING ? u"20" : u"");
+        const bool string = keywordToFieldType(*keyword) == FT_STRING;
+        const std::u16string line = u"F\t" + std::u16string(*keyword) + (string ? u"\t20" : u"") + u"\ts";
+        const FieldRow row = rowOfLine(checkDefinitionLine(line));
+        EXPECT_EQ(textOf(row.keyword), *keyword) << "int32 stays int32, not the long of the same code";
+        EXPECT_EQ(textOf(row.length), string ? u"20" : u"") << textOf(row.keyword).size();
     }
-    EXPECT_EQ(textOf(WString(keywordFor(FT_INT32))), u"long") << "the first keyword of the code";
-    EXPECT_EQ(keywordFor(FT_DECIMAL), nullptr);
 }
 
 using OpenThenSave = ScratchFile;
@@ -69,20 +73,84 @@ TEST_F(OpenThenSave, ReproducesTheFieldsOfEveryFileTheDriverReads)
         const std::u16string original = fielddef::testing::testDataPathWide(std::string("definitions/fixtures/") + fixture);
         const OpenedDefinitions opened = openDefinitions(original.c_str());
         ASSERT_TRUE(opened.read);
-        for (const FieldRow& row : opened.rows)
+        for (const FieldRow& row : opened.table.rows())
             EXPECT_EQ(int(judgeRow(row)), int(RowFault::None)) << std::string(row.name.Chars(), row.name.Chars() + row.name.Length());
-        const std::u16string copy = write(definitionFileBytes(opened.rows, u"copy"));
+        const std::u16string copy = write(definitionFileBytes(opened.table));
         EXPECT_EQ(fielddef::testing::readBack(copy), fielddef::testing::readBack(original));
     }
 }
 
-TEST(OpenDefinitions, CountsTheLinesSavingWouldDrop)
+TEST_F(OpenThenSave, WritesTheSameBytesForAFileAsTheToolWritesIt)
 {
-    const OpenedDefinitions opened =
-        openDefinitions(fielddef::testing::testDataPathWide("definitions/fixtures/string_counts.ttx").c_str());
-    EXPECT_TRUE(opened.read);
-    EXPECT_EQ(opened.rows.size(), 2u);
-    EXPECT_EQ(opened.droppedLines, 3u);
+    const std::string file = "; Orders of the northern region\r\n"
+                             "\r\n"
+                             "Customer\tstring\t40\tVins et alcools Chevalier\r\n"
+                             "   \r\n"
+                             "Amount\tcurrency\t12.50 ; in euros\r\n"
+                             "  ; the order's own fields\r\n"
+                             "LineNumber\tint32\t3\r\n"
+                             "Created\tdatetime\t1996-07-04 09:15:00\r\n"
+                             "Caf\xE9\tstring\t5;no blank before this comment\r\n"
+                             "Signature\tblob\r\n"
+                             "; end\r\n"
+                             "\r\n";
+    const OpenedDefinitions opened = openDefinitions(write(file).c_str());
+    ASSERT_TRUE(opened.read);
+    EXPECT_TRUE(opened.droppedLines.empty());
+    EXPECT_EQ(definitionFileBytes(opened.table), file);
+}
+
+TEST_F(OpenThenSave, WritesOtherLinesAsTheToolWritesThem)
+{
+    struct Case {
+        const char* label;
+        std::string read, written;
+    } cases[] = {
+        {"LF line ends become CR LF", "A\tlong\t1\nB\tlong\t2\n", "A\tlong\t1\r\nB\tlong\t2\r\n"},
+        {"a last line gets its line end", "A\tlong\t1", "A\tlong\t1\r\n"},
+        {"runs of TABs become one", "A\t\tlong\t\t\t1\r\n", "A\tlong\t1\r\n"},
+        {"blanks around the columns go", " A \t long\t 1 \r\n", "A\tlong\t1\r\n"},
+        {"no TAB after an empty sample", "A\tlong\t\r\n", "A\tlong\r\n"},
+        {"the type as the keyword the reader matched", "A\tLONG\t1\r\nB\tstringy\t5\tx\r\n",
+         "A\tlong\t1\r\nB\tstring\t5\tx\r\n"},
+        {"a string's count as its number", "A\tstring\t+020abc\tx\r\n", "A\tstring\t20\tx\r\n"},
+        {"columns after the sample, which the reader ignores, go", "A\tlong\t1\textra\r\n", "A\tlong\t1\r\n"},
+        {"lines the reader drops go", "A\tlong\t1\r\nB\tinteger\t2\r\nC  long  3\r\n", "A\tlong\t1\r\n"},
+        {"nothing after a byte 0x1A, which ends the file", "A\tlong\t1\r\n\x1A; unseen\r\n", "A\tlong\t1\r\n"},
+    };
+    for (const Case& c : cases) {
+        const OpenedDefinitions opened = openDefinitions(write(c.read).c_str());
+        ASSERT_TRUE(opened.read) << c.label;
+        EXPECT_EQ(definitionFileBytes(opened.table), c.written) << c.label;
+    }
+}
+
+TEST_F(OpenThenSave, NamesEachLineTheReaderDrops)
+{
+    const OpenedDefinitions opened = openDefinitions(write("; comment\r\n"
+                                                           "CustomerId\tinteger\t1001\r\n"
+                                                           "Name\tstring\tSmith\r\n"
+                                                           "City    string    30    Berlin\r\n"
+                                                           "Kept\tlong\t1\r\n"
+                                                           "Zero\tstring\t0\tx\r\n"
+                                                           "Huge\tstring\t1073741823\tx\r\n")
+                                                         .c_str());
+    ASSERT_TRUE(opened.read);
+    EXPECT_EQ(opened.table.size(), 1u);
+    struct Dropped {
+        std::size_t number;
+        LineFault fault;
+        std::u16string column;
+        bool operator==(const Dropped&) const = default;
+    };
+    std::vector<Dropped> dropped;
+    for (const DroppedLine& line : opened.droppedLines)
+        dropped.push_back({line.number, line.fault, textOf(line.column)});
+    EXPECT_EQ(dropped, (std::vector<Dropped>{{2, LineFault::UnknownType, u"integer"},
+                                             {3, LineFault::NonPositiveCount, u"Smith"},
+                                             {4, LineFault::NoTab, u"City    string    30    Berlin"},
+                                             {6, LineFault::NonPositiveCount, u"0"},
+                                             {7, LineFault::CountTooLarge, u"1073741823"}}));
 }
 
 TEST(OpenDefinitions, FilesWithoutFields)
@@ -91,6 +159,6 @@ TEST(OpenDefinitions, FilesWithoutFields)
         const OpenedDefinitions opened =
             openDefinitions(fielddef::testing::testDataPathWide(std::string("definitions/fixtures/") + fixture).c_str());
         EXPECT_FALSE(opened.read) << fixture;
-        EXPECT_TRUE(opened.rows.empty()) << fixture;
+        EXPECT_EQ(opened.table.size(), 0u) << fixture;
     }
 }

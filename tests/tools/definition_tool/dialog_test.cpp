@@ -1,18 +1,22 @@
 // The definition tool's dialog on a real display, driven through its own
 // controls while OpenForm waits, as the driver calls it.
 #include "read_back.h"
+#include "definitions/field_keywords.h"
 #include "platform/text.h"
 #include "resource_ids.h"
 #include "support/gui/definition_tool_steps.h"
 #include "support/gui/dialog_robot.h"
+#include "support/program_run.h"
 #include "support/test_data.h"
 
 #include <dlgs.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +33,14 @@ constexpr const char* title = "Database Definition Tool";
 using OpenFormFunction = int(WINAPI*)(const char*, char*);
 
 std::wstring wideOf(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+std::wstring fromUtf8(const std::string& text)
+{
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(std::size_t(
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), int(wide.size()))));
+    return wide;
+}
 
 std::string fileBytes(const std::filesystem::path& path)
 {
@@ -112,15 +124,115 @@ TEST_F(ToolDialog, CreatesAFileOfThreeFields)
                                  "OrderDate\tdate\t2024-01-31\r\n");
 }
 
-TEST_F(ToolDialog, CancelLeavesTheBufferEmpty)
+// The ways rows can be left: the dialog's ways out, and Open and Import,
+// which replace them.
+struct WayOut {
+    const char* label;
+    std::function<void(const DialogRobot&)> take;
+    std::wstring fileDialogTitle; // for Open and Import; empty: the dialog closes
+};
+
+std::vector<WayOut> waysOut()
 {
-    const std::string result = run([&](DialogRobot& robot) {
-        addField(robot, threeFields()[0]);
-        robot.setText(IDC_FILE, scratch(L"never.ttx"));
-        robot.press(IDCANCEL);
+    return {
+        {"Cancel", [](const DialogRobot& robot) { robot.press(IDCANCEL); }, L""},
+        {"Escape", [](const DialogRobot& robot) { robot.keyIn(IDC_FIELDS, VK_ESCAPE); }, L""},
+        {"the close box", [](const DialogRobot& robot) { PostMessageW(robot.window(), WM_SYSCOMMAND, SC_CLOSE, 0); },
+         L""},
+        {"Open", [](const DialogRobot& robot) { robot.press(IDC_OPEN); }, L"Open Field Definition File"},
+        {"Import", [](const DialogRobot& robot) { robot.press(IDC_IMPORT); }, L"Import CSV File"},
+    };
+}
+
+// Takes the way out, answers the question about the unsaved rows with `button`.
+void answerTheQuestion(const DialogRobot& robot, const WayOut& way, int button)
+{
+    way.take(robot);
+    HWND question = robot.waitForOwnedWindow();
+    ASSERT_NE(question, nullptr) << "no question";
+    EXPECT_EQ(DialogRobot::messageText(question),
+              L"The fields have changes that are not saved. Do you want to save them first?");
+    DialogRobot(question).press(button);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(question); }));
+}
+
+// The file dialog of Open or Import, which comes next.
+HWND fileDialogOf(const DialogRobot& robot, const WayOut& way)
+{
+    HWND files = robot.waitForOwnedWindow();
+    EXPECT_NE(files, nullptr) << "no file dialog";
+    EXPECT_EQ(files ? DialogRobot(files).title() : L"", way.fileDialogTitle);
+    return files;
+}
+
+TEST_F(ToolDialog, UnsavedRowsAreNeverThrownAwayWithoutAsking)
+{
+    const std::wstring definitions = scratch(L"other.ttx");
+    std::ofstream(std::filesystem::path(definitions), std::ios::binary) << "Other\tlong\t1\r\n";
+    const std::wstring csv = scratch(L"other.csv");
+    std::ofstream(std::filesystem::path(csv), std::ios::binary) << "Other\r\n1\r\n";
+    for (const WayOut& way : waysOut()) {
+        SCOPED_TRACE(way.label);
+        const bool closes = way.fileDialogTitle.empty();
+        run([&](DialogRobot& robot) {
+            way.take(robot);
+            if (closes) {
+                EXPECT_TRUE(waitUntil([&] { return !IsWindow(robot.window()); })) << "nothing to lose: no question";
+            } else if (HWND files = fileDialogOf(robot, way)) {
+                DialogRobot(files).press(IDCANCEL);
+            }
+        });
+        const std::string result = run([&](DialogRobot& robot) {
+            addField(robot, threeFields()[1]);
+            answerTheQuestion(robot, way, IDCANCEL); // go back
+            EXPECT_TRUE(IsWindowVisible(robot.window()));
+            EXPECT_EQ(robot.ownedWindow(), nullptr) << "no file dialog after going back";
+            EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Amount");
+            answerTheQuestion(robot, way, IDNO); // discard
+            if (closes) {
+                EXPECT_TRUE(waitUntil([&] { return !IsWindow(robot.window()); }));
+            } else {
+                chooseInFileDialog(fileDialogOf(robot, way), way.label == std::string("Open") ? definitions : csv);
+                EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Other");
+            }
+        });
+        EXPECT_EQ(result, "");
+    }
+}
+
+TEST_F(ToolDialog, SavingBeforeLeavingWritesTheRowsFirst)
+{
+    for (const WayOut& way : waysOut()) {
+        if (way.label != std::string("Cancel") && way.label != std::string("Open"))
+            continue;
+        SCOPED_TRACE(way.label);
+        const bool closes = way.fileDialogTitle.empty();
+        const std::wstring target = scratch(L"saved.ttx");
+        std::filesystem::remove(target);
+        const std::string result = run([&](DialogRobot& robot) {
+            addField(robot, threeFields()[1]);
+            robot.setText(IDC_FILE, target);
+            answerTheQuestion(robot, way, IDYES);
+            if (!closes) {
+                DialogRobot(fileDialogOf(robot, way)).press(IDCANCEL);
+                robot.press(IDCANCEL); // saved: nothing to ask
+            }
+            EXPECT_TRUE(waitUntil([&] { return !IsWindow(robot.window()); }));
+        });
+        EXPECT_EQ(wideOf(result), closes ? target : L"") << "only a save that ends the dialog is its result";
+        EXPECT_EQ(driverFields(target), (std::vector<ReadField>{{u"Amount", 7, 0, u"12.50"}}));
+    }
+    run([&](DialogRobot& robot) {
+        addField(robot, {L"", L"long", L"", L"1"}); // a row the driver would drop
+        answerTheQuestion(robot, waysOut().front(), IDYES);
+        HWND refusal = robot.waitForOwnedWindow();
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_EQ(DialogRobot::messageText(refusal),
+                  L"The fields cannot be saved while a row shows an error or there is no row.");
+        DialogRobot(refusal).press(IDOK);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(refusal); }));
+        EXPECT_TRUE(IsWindowVisible(robot.window())) << "back to the rows";
     });
-    EXPECT_EQ(result, "");
-    EXPECT_FALSE(std::filesystem::exists(scratch(L"never.ttx")));
 }
 
 TEST_F(ToolDialog, ARowTheDriverWouldDropShowsWhyAndKeepsOkDisabled)
@@ -144,32 +256,170 @@ TEST_F(ToolDialog, ARowTheDriverWouldDropShowsWhyAndKeepsOkDisabled)
         addField(robot, threeFields()[1]);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.label);
-            robot.selectRow(IDC_FIELDS, 0);
-            robot.setText(IDC_LENGTH, L"");
-            robot.setText(IDC_NAME, c.field.name);
-            robot.choose(IDC_TYPE, c.field.keyword);
-            robot.setText(IDC_LENGTH, c.field.length);
-            robot.setText(IDC_SAMPLE, c.field.sample);
+            setCell(robot, 0, COLUMN_TYPE, c.field.keyword);
+            if (c.field.keyword == L"string")
+                setCell(robot, 0, COLUMN_LENGTH, c.field.length);
+            setCell(robot, 0, COLUMN_NAME, c.field.name);
+            setCell(robot, 0, COLUMN_SAMPLE, c.field.sample);
             EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT), c.verdict);
             EXPECT_EQ(robot.text(IDC_ROW_VERDICT), c.verdict) << "the selected row's verdict in full";
             EXPECT_FALSE(robot.enabled(IDOK));
         }
-        robot.setText(IDC_NAME, L"Amount");
-        robot.choose(IDC_TYPE, L"currency");
-        robot.setText(IDC_SAMPLE, L"12.50");
-        EXPECT_FALSE(robot.enabled(IDC_LENGTH)) << "only strings have a length";
+        setCell(robot, 0, COLUMN_NAME, L"Amount");
+        setCell(robot, 0, COLUMN_TYPE, L"currency");
+        setCell(robot, 0, COLUMN_SAMPLE, L"12.50");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_LENGTH), L"") << "only strings have a length";
         EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT), L"OK");
         EXPECT_TRUE(robot.enabled(IDOK));
 
-        // The picture of the README: three fields and one the driver would drop.
+        // Three fields, and one the driver would drop whose length is being
+        // typed in its cell.
         robot.selectRow(IDC_FIELDS, 0);
         robot.press(IDC_REMOVE);
         for (const TypedField& field : threeFields())
             addField(robot, field);
         addField(robot, {L"Note", L"string", L"", L""});
-        robot.setText(IDC_FILE, L"C:\\Reports\\orders.ttx");
         EXPECT_FALSE(robot.enabled(IDOK));
+        robot.doubleClick(IDC_FIELDS, 3, COLUMN_LENGTH);
+        ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 3, COLUMN_LENGTH); }));
+        robot.press(IDCANCEL);
+    });
+}
+
+namespace {
+
+// What fielddef-check prints of the file, as the grid shows it: for each
+// line, its findings as "warning: ... [rule-id]", one after another (the
+// hints, printed as notes, are left out).
+std::map<std::size_t, std::wstring> checkerVerdicts(const std::wstring& path)
+{
+    const ProgramRun check =
+        runProgram(quoted(wideOf(programPath(FIELDDEF_CHECKER))) + L" --format gcc " + quoted(path));
+    EXPECT_EQ(check.exitCode, 1u) << "accepted, with warnings";
+    std::map<std::size_t, std::wstring> verdicts;
+    std::istringstream lines(check.output);
+    const std::string prefix(path.begin(), path.end());
+    for (std::string line; std::getline(lines, line);) {
+        unsigned number = 0;
+        unsigned column = 0;
+        int end = 0;
+        if (!line.starts_with(prefix + ":") ||
+            std::sscanf(line.c_str() + prefix.size(), ":%u:%u: %n", &number, &column, &end) != 2) {
+            ADD_FAILURE() << "not a finding on a line: " << line;
+            continue;
+        }
+        const std::string finding = line.substr(prefix.size() + std::size_t(end));
+        if (finding.starts_with("note: "))
+            continue;
+        std::wstring& verdict = verdicts[number];
+        verdict += (verdict.empty() ? L"" : L" ") + fromUtf8(finding);
+    }
+    return verdicts;
+}
+
+} // namespace
+
+TEST_F(ToolDialog, WarningRowsShowTheCheckersFindingsAndAllowOk)
+{
+    const struct {
+        TypedField field;
+        std::wstring rule; // of its warning; empty: OK
+    } cases[] = {
+        {{L"Note", L"string", L"40", std::wstring(51, L'n')}, L"sample-too-long"},
+        {{L"Price", L"currency", L"", L"12,50 EUR"}, L"sample-not-number"},
+        {{L"Count", L"short", L"", L"40000"}, L"sample-out-of-range"},
+        {{L"Active", L"bool", L"", L"Ja"}, L"sample-not-truth-value"},
+        {{L"Joined", L"date", L"", L"01/31/2024"}, L"sample-not-date"},
+        {{L"name", L"string", L"20", L"Jones"}, L""},
+        {{L"Name", L"string", L"20", L"Miller"}, L"duplicate-name"},
+    };
+    const std::wstring target = scratch(L"warnings.ttx");
+    std::vector<std::wstring> shown;
+    const std::string result = run([&](DialogRobot& robot) {
+        for (const auto& c : cases)
+            addField(robot, c.field);
+        for (int row = 0; row < int(std::size(cases)); ++row) {
+            const std::wstring& rule = cases[row].rule;
+            const std::wstring verdict = robot.cell(IDC_FIELDS, row, COLUMN_VERDICT);
+            if (rule.empty())
+                EXPECT_EQ(verdict, L"OK") << "row " << row;
+            else
+                EXPECT_TRUE(verdict.starts_with(L"warning: ") && verdict.ends_with(L" [" + rule + L"]"))
+                    << "row " << row << ": " << std::string(verdict.begin(), verdict.end());
+            shown.push_back(verdict);
+        }
+        EXPECT_TRUE(robot.enabled(IDOK)) << "warnings allow OK";
+        // An edit of one row changes what the checker says of another.
+        setCell(robot, 5, COLUMN_NAME, L"First");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 6, COLUMN_VERDICT), L"OK");
+        setCell(robot, 5, COLUMN_NAME, L"name");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 6, COLUMN_VERDICT), shown[6]);
+
+        addField(robot, {L"Code", L"string", L"", L"x"});
+        EXPECT_EQ(robot.cell(IDC_FIELDS, int(std::size(cases)), COLUMN_VERDICT), L"A string needs a length.");
+        EXPECT_FALSE(robot.enabled(IDOK)) << "an error does not";
+        robot.press(IDC_REMOVE);
+        EXPECT_TRUE(robot.enabled(IDOK));
+
+        robot.click(IDC_FIELDS, 3, COLUMN_SAMPLE);
+        ASSERT_TRUE(waitUntil([&] { return robot.selectedRow(IDC_FIELDS) == 3; }));
+        EXPECT_EQ(robot.text(IDC_ROW_VERDICT),
+                  L"warning: the sample 'Ja' is not a truth value (write 1 or 0, true or false, yes or no) "
+                  L"[sample-not-truth-value]")
+            << "the selected row's findings in full";
+        // The picture of the README.
+        robot.setText(IDC_FILE, L"C:\\Reports\\orders.ttx");
         EXPECT_TRUE(saveScreenshot(robot.window(), wideOf(programPath(FIELDDEF_SCREENSHOT))));
+        saveAs(robot, target);
+    });
+    ASSERT_EQ(wideOf(result), target);
+    // The file begins with the comment line of a new file, then the rows.
+    std::map<std::size_t, std::wstring> grid;
+    for (std::size_t row = 0; row < shown.size(); ++row)
+        if (shown[row] != L"OK")
+            grid[row + 2] = shown[row];
+    EXPECT_EQ(checkerVerdicts(target), grid) << "fielddef-check finds what the grid showed";
+}
+
+TEST_F(ToolDialog, WarningsOnLinesTheGridDoesNotShowStandUnderIt)
+{
+    const std::wstring path = scratch(L"notepad.ttx");
+    // Notepad's UTF-8, in a comment line the grid keeps but does not show.
+    std::ofstream(std::filesystem::path(path), std::ios::binary) << "; Kunden f\xC3\xBCr Bestellungen\r\n"
+                                                                    "Active\tbool\t1\r\n";
+    std::wstring under;
+    const std::string result = run([&](DialogRobot& robot) {
+        robot.press(IDC_OPEN);
+        chooseInFileDialog(robot.waitForOwnedWindow(), path);
+        ASSERT_EQ(robot.rowCount(IDC_FIELDS), 1);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT), L"OK");
+        EXPECT_TRUE(robot.enabled(IDOK));
+        under = robot.text(IDC_ROW_VERDICT);
+        robot.press(IDOK);
+    });
+    EXPECT_EQ(wideOf(result), path);
+    const std::map<std::size_t, std::wstring> checker = checkerVerdicts(path);
+    ASSERT_EQ(checker.size(), 1u);
+    EXPECT_EQ(checker.begin()->first, 1u) << "on the comment line";
+    EXPECT_TRUE(under.starts_with(L"OK\n" + checker.begin()->second + L"\nhint: "))
+        << "under the grid: " << std::string(under.begin(), under.end());
+}
+
+TEST_F(ToolDialog, EveryKeywordRoundTripsThroughTheTypeBox)
+{
+    run([&](DialogRobot& robot) {
+        addField(robot, {L"A", L"long", L"", L"1"});
+        for (const char16_t* const* keyword = fieldKeywords(); *keyword; ++keyword) {
+            const std::wstring typed(*keyword, *keyword + std::char_traits<char16_t>::length(*keyword));
+            SCOPED_TRACE(std::string(typed.begin(), typed.end()));
+            setCell(robot, 0, COLUMN_TYPE, typed);
+            EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_TYPE), typed);
+            robot.doubleClick(IDC_FIELDS, 0, COLUMN_TYPE);
+            ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 0, COLUMN_TYPE); }));
+            EXPECT_EQ(robot.chosen(IDC_CELL_TYPE), typed) << "the box shows the row's own keyword";
+            robot.key(VK_ESCAPE);
+            ASSERT_TRUE(waitUntil([&] { return !editorOver(robot, 0, COLUMN_TYPE); }));
+        }
         robot.press(IDCANCEL);
     });
 }
@@ -179,11 +429,13 @@ TEST_F(ToolDialog, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
     run([&](DialogRobot& robot) {
         addField(robot, {L"Qty", L"long", L"", L"7"});
         const struct {
-            int cell;
+            int column;
             std::wstring character;
-        } cases[] = {{IDC_NAME, L"\u4E00"}, {IDC_SAMPLE, L"\U0001F600"}};
+        } cases[] = {{COLUMN_NAME, L"\u4E00"}, {COLUMN_SAMPLE, L"\U0001F600"}};
         for (const auto& c : cases) {
-            const int cell = c.cell;
+            robot.doubleClick(IDC_FIELDS, 0, c.column);
+            ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 0, c.column); }));
+            const int cell = IDC_CELL_EDIT;
             const std::wstring before = robot.text(cell);
             robot.setText(cell, before + c.character);
             HWND box = robot.waitForOwnedWindow();
@@ -194,6 +446,7 @@ TEST_F(ToolDialog, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
             EXPECT_EQ(robot.text(cell), before) << "the character is taken back";
             DialogRobot(box).press(IDOK);
             ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+            EXPECT_TRUE(editorOver(robot, 0, c.column)) << "the edit goes on";
         }
         EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Qty");
         EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_SAMPLE), L"7");
@@ -220,45 +473,68 @@ TEST_F(ToolDialog, RowsMoveAndGo)
         robot.press(IDC_REMOVE);
         robot.press(IDC_REMOVE);
         EXPECT_EQ(robot.rowCount(IDC_FIELDS), 0);
-        EXPECT_FALSE(robot.enabled(IDC_NAME)) << "nothing to edit";
+        EXPECT_FALSE(IsWindowVisible(robot.control(IDC_CELL_EDIT))) << "nothing to edit";
         EXPECT_FALSE(robot.enabled(IDOK)) << "a file without a field is refused at logon";
         robot.press(IDCANCEL);
     });
 }
 
-TEST_F(ToolDialog, OpenThenOkReproducesTheFields)
+TEST_F(ToolDialog, OpenThenOkWritesTheFileBack)
 {
-    const std::wstring original = wideOf(testDataPath("definitions/fixtures/cp1252.ttx"));
-    const std::wstring copy = scratch(L"cp1252.ttx");
-    std::filesystem::copy_file(original, copy);
-    const std::string result = run([&](DialogRobot& robot) {
-        robot.press(IDC_OPEN);
-        chooseInFileDialog(robot.waitForOwnedWindow(), copy);
-        ASSERT_EQ(robot.rowCount(IDC_FIELDS), 3);
-        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Caf\u00E9");
-        EXPECT_EQ(robot.text(IDC_FILE), copy) << "OK writes back to the file opened";
-        robot.press(IDOK);
-        HWND question = robot.waitForOwnedWindow();
-        ASSERT_NE(question, nullptr) << "replacing a file asks first";
-        EXPECT_NE(DialogRobot::messageText(question).find(L"already exists"), std::wstring::npos);
-        DialogRobot(question).press(IDYES);
-    });
-    EXPECT_EQ(wideOf(result), copy);
-    EXPECT_EQ(driverFields(copy), driverFields(original));
+    const struct {
+        const char* fixture;
+        bool sameBytes; // written as the tool writes, comments included
+    } cases[] = {{"comments.ttx", true}, {"cp1252.ttx", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::wstring original = wideOf(testDataPath(std::string("definitions/fixtures/") + c.fixture));
+        const std::wstring copy = scratch(wideOf(c.fixture));
+        std::filesystem::copy_file(original, copy);
+        const std::string result = run([&](DialogRobot& robot) {
+            robot.press(IDC_OPEN);
+            HWND files = robot.waitForOwnedWindow();
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(DialogRobot(files).title(), L"Open Field Definition File");
+            chooseInFileDialog(files, copy);
+            EXPECT_EQ(robot.text(IDC_FILE), copy) << "OK writes back to the file opened";
+            robot.press(IDOK); // without asking: the file replaced is the one opened
+        });
+        EXPECT_EQ(wideOf(result), copy);
+        EXPECT_EQ(driverFields(copy), driverFields(original));
+        if (c.sameBytes) {
+            EXPECT_EQ(fileBytes(copy), fileBytes(original));
+        }
+    }
 }
 
-TEST_F(ToolDialog, OpenTellsOfLinesTheDriverDrops)
+TEST_F(ToolDialog, OpenNamesTheLinesTheDriverDrops)
 {
+    const std::wstring path = scratch(L"mistakes.ttx");
+    std::string file = "Kept\tlong\t1\r\n"
+                       "CustomerId\tinteger\t1001\r\n"
+                       "Name\tstring\tSmith\r\n"
+                       "City    string    30    Berlin and a long text after it\r\n";
+    for (int i = 0; i < 12; ++i)
+        file += "Bad\tnone\r\n";
+    std::ofstream(std::filesystem::path(path), std::ios::binary) << file;
+    std::wstring expected = L"Some lines of '" + path +
+                            L"' are not fields the driver reads. They are not in the grid, and saving over the file "
+                            L"drops them:\n\n"
+                            L"Line 2: 'integer' is not a type.\n"
+                            L"Line 3: the length 'Smith' is not a number of at least 1.\n"
+                            L"Line 4: no TAB between the columns of 'City    string    30    Berlin and a lon...'.";
+    for (int line = 5; line <= 11; ++line)
+        expected += L"\nLine " + std::to_wstring(line) + L": 'none' is not a type.";
+    expected += L"\n... and 5 more.";
     run([&](DialogRobot& robot) {
         robot.press(IDC_OPEN);
-        chooseInFileDialog(robot.waitForOwnedWindow(), wideOf(testDataPath("definitions/fixtures/string_counts.ttx")));
+        chooseInFileDialog(robot.waitForOwnedWindow(), path);
         HWND notice = robot.waitForOwnedWindow();
         ASSERT_NE(notice, nullptr);
-        EXPECT_NE(DialogRobot::messageText(notice).find(L"saving over the file drops them"), std::wstring::npos);
+        EXPECT_EQ(DialogRobot::messageText(notice), expected);
         DialogRobot(notice).press(IDOK);
         ASSERT_TRUE(waitUntil([&] { return !IsWindow(notice); }));
-        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 2) << "the fields the driver reads";
-        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_LENGTH), L"20") << "20abc reads as 20";
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 1) << "the field the driver reads";
         robot.press(IDCANCEL);
     });
 }
@@ -270,7 +546,10 @@ TEST_F(ToolDialog, ImportGuessesTheTypesOfACsvFile)
         << "Id,Price,Ordered,Customer\r\n42,12.50,2024-01-31,\"Vins et alcools, Chevalier\"\r\n";
     const std::string result = run([&](DialogRobot& robot) {
         robot.press(IDC_IMPORT);
-        chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+        HWND files = robot.waitForOwnedWindow();
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(DialogRobot(files).title(), L"Import CSV File") << "not the system's \"Open\"";
+        chooseInFileDialog(files, csv);
         ASSERT_EQ(robot.rowCount(IDC_FIELDS), 4);
         const wchar_t* types[] = {L"long", L"number", L"date", L"string"};
         for (int row = 0; row < 4; ++row)
@@ -286,6 +565,23 @@ TEST_F(ToolDialog, ImportGuessesTheTypesOfACsvFile)
                                   {u"Price", 6, 0, u"12.50"},
                                   {u"Ordered", 9, 0, u"2024-01-31"},
                                   {u"Customer", 11, 54, u"Vins et alcools, Chevalier"}}));
+}
+
+TEST_F(ToolDialog, ImportReadsACsvFileThatASpreadsheetHoldsOpen)
+{
+    const std::wstring csv = scratch(L"open.csv");
+    std::ofstream(std::filesystem::path(csv), std::ios::binary) << "Id,Name\r\n42,Smith\r\n";
+    // As a spreadsheet holds a file it has open: with write access, others may only read.
+    HANDLE held = CreateFileW(csv.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    run([&](DialogRobot& robot) {
+        robot.press(IDC_IMPORT);
+        chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 2) << "no \"could not be read\"";
+        robot.press(IDCANCEL);
+    });
+    CloseHandle(held);
 }
 
 TEST_F(ToolDialog, NoToReplacingKeepsTheFileAndTheDialog)
@@ -345,16 +641,103 @@ TEST_F(ToolDialog, TheKeyboardWorksAsInAnyDialog)
     const std::string result = run([&](DialogRobot& robot) {
         robot.altKey(L'a');
         ASSERT_TRUE(waitUntil([&] { return robot.rowCount(IDC_FIELDS) == 1; })) << "Alt+A adds a row";
-        ASSERT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_NAME); })) << "ready for its name";
-        robot.setText(IDC_NAME, L"Qty");
+        ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 0, COLUMN_NAME); })) << "ready for its name";
+        robot.type(L"Qty");
         robot.key(VK_TAB);
-        EXPECT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_TYPE); })) << "Tab goes on to the type";
-        robot.choose(IDC_TYPE, L"long");
+        EXPECT_TRUE(waitUntil([&] { return editorOver(robot, 0, COLUMN_TYPE); })) << "Tab goes on to the type";
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Qty");
+        robot.type(L"l"); // the first keyword with that letter
+        EXPECT_TRUE(waitUntil([&] { return robot.cell(IDC_FIELDS, 0, COLUMN_TYPE) == L"long"; }));
+        robot.key(VK_RETURN);
+        ASSERT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_FIELDS); })) << "Enter ends the edit";
+        EXPECT_EQ(robot.ownedWindow(), nullptr) << "Enter in a cell is not OK";
         robot.setText(IDC_FILE, target);
+        robot.altKey(L'e');
+        ASSERT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_FILE); })) << "Alt+E goes to the file";
         robot.key(VK_RETURN); // the default button
     });
-    EXPECT_EQ(wideOf(result), target) << "Enter is OK";
+    EXPECT_EQ(wideOf(result), target) << "Enter outside the grid is OK";
     EXPECT_EQ(driverFields(target), (std::vector<ReadField>{{u"Qty", 4, 0, u""}}));
+}
+
+TEST_F(ToolDialog, CellsAreEditedWhereTheyStand)
+{
+    run([&](DialogRobot& robot) {
+        addField(robot, threeFields()[0]); // Tab goes through a string's four cells
+        addField(robot, threeFields()[1]); // and over a currency's length
+        const auto editing = [&](int row, int column, const std::wstring& text) {
+            EXPECT_TRUE(waitUntil([&] { return editorOver(robot, row, column); }))
+                << "no editor over " << row << ", " << column;
+            EXPECT_EQ(robot.text(IDC_CELL_EDIT), text);
+        };
+        const auto ended = [&] {
+            EXPECT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_FIELDS); })) << "the edit goes on";
+        };
+
+        robot.doubleClick(IDC_FIELDS, 0, COLUMN_NAME);
+        editing(0, COLUMN_NAME, L"Customer"); // double-click
+        robot.key(VK_ESCAPE);
+        ended();
+        EXPECT_TRUE(IsWindowVisible(robot.window())) << "Escape in a cell cancels the edit, not the dialog";
+
+        robot.click(IDC_FIELDS, 1, COLUMN_NAME);
+        robot.key(VK_RIGHT);
+        robot.key(VK_RIGHT); // over the currency's length
+        robot.key(VK_F2);
+        editing(1, COLUMN_SAMPLE, L"12.50"); // F2 on the current cell
+        robot.key(VK_ESCAPE);
+        ended();
+
+        robot.click(IDC_FIELDS, 0, COLUMN_SAMPLE);
+        robot.type(L"Chez");
+        editing(0, COLUMN_SAMPLE, L"Chez"); // typing replaces the cell
+        EXPECT_TRUE(waitUntil([&] { return robot.cell(IDC_FIELDS, 0, COLUMN_SAMPLE) == L"Chez"; }));
+        robot.key(VK_ESCAPE);
+        ended();
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_SAMPLE), L"Vins et alcools Chevalier") << "Escape puts it back";
+
+        robot.doubleClick(IDC_FIELDS, 0, COLUMN_SAMPLE);
+        editing(0, COLUMN_SAMPLE, L"Vins et alcools Chevalier");
+        robot.key(VK_TAB);
+        editing(1, COLUMN_NAME, L"Amount"); // Tab goes on to the next row
+        robot.holdShift(true);
+        robot.key(VK_TAB);
+        editing(0, COLUMN_SAMPLE, L"Vins et alcools Chevalier"); // and Shift+Tab back
+        robot.holdShift(false);
+        robot.key(VK_TAB);
+        editing(1, COLUMN_NAME, L"Amount");
+        robot.key(VK_RETURN);
+        ended();
+        EXPECT_EQ(robot.selectedRow(IDC_FIELDS), 1) << "the last row stays";
+        robot.click(IDC_FIELDS, 0, COLUMN_TYPE);
+        robot.key(VK_RETURN);
+        EXPECT_TRUE(waitUntil([&] { return robot.selectedRow(IDC_FIELDS) == 1; })) << "Enter moves down";
+        EXPECT_EQ(robot.ownedWindow(), nullptr) << "and presses no OK";
+
+        // A currency has no length: neither F2 nor typing edits it.
+        robot.click(IDC_FIELDS, 1, COLUMN_LENGTH);
+        robot.key(VK_F2);
+        robot.type(L"5");
+        robot.doubleClick(IDC_FIELDS, 1, COLUMN_SAMPLE);
+        editing(1, COLUMN_SAMPLE, L"12.50");
+        robot.key(VK_ESCAPE);
+        ended();
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_LENGTH), L"");
+
+        robot.click(IDC_FIELDS, 1, COLUMN_NAME);
+        robot.key(VK_INSERT);
+        editing(1, COLUMN_NAME, L""); // Insert puts a row before the current one
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 3);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 2, COLUMN_NAME), L"Amount");
+        robot.type(L"Inserted");
+        robot.key(VK_RETURN);
+        ended();
+        robot.click(IDC_FIELDS, 1, COLUMN_NAME);
+        robot.key(VK_DELETE);
+        EXPECT_TRUE(waitUntil([&] { return robot.rowCount(IDC_FIELDS) == 2; })) << "Delete removes the row";
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_NAME), L"Amount");
+        robot.press(IDCANCEL);
+    });
 }
 
 TEST_F(ToolDialog, OwnedByTheActiveWindowUnderTheTitleGiven)
@@ -398,4 +781,134 @@ TEST_F(ToolDialog, ImportThenOkWritesWhatFielddefImportWrites)
         EXPECT_EQ(wideOf(result), offered) << c.csv;
         EXPECT_EQ(fileBytes(offered), fileBytes(fixtures + c.expected)) << c.csv;
     }
+}
+
+namespace {
+
+// What shows which of its languages the tool speaks.
+struct ToolLanguageTexts {
+    const char* language;
+    std::wstring cancel;        // the Cancel button
+    std::wstring sampleHeading; // the grid's sample column
+    std::wstring importTitle;   // Import's file dialog
+    std::wstring emptyName;     // the verdict of a new row
+    std::wstring warning;       // before a finding of the checker, whose words are English
+};
+const ToolLanguageTexts englishTexts{"English", L"Cancel", L"Sample", L"Import CSV File", L"The name is empty.",
+                                     L"warning: "};
+const ToolLanguageTexts germanTexts{"German", L"Abbrechen", L"Beispielwert", L"CSV-Datei importieren",
+                                    L"Der Name ist leer.", L"Warnung: "};
+const ToolLanguageTexts frenchTexts{"French", L"Annuler", L"Valeur d'exemple", L"Importer un fichier CSV",
+                                    L"Le nom est vide.", L"avertissement : "};
+
+// The titles the driver passes, in the ANSI code page.
+constexpr const char* germanTitle = "Datenbank-Definitionswerkzeug";
+constexpr const char* frenchTitle = "Outil de d\xE9" "finition de base de donn\xE9" "es";
+constexpr const char* unknownTitle = "D\xE9" "finitions";
+
+struct TitleCase {
+    const char* title;
+    const ToolLanguageTexts& texts;
+};
+
+// The picture's path for a language: definition-tool-<language>.png beside the README's.
+std::wstring screenshotOf(const std::string& language)
+{
+    std::string picture = FIELDDEF_SCREENSHOT;
+    picture.replace(picture.size() - 4, 4, "-" + language + ".png");
+    return wideOf(programPath(picture));
+}
+
+// The dialog's words, and a picture of it beside the README's.
+void expectTexts(const DialogRobot& robot, const ToolLanguageTexts& texts)
+{
+    SCOPED_TRACE(texts.language);
+    EXPECT_EQ(robot.text(IDCANCEL), texts.cancel);
+    EXPECT_EQ(robot.heading(IDC_FIELDS, COLUMN_SAMPLE), texts.sampleHeading);
+    robot.press(IDC_IMPORT);
+    HWND files = robot.waitForOwnedWindow();
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(DialogRobot(files).title(), texts.importTitle);
+    DialogRobot(files).press(IDCANCEL);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(files); }));
+    robot.press(IDC_ADD);
+    EXPECT_TRUE(waitUntil([&] { return robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT) == texts.emptyName; }));
+    addField(robot, {L"Active", L"bool", L"", L"Ja"});
+    EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_VERDICT),
+              texts.warning + L"the sample 'Ja' is not a truth value (write 1 or 0, true or false, yes or no) "
+                              L"[sample-not-truth-value]");
+    EXPECT_TRUE(saveScreenshot(robot.window(), screenshotOf(texts.language)));
+}
+
+class FrenchInterface : public ToolDialog {};
+class JapaneseLocale : public ToolDialog {};
+
+
+} // namespace
+
+TEST_F(ToolDialog, SpeaksTheLanguageItsTitleNamesElseEnglish)
+{
+    ASSERT_EQ(GetUserDefaultUILanguage(), 0x0409) << "the pinned locale's user interface language";
+    const TitleCase cases[] = {{germanTitle, germanTexts},
+                               {frenchTitle, frenchTexts},
+                               {"Database Definition Tool", englishTexts},
+                               {unknownTitle, englishTexts}};
+    for (const TitleCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        run([&](DialogRobot& robot) { expectTexts(robot, c.texts); }, c.title);
+    }
+}
+
+TEST_F(FrenchInterface, AnUnknownTitleGivesTheUserInterfaceLanguage)
+{
+    ASSERT_EQ(PRIMARYLANGID(GetUserDefaultUILanguage()), LANG_FRENCH) << "run with a French user interface language";
+    const TitleCase cases[] = {{unknownTitle, frenchTexts},
+                               {germanTitle, germanTexts}, // the title first
+                               {"Database Definition Tool", englishTexts}};
+    for (const TitleCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        run([&](DialogRobot& robot) { expectTexts(robot, c.texts); }, c.title);
+    }
+}
+
+// Under the Japanese ANSI code page the driver's Japanese title reaches the
+// tool whole, and names and samples in Japanese are text the driver reads.
+TEST_F(JapaneseLocale, ShowsJapaneseAndWritesJapaneseFields)
+{
+    ASSERT_EQ(GetACP(), 932u) << "run with the Japanese locale";
+    const std::u16string title = u"\u30C7\u30FC\u30BF\u30D9\u30FC\u30B9\u5B9A\u7FA9\u30C4\u30FC\u30EB";
+    const std::vector<TypedField> fields = {
+        {L"\u9867\u5BA2\u540D", L"string", L"40", L"\u682A\u5F0F\u4F1A\u793E\u30B5\u30F3\u30D7\u30EB\u5546\u4E8B"},
+        {L"\u91D1\u984D", L"currency", L"", L"12.50"},
+        {L"\u53D7\u6CE8\u65E5", L"date", L"", L"2024-01-31"},
+    };
+    const std::wstring target = scratch(L"\u53D7\u6CE8.ttx");
+    const std::string result = run(
+        [&](DialogRobot& robot) {
+            EXPECT_EQ(robot.title(), std::wstring(title.begin(), title.end()));
+            EXPECT_EQ(robot.text(IDCANCEL), L"\u30AD\u30E3\u30F3\u30BB\u30EB");
+            for (const TypedField& field : fields)
+                addField(robot, field);
+            for (int row = 0; row < 3; ++row)
+                EXPECT_EQ(robot.cell(IDC_FIELDS, row, COLUMN_VERDICT), L"OK") << "row " << row;
+            // The README's picture in Japanese: a string whose length is being typed.
+            addField(robot, {L"\u5099\u8003", L"string", L"", L""});
+            EXPECT_EQ(robot.cell(IDC_FIELDS, 3, COLUMN_VERDICT),
+                      L"string \u578B\u306E\u30D5\u30A3\u30FC\u30EB\u30C9\u306B\u306F\u9577\u3055\u304C"
+                      L"\u5FC5\u8981\u3067\u3059\u3002");
+            robot.setText(IDC_FILE, L"C:\\Reports\\\u53D7\u6CE8.ttx");
+            robot.doubleClick(IDC_FIELDS, 3, COLUMN_LENGTH);
+            ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 3, COLUMN_LENGTH); }));
+            EXPECT_TRUE(saveScreenshot(robot.window(), screenshotOf("Japanese")));
+            robot.key(VK_ESCAPE);
+            ASSERT_TRUE(waitUntil([&] { return !editorOver(robot, 3, COLUMN_LENGTH); }));
+            robot.press(IDC_REMOVE);
+            saveAs(robot, target);
+        },
+        platform::toAnsi(title.c_str(), title.size()).c_str());
+    EXPECT_EQ(result, platform::toAnsi(reinterpret_cast<const char16_t*>(target.c_str()), target.size()));
+    const auto text = [](const std::wstring& wide) { return std::u16string(wide.begin(), wide.end()); };
+    EXPECT_EQ(driverFields(target), (std::vector<ReadField>{{text(fields[0].name), 11, 82, text(fields[0].sample)},
+                                                            {text(fields[1].name), 7, 0, u"12.50"},
+                                                            {text(fields[2].name), 9, 0, u"2024-01-31"}}));
 }

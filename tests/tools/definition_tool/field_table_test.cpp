@@ -46,6 +46,45 @@ TEST(FieldTable, AddRemoveAndMove)
     EXPECT_EQ(names(table), (std::vector<std::u16string>{u"b", u"d", u"c"}));
 }
 
+TEST(FieldTable, KeptLinesStayWhereTheyStoodWhileRowsComeGoAndMove)
+{
+    // The file's order: each kept line before the row that follows it.
+    const auto order = [](const FieldTable& table) {
+        std::vector<std::u16string> lines;
+        for (std::size_t i = 0; i <= table.size(); ++i) {
+            for (const WString& line : table.linesBefore(i))
+                lines.push_back(textOf(line));
+            if (i < table.size())
+                lines.push_back(textOf(table.rows()[i].name));
+        }
+        return lines;
+    };
+    FieldTable table = FieldTable::forNewFile(u"made");
+    table.add(FieldRow{u"a", u"long", u"", u"1"});
+    table.keepLine(u"; b and c");
+    table.add(FieldRow{u"b", u"long", u"", u"1"});
+    table.add(FieldRow{u"c", u"long", u"", u"1"});
+    table.keepLine(u"");
+    const FieldTable opened = table;
+    EXPECT_EQ(order(table), (std::vector<std::u16string>{u"; made", u"a", u"; b and c", u"b", u"c", u""}));
+
+    EXPECT_EQ(table.insert(1, FieldRow{u"new", u"long", u"", u""}), 1u);
+    EXPECT_EQ(order(table), (std::vector<std::u16string>{u"; made", u"a", u"; b and c", u"new", u"b", u"c", u""}))
+        << "a row put before b comes after the comment before b";
+    EXPECT_FALSE(table == opened);
+    table.remove(1);
+    EXPECT_TRUE(table == opened) << "back as it was";
+    table.remove(1);
+    EXPECT_EQ(order(table), (std::vector<std::u16string>{u"; made", u"a", u"; b and c", u"c", u""}))
+        << "the comment stays when the row after it goes";
+    EXPECT_TRUE(table.moveUp(1));
+    EXPECT_EQ(order(table), (std::vector<std::u16string>{u"; made", u"c", u"; b and c", u"a", u""}))
+        << "rows move among the kept lines";
+    EXPECT_EQ(table.add(FieldRow{u"d", u"long", u"", u""}), 2u);
+    EXPECT_EQ(order(table), (std::vector<std::u16string>{u"; made", u"c", u"; b and c", u"a", u"", u"d"}))
+        << "added after everything";
+}
+
 TEST(FieldTable, SavableOnlyWithRowsAllReadAsTyped)
 {
     EXPECT_FALSE(FieldTable().savable()) << "a file without a field is refused at logon";

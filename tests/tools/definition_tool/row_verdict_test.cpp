@@ -29,7 +29,8 @@ TEST(ComposeLine, CellsTrimmedAndTabSeparated)
     } cases[] = {
         {"string with its length", row(u" Name ", u"string", u" 20 ", u" Smith "), u"Name\tstring\t20\tSmith"},
         {"no length column for other types", row(u"Qty", u"long", u"20", u"7"), u"Qty\tlong\t7"},
-        {"an empty sample still ends in its TAB", row(u"Day", u"date", u"", u""), u"Day\tdate\t"},
+        {"no TAB for an empty sample", row(u"Day", u"date", u"", u" "), u"Day\tdate"},
+        {"the trailer after the columns", FieldRow{u"Qty", u"long", u"", u"7", u" ; units"}, u"Qty\tlong\t7 ; units"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(textOf(composeLine(c.row)), c.line) << c.label;

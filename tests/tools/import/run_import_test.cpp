@@ -54,7 +54,7 @@ std::optional<std::string> fileBytes(const std::u16string& path)
 }
 
 // What Import followed by OK writes for the CSV bytes.
-std::string importedThenSaved(std::string_view csv) { return definitionFileBytes(rowsFromCsv(csvText(csv)), toolMadeBy); }
+std::string importedThenSaved(std::string_view csv) { return definitionFileBytes(tableFromCsv(csvText(csv))); }
 
 // What fielddef-check prints for the file.
 std::string checkerReport(const std::u16string& path)

@@ -4,19 +4,25 @@
 #include "csv_text.h"
 #include "definition_text.h"
 #include "definitions/field_keywords.h"
+#include "field_cells.h"
+#include "field_grid.h"
 #include "field_table.h"
 #include "file_bytes.h"
 #include "file_dialogs.h"
+#include "grid_keys.h"
+#include "made_by.h"
 #include "open_definitions.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "resource_ids.h"
 #include "result_path.h"
-#include "row_verdict.h"
+#include "row_findings.h"
 #include "tool_texts.h"
 
 #include <commctrl.h>
 
 #include <optional>
+#include <vector>
 
 namespace fielddef::tool {
 namespace {
@@ -26,20 +32,9 @@ namespace {
 // control is still changing. The refused character waits in refused_.
 constexpr UINT refuseTypedCharacter = WM_APP + 1;
 
-constexpr int labelledControls[] = {IDC_FIELDS_LABEL, IDC_NAME_LABEL,  IDC_TYPE_LABEL, IDC_LENGTH_LABEL,
-                                    IDC_SAMPLE_LABEL, IDC_ADD,         IDC_REMOVE,     IDC_MOVE_UP,
-                                    IDC_MOVE_DOWN,    IDC_OPEN,        IDC_IMPORT,     IDC_FILE_LABEL,
-                                    IDC_SAVE_AS,      IDOK,            IDCANCEL};
-constexpr int rowEditors[] = {IDC_NAME, IDC_TYPE, IDC_LENGTH, IDC_SAMPLE};
-
-struct Column {
-    int id;
-    int width; // dialog units
-};
-constexpr Column columns[] = {
-    {COLUMN_NAME, 70}, {COLUMN_TYPE, 42}, {COLUMN_LENGTH, 30}, {COLUMN_SAMPLE, 70}, {COLUMN_VERDICT, 124}};
-
-constexpr std::size_t noRow = std::size_t(-1);
+constexpr int labelledControls[] = {IDC_FIELDS_LABEL, IDC_GRID_HINT, IDC_ADD,        IDC_REMOVE,
+                                    IDC_MOVE_UP,      IDC_MOVE_DOWN, IDC_OPEN,       IDC_IMPORT,
+                                    IDC_FILE_LABEL,   IDC_SAVE_AS,   IDOK,           IDCANCEL};
 
 // The first character of the text the ANSI code page cannot hold (both
 // halves of a surrogate pair); empty when there is none.
@@ -65,7 +60,7 @@ WString windowText(HWND window)
 
 class DefinitionDialog {
 public:
-    explicit DefinitionDialog(const WString& title) : title_(title) {}
+    DefinitionDialog(const WString& title, const ToolTexts& texts) : title_(title), texts_(texts) {}
 
     WString run(HWND owner)
     {
@@ -100,17 +95,14 @@ private:
         case WM_COMMAND:
             command(LOWORD(wParam), HIWORD(wParam));
             return TRUE;
-        case WM_NOTIFY: {
-            const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
-            if (change->hdr.idFrom != IDC_FIELDS || change->hdr.code != LVN_ITEMCHANGED)
-                return FALSE;
-            if (!filling_ && (change->uChanged & LVIF_STATE) && ((change->uNewState ^ change->uOldState) & LVIS_SELECTED))
-                selectionChanged();
+        case WM_NOTIFY:
+            return notified(*reinterpret_cast<NMHDR*>(lParam));
+        case gridActionMessage:
+            gridAction(GridAction(wParam), lParam);
             return TRUE;
-        }
         case refuseTypedCharacter:
             refuse(IDS_NOT_ANSI_TYPED, refused_);
-            SetFocus(GetDlgItem(window_, int(wParam)));
+            SetFocus(item(IDC_CELL_EDIT));
             return TRUE;
         default:
             return FALSE;
@@ -118,45 +110,35 @@ private:
     }
 
     HWND item(int id) const { return GetDlgItem(window_, id); }
-    HWND list() const { return item(IDC_FIELDS); }
 
     void initialize()
     {
         SetWindowTextW(window_, wide(title_));
         for (const int id : labelledControls)
-            SetDlgItemTextW(window_, id, wide(loadText(IDS_CONTROL_BASE + UINT(id))));
-        ListView_SetExtendedListViewStyle(list(), LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-        for (const Column& column : columns) {
-            RECT width{0, 0, column.width, 0};
-            MapDialogRect(window_, &width);
-            const WString heading = loadText(IDS_COLUMN_BASE + UINT(column.id));
-            LVCOLUMNW entry{};
-            entry.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-            entry.pszText = const_cast<wchar_t*>(wide(heading));
-            entry.cx = width.right;
-            entry.iSubItem = column.id;
-            ListView_InsertColumn(list(), column.id, &entry);
-        }
+            SetDlgItemTextW(window_, id, wide(texts_.text(IDS_CONTROL_BASE + UINT(id))));
+        grid_.attach(window_, IDC_FIELDS, texts_);
         for (const char16_t* const* keyword = fieldKeywords(); *keyword; ++keyword)
-            SendDlgItemMessageW(window_, IDC_TYPE, CB_ADDSTRING, 0,
+            SendDlgItemMessageW(window_, IDC_CELL_TYPE, CB_ADDSTRING, 0,
                                 reinterpret_cast<LPARAM>(reinterpret_cast<const wchar_t*>(*keyword)));
+        watchEditorKeys(item(IDC_CELL_EDIT));
+        watchEditorKeys(item(IDC_CELL_TYPE));
+        table_ = FieldTable::forNewFile(WString(toolMadeBy));
+        saved_ = table_;
         showRows(noRow);
     }
 
     void command(int id, int code)
     {
         switch (id) {
-        case IDC_NAME:
-        case IDC_LENGTH:
-        case IDC_SAMPLE:
+        case IDC_CELL_EDIT:
             if (code == EN_CHANGE && !filling_)
-                cellEdited(id);
+                cellTyped();
             break;
-        case IDC_TYPE:
+        case IDC_CELL_TYPE:
             if (code == CBN_SELCHANGE && !filling_)
-                cellEdited(id);
+                typeChosen();
             break;
-        case IDC_ADD: addRow(); break;
+        case IDC_ADD: addRow(table_.size()); break;
         case IDC_REMOVE: removeRow(); break;
         case IDC_MOVE_UP: moveRow(true); break;
         case IDC_MOVE_DOWN: moveRow(false); break;
@@ -164,140 +146,266 @@ private:
         case IDC_IMPORT: importFile(); break;
         case IDC_SAVE_AS: chooseTarget(); break;
         case IDOK: finish(); break;
-        case IDCANCEL: EndDialog(window_, IDCANCEL); break;
+        case IDCANCEL: close(); break; // the Cancel button, Escape and the close box
         default: break;
+        }
+    }
+
+    INT_PTR notified(NMHDR& header)
+    {
+        if (header.idFrom != IDC_FIELDS)
+            return FALSE;
+        switch (header.code) {
+        case LVN_ITEMCHANGED: {
+            const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+            if (!filling_ && (change.uChanged & LVIF_STATE) && ((change.uNewState ^ change.uOldState) & LVIS_SELECTED))
+                selectionChanged();
+            return TRUE;
+        }
+        case NM_CUSTOMDRAW:
+            SetWindowLongPtrW(window_, DWLP_MSGRESULT, grid_.customDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(header)));
+            return TRUE;
+        case NM_CLICK:
+        case NM_DBLCLK: {
+            const auto& click = reinterpret_cast<const NMITEMACTIVATE&>(header);
+            const auto column = GridColumn(click.iSubItem);
+            if (click.iItem < 0 || column == GridColumn::Verdict)
+                return TRUE;
+            grid_.setColumn(column);
+            if (header.code == NM_DBLCLK)
+                beginEdit({std::size_t(click.iItem), column});
+            return TRUE;
+        }
+        default: return FALSE;
         }
     }
 
     // The grid ----------------------------------------------------------
 
-    void setCell(int row, int column, const WString& text)
-    {
-        ListView_SetItemText(list(), row, column, const_cast<wchar_t*>(wide(text)));
-    }
-
     void showRowCells(std::size_t index)
     {
-        const FieldRow& row = table_.row(index);
-        const int at = int(index);
-        setCell(at, COLUMN_NAME, row.name);
-        setCell(at, COLUMN_TYPE, row.keyword);
-        setCell(at, COLUMN_LENGTH, takesLength(row) ? row.length : WString());
-        setCell(at, COLUMN_SAMPLE, row.sample);
-        setCell(at, COLUMN_VERDICT, verdictText(judgeRow(row)));
+        grid_.showRow(index, table_.row(index), verdictTexts_[index]);
+    }
+
+    // Judges every row again: an edit of one row can change what the
+    // checker says of another (two fields of one name).
+    void judgeRows()
+    {
+        findings_ = tableFindings(table_);
+        verdictTexts_.resize(findings_.rows.size());
+        for (std::size_t i = 0; i < findings_.rows.size(); ++i)
+            verdictTexts_[i] = texts_.verdict(findings_.rows[i]);
     }
 
     // Rebuilds the grid and selects `selected` (noRow for none).
     void showRows(std::size_t selected)
     {
+        endEdit();
         filling_ = true;
-        ListView_DeleteAllItems(list());
-        for (std::size_t i = 0; i < table_.size(); ++i) {
-            LVITEMW entry{};
-            entry.mask = LVIF_TEXT;
-            entry.iItem = int(i);
-            entry.pszText = const_cast<wchar_t*>(L"");
-            ListView_InsertItem(list(), &entry);
+        judgeRows();
+        grid_.resize(table_.size());
+        for (std::size_t i = 0; i < table_.size(); ++i)
             showRowCells(i);
-        }
-        if (selected != noRow) {
-            ListView_SetItemState(list(), int(selected), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-            ListView_EnsureVisible(list(), int(selected), FALSE);
-        }
+        grid_.select(selected);
         filling_ = false;
         selectionChanged();
     }
 
-    std::size_t selectedRow() const
-    {
-        const int selected = ListView_GetNextItem(list(), -1, LVNI_SELECTED);
-        return selected < 0 ? noRow : std::size_t(selected);
-    }
-
-    // The editors show the selected row, or stay empty and disabled.
+    // The buttons and the verdict line follow the selected row.
     void selectionChanged()
     {
-        const std::size_t selected = selectedRow();
-        selected_ = selected;
-        filling_ = true;
+        const std::size_t selected = grid_.selectedRow();
         const bool any = selected != noRow;
-        for (const int id : rowEditors)
-            EnableWindow(item(id), any);
         EnableWindow(item(IDC_REMOVE), any);
         EnableWindow(item(IDC_MOVE_UP), any && selected > 0);
         EnableWindow(item(IDC_MOVE_DOWN), any && selected + 1 < table_.size());
-        const FieldRow empty{WString(), WString(), WString(), WString()};
-        const FieldRow& row = any ? table_.row(selected) : empty;
-        SetDlgItemTextW(window_, IDC_NAME, wide(row.name));
-        SetDlgItemTextW(window_, IDC_SAMPLE, wide(row.sample));
-        SetDlgItemTextW(window_, IDC_LENGTH, wide(takesLength(row) ? row.length : WString()));
-        if (any)
-            SendDlgItemMessageW(window_, IDC_TYPE, CB_SELECTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(wide(row.keyword)));
-        else
-            SendDlgItemMessageW(window_, IDC_TYPE, CB_SETCURSEL, WPARAM(-1), 0);
-        EnableWindow(item(IDC_LENGTH), any && takesLength(row));
-        filling_ = false;
         verdictChanged();
     }
 
+    // Under the grid: the selected row's verdict in full, and what the
+    // checker says of the lines the grid does not show.
     void verdictChanged()
     {
-        const WString verdict = selected_ == noRow ? WString() : verdictText(judgeRow(table_.row(selected_)));
+        const std::size_t selected = grid_.selectedRow();
+        WString verdict = selected < findings_.rows.size() ? texts_.verdictInFull(findings_.rows[selected])
+                                                           : WString(); // noRow: none
+        if (!findings_.otherLines.empty()) {
+            if (!verdict.IsEmpty())
+                verdict.PushBack(u'\n');
+            verdict.Append(texts_.warningsInFull(findings_.otherLines));
+        }
         SetDlgItemTextW(window_, IDC_ROW_VERDICT, wide(verdict));
         EnableWindow(item(IDOK), table_.savable());
     }
 
-    void cellEdited(int id)
+    void rowEdited(std::size_t index)
     {
-        if (selected_ == noRow)
-            return;
-        FieldRow& row = table_.row(selected_);
-        if (id == IDC_TYPE) {
-            const LRESULT choice = SendDlgItemMessageW(window_, IDC_TYPE, CB_GETCURSEL, 0, 0);
-            if (choice >= 0)
-                row.keyword = fieldKeywords()[choice];
-            // The row keeps its length for a change back to a string.
-            filling_ = true;
-            SetDlgItemTextW(window_, IDC_LENGTH, wide(takesLength(row) ? row.length : WString()));
-            filling_ = false;
-            EnableWindow(item(IDC_LENGTH), takesLength(row));
-        } else {
-            WString& cell = id == IDC_NAME ? row.name : id == IDC_LENGTH ? row.length : row.sample;
-            const WString typed = windowText(item(id));
-            refused_ = firstNonAnsi(typed);
-            if (!refused_.IsEmpty()) {
-                undoEdit(id, cell);
-                PostMessageW(window_, refuseTypedCharacter, WPARAM(id), 0);
-                return;
-            }
-            cell = typed;
-        }
-        showRowCells(selected_);
+        const std::vector<WString> shown = verdictTexts_;
+        judgeRows();
+        for (std::size_t i = 0; i < verdictTexts_.size(); ++i)
+            if (i != index && verdictTexts_[i].View() != shown[i].View())
+                grid_.showVerdict(i, verdictTexts_[i]);
+        showRowCells(index);
         verdictChanged();
     }
 
+    // Editing in place ----------------------------------------------------
+
+    HWND editorOf(GridColumn column) const { return item(column == GridColumn::Type ? IDC_CELL_TYPE : IDC_CELL_EDIT); }
+
+    // Starts editing the cell, with `typed` as the first character typed
+    // into it (0: the cell's text, all selected).
+    void beginEdit(CellPlace cell, wchar_t typed = 0)
+    {
+        endEdit();
+        if (cell.row >= table_.size() || !editable(table_.row(cell.row), cell.column))
+            return;
+        grid_.select(cell.row);
+        grid_.setColumn(cell.column);
+        const WString& text = cellText(table_.row(cell.row), cell.column);
+        HWND editor = editorOf(cell.column);
+        filling_ = true;
+        if (cell.column == GridColumn::Type) {
+            // The box holds the keywords in their own order.
+            SendMessageW(editor, CB_SETCURSEL, WPARAM(keywordPosition(text)), 0);
+        } else {
+            SetWindowTextW(editor, typed ? L"" : wide(text));
+            SendMessageW(editor, EM_SETSEL, 0, -1);
+        }
+        filling_ = false;
+        editing_ = Editing{cell, text};
+        grid_.placeEditor(editor, cell);
+        if (typed)
+            SendMessageW(editor, WM_CHAR, typed, 0);
+    }
+
+    // The cell keeps what was typed; it was taken as it was typed.
+    void endEdit()
+    {
+        if (!editing_)
+            return;
+        const HWND editor = editorOf(editing_->cell.column);
+        editing_.reset();
+        const bool hadFocus = GetFocus() == editor;
+        ShowWindow(editor, SW_HIDE);
+        if (hadFocus)
+            SetFocus(grid_.window());
+    }
+
+    void cancelEdit()
+    {
+        if (!editing_)
+            return;
+        const CellPlace cell = editing_->cell;
+        cellText(table_.row(cell.row), cell.column) = editing_->before;
+        endEdit();
+        rowEdited(cell.row);
+    }
+
+    void cellTyped()
+    {
+        if (!editing_)
+            return;
+        const CellPlace cell = editing_->cell;
+        WString& text = cellText(table_.row(cell.row), cell.column);
+        const WString typed = windowText(item(IDC_CELL_EDIT));
+        refused_ = firstNonAnsi(typed);
+        if (!refused_.IsEmpty()) {
+            undoEdit(text);
+            PostMessageW(window_, refuseTypedCharacter, 0, 0);
+            return;
+        }
+        text = typed;
+        rowEdited(cell.row);
+    }
+
+    void typeChosen()
+    {
+        if (!editing_)
+            return;
+        const LRESULT choice = SendDlgItemMessageW(window_, IDC_CELL_TYPE, CB_GETCURSEL, 0, 0);
+        if (choice < 0)
+            return;
+        // The row keeps its length for a change back to a string.
+        table_.row(editing_->cell.row).keyword = fieldKeywords()[choice];
+        rowEdited(editing_->cell.row);
+    }
+
     // Puts the cell's last accepted text back into its editor.
-    void undoEdit(int id, const WString& accepted)
+    void undoEdit(const WString& accepted)
     {
         filling_ = true;
-        SetDlgItemTextW(window_, id, wide(accepted));
-        SendDlgItemMessageW(window_, id, EM_SETSEL, WPARAM(accepted.Length()), LPARAM(accepted.Length()));
+        SetDlgItemTextW(window_, IDC_CELL_EDIT, wide(accepted));
+        SendDlgItemMessageW(window_, IDC_CELL_EDIT, EM_SETSEL, WPARAM(accepted.Length()), LPARAM(accepted.Length()));
         filling_ = false;
     }
 
-    void addRow()
+    CellPlace currentCell() const { return {grid_.selectedRow(), grid_.column()}; }
+
+    void gridAction(GridAction action, LPARAM detail)
+    {
+        switch (action) {
+        case GridAction::BeginEdit: beginEdit(currentCell()); break;
+        case GridAction::TypeInCell:
+            if (editing_)
+                SendMessageW(editorOf(editing_->cell.column), WM_CHAR, WPARAM(detail), 0);
+            else
+                beginEdit(currentCell(), wchar_t(detail));
+            break;
+        case GridAction::NextCell:
+        case GridAction::PreviousCell: {
+            if (!editing_)
+                break;
+            const std::optional<CellPlace> next = neighbourCell(table_, editing_->cell, action == GridAction::NextCell);
+            endEdit();
+            if (next)
+                beginEdit(*next);
+            break;
+        }
+        case GridAction::Down: {
+            endEdit();
+            const std::size_t selected = grid_.selectedRow();
+            if (selected != noRow && selected + 1 < table_.size())
+                grid_.select(selected + 1);
+            break;
+        }
+        case GridAction::CancelEdit: cancelEdit(); break;
+        case GridAction::InsertRow: addRow(grid_.selectedRow() == noRow ? table_.size() : grid_.selectedRow()); break;
+        case GridAction::DeleteRow: removeRow(); break;
+        case GridAction::ColumnLeft:
+        case GridAction::ColumnRight: moveColumn(action == GridAction::ColumnRight); break;
+        case GridAction::EndEdit: endEdit(); break;
+        }
+    }
+
+    // Left and right within the selected row, over the cells it can edit.
+    void moveColumn(bool right)
+    {
+        const std::size_t selected = grid_.selectedRow();
+        if (selected == noRow)
+            return;
+        const std::optional<CellPlace> next = neighbourCell(table_, currentCell(), right);
+        if (next && next->row == selected)
+            grid_.setColumn(next->column);
+    }
+
+    // Rows --------------------------------------------------------------
+
+    // A new row before row `at` (at the end for the size), ready for its name.
+    void addRow(std::size_t at)
     {
         FieldRow row;
         row.length = u"20";
-        showRows(table_.add(row));
-        SetFocus(item(IDC_NAME));
+        const std::size_t index = table_.insert(at, row);
+        showRows(index);
+        beginEdit({index, GridColumn::Name});
     }
 
     void removeRow()
     {
-        if (selected_ == noRow)
+        const std::size_t removed = grid_.selectedRow();
+        if (removed == noRow)
             return;
-        const std::size_t removed = selected_;
         table_.remove(removed);
         showRows(table_.size() == 0 ? noRow : std::min(removed, table_.size() - 1));
         if (table_.size() == 0)
@@ -306,9 +414,9 @@ private:
 
     void moveRow(bool up)
     {
-        if (selected_ == noRow)
+        const std::size_t from = grid_.selectedRow();
+        if (from == noRow)
             return;
-        const std::size_t from = selected_;
         if (up ? table_.moveUp(from) : table_.moveDown(from))
             showRows(up ? from - 1 : from + 1);
     }
@@ -317,92 +425,172 @@ private:
 
     int tell(UINT textId, const WString& insert, UINT style)
     {
-        const WString text = loadText(textId, insert);
+        const WString text = texts_.text(textId, insert);
         return MessageBoxW(window_, wide(text), wide(title_), style);
     }
     void refuse(UINT textId, const WString& insert) { tell(textId, insert, MB_OK | MB_ICONEXCLAMATION); }
 
-    void replaceRows(std::vector<FieldRow> rows, const WString& target)
+    void replaceTable(FieldTable table, const WString& target)
     {
-        table_.replace(std::move(rows));
+        table_ = std::move(table);
         SetDlgItemTextW(window_, IDC_FILE, wide(target));
         showRows(table_.size() == 0 ? noRow : 0);
     }
 
+    // Unsaved work --------------------------------------------------------
+
+    // Rows or lines that differ from the file they were read from or written to.
+    bool unsaved() const { return !(table_ == saved_); }
+
+    enum class Answer : std::uint8_t { Save, Discard, GoBack };
+
+    Answer askAboutUnsaved()
+    {
+        switch (tell(IDS_SAVE_CHANGES, WString(), MB_YESNOCANCEL | MB_ICONWARNING)) {
+        case IDYES: return Answer::Save;
+        case IDNO: return Answer::Discard;
+        default: return Answer::GoBack;
+        }
+    }
+
+    // Before the rows are replaced: true when they may go.
+    bool mayReplaceRows()
+    {
+        endEdit();
+        if (!unsaved())
+            return true;
+        switch (askAboutUnsaved()) {
+        case Answer::Save: return save().has_value();
+        case Answer::Discard: return true;
+        case Answer::GoBack: return false;
+        }
+        return false;
+    }
+
+    void close()
+    {
+        endEdit();
+        const Answer answer = unsaved() ? askAboutUnsaved() : Answer::Discard;
+        if (answer == Answer::Save)
+            finish();
+        else if (answer == Answer::Discard)
+            EndDialog(window_, IDCANCEL);
+    }
+
     void openFile()
     {
-        const WString path = chooseFileToOpen(window_, IDS_DEFINITION_FILTER);
+        if (!mayReplaceRows())
+            return;
+        const WString path = chooseFileToOpen(window_, texts_, IDS_DEFINITION_FILTER, IDS_OPEN_TITLE);
         if (path.IsEmpty())
             return;
         OpenedDefinitions opened = openDefinitions(path);
         if (!opened.read)
             return refuse(IDS_CANNOT_OPEN, path);
-        replaceRows(std::move(opened.rows), path);
-        if (opened.droppedLines > 0)
-            tell(IDS_DROPPED_LINES, path, MB_OK | MB_ICONINFORMATION);
+        replaceTable(std::move(opened.table), path);
+        saved_ = table_;
+        openedPath_ = path;
+        if (!opened.droppedLines.empty())
+            MessageBoxW(window_, wide(texts_.droppedLines(path, opened.droppedLines)), wide(title_),
+                        MB_OK | MB_ICONINFORMATION);
     }
 
     void importFile()
     {
-        const WString path = chooseFileToOpen(window_, IDS_CSV_FILTER);
+        if (!mayReplaceRows())
+            return;
+        const WString path = chooseFileToOpen(window_, texts_, IDS_CSV_FILTER, IDS_IMPORT_TITLE);
         if (path.IsEmpty())
             return;
         const std::optional<std::string> bytes = readFileBytes(path);
         if (!bytes)
             return refuse(IDS_CANNOT_READ_CSV, path);
-        std::vector<FieldRow> rows = rowsFromCsv(csvText(*bytes));
-        if (rows.empty())
+        FieldTable table = tableFromCsv(csvText(*bytes));
+        if (table.size() == 0)
             return refuse(IDS_NO_CSV_COLUMNS, path);
-        replaceRows(std::move(rows), definitionPathFor(path, loadText(IDS_DEFINITION_EXTENSION)));
+        replaceTable(std::move(table), definitionPathFor(path, texts_.text(IDS_DEFINITION_EXTENSION)));
+        saved_ = FieldTable(); // imported rows are in no definition file yet
+        openedPath_ = WString();
     }
 
     // The Save As dialog; false when the user cancelled it.
     bool chooseTarget()
     {
         const WString path =
-            chooseFileToSave(window_, IDS_DEFINITION_FILTER, IDS_DEFINITION_EXTENSION, windowText(item(IDC_FILE)));
+            chooseFileToSave(window_, texts_, IDS_DEFINITION_FILTER, IDS_DEFINITION_EXTENSION,
+                             windowText(item(IDC_FILE)));
         if (path.IsEmpty())
             return false;
         SetDlgItemTextW(window_, IDC_FILE, wide(path));
         return true;
     }
 
-    void finish()
+    // Writes the file named under the grid (Save As first when none is);
+    // its full path, or nothing when it was not written.
+    std::optional<WString> save()
     {
-        if (!table_.savable())
-            return;
+        endEdit();
+        if (!table_.savable()) {
+            refuse(IDS_CANNOT_SAVE_FAULTS, WString());
+            return std::nullopt;
+        }
         if (windowText(item(IDC_FILE)).Trimmed().IsEmpty() && !chooseTarget())
-            return;
+            return std::nullopt;
         const WString path = fullPath(windowText(item(IDC_FILE)).Trimmed());
         switch (checkResultPath(path)) {
-        case PathFault::NotAnsi: return refuse(IDS_PATH_NOT_ANSI, path);
-        case PathFault::TooLong: return refuse(IDS_PATH_TOO_LONG, path);
+        case PathFault::NotAnsi: refuse(IDS_PATH_NOT_ANSI, path); return std::nullopt;
+        case PathFault::TooLong: refuse(IDS_PATH_TOO_LONG, path); return std::nullopt;
         case PathFault::None: break;
         }
-        if (fileExists(path) && tell(IDS_REPLACE_FILE, path, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-            return;
-        if (!writeFileBytes(path, definitionFileBytes(table_.rows(), loadText(IDS_MADE_BY))))
-            return refuse(IDS_CANNOT_WRITE, path);
-        written_ = path;
-        EndDialog(window_, IDOK);
+        // Writing back to the file that was opened replaces nothing unexpected.
+        const bool replacesAnother = fileExists(path) && !samePath(path, openedPath_);
+        if (replacesAnother && tell(IDS_REPLACE_FILE, path, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+            return std::nullopt;
+        // Never truncated first: a failed write leaves the old file whole.
+        if (!platform::replaceFileContents(path.Chars(), definitionFileBytes(table_))) {
+            refuse(IDS_CANNOT_WRITE, path);
+            return std::nullopt;
+        }
+        saved_ = table_;
+        openedPath_ = path;
+        return path;
     }
 
+    void finish()
+    {
+        if (const std::optional<WString> path = save()) {
+            written_ = *path;
+            EndDialog(window_, IDOK);
+        }
+    }
+
+    struct Editing {
+        CellPlace cell;
+        WString before; // what Escape puts back
+    };
+
     WString title_;
+    const ToolTexts& texts_;
+    WString openedPath_; // the file the rows were read from; empty for new rows
     WString written_;
     HWND window_ = nullptr;
     FieldTable table_;
-    std::size_t selected_ = noRow;
+    FieldTable saved_; // as the file last read or written holds it
+    FieldGrid grid_;
+    TableFindings findings_;
+    std::vector<WString> verdictTexts_; // as the grid shows them
+    std::optional<Editing> editing_;
     WString refused_;
     bool filling_ = false; // the dialog itself is changing controls: no edits to take
 };
 
 } // namespace
 
-WString runDefinitionDialog(HWND owner, const WString& title)
+WString runDefinitionDialog(HWND owner, const WString& title, const ToolTexts& texts)
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
-    DefinitionDialog dialog(title);
+    DefinitionDialog dialog(title, texts);
     return dialog.run(owner);
 }
 

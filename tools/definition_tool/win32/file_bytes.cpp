@@ -13,9 +13,13 @@ struct HandleClose {
 };
 using FileHandle = std::unique_ptr<void, HandleClose>;
 
-FileHandle openFile(const WString& path, DWORD access, DWORD disposition)
+// A spreadsheet keeps the file it shows open with write access; a reader
+// that refused to share writing could not open it at all. The whole file
+// is read at once, so a writer or a rename meanwhile costs nothing.
+FileHandle openToRead(const WString& path)
 {
-    HANDLE handle = CreateFileW(wide(path), access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    constexpr DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    HANDLE handle = CreateFileW(wide(path), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     return FileHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
@@ -23,7 +27,7 @@ FileHandle openFile(const WString& path, DWORD access, DWORD disposition)
 
 std::optional<std::string> readFileBytes(const WString& path)
 {
-    const FileHandle file = openFile(path, GENERIC_READ, OPEN_EXISTING);
+    const FileHandle file = openToRead(path);
     LARGE_INTEGER size{};
     if (!file || !GetFileSizeEx(file.get(), &size) || size.HighPart != 0 || size.LowPart > 0x10000000)
         return std::nullopt;
@@ -34,15 +38,12 @@ std::optional<std::string> readFileBytes(const WString& path)
     return bytes;
 }
 
-bool writeFileBytes(const WString& path, std::string_view bytes)
-{
-    const FileHandle file = openFile(path, GENERIC_WRITE, CREATE_ALWAYS);
-    DWORD written = 0;
-    return file && WriteFile(file.get(), bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
-           written == bytes.size();
-}
-
 bool fileExists(const WString& path) { return GetFileAttributesW(wide(path)) != INVALID_FILE_ATTRIBUTES; }
+
+bool samePath(const WString& a, const WString& b)
+{
+    return CompareStringOrdinal(wide(a), a.Length(), wide(b), b.Length(), TRUE) == CSTR_EQUAL;
+}
 
 WString fullPath(const WString& path)
 {

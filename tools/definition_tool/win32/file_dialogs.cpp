@@ -15,9 +15,8 @@ namespace {
 constexpr std::size_t pathCapacity = 2048;
 
 // "Name|pattern|" becomes "Name\0pattern\0" with the closing extra NUL.
-std::vector<wchar_t> filterOf(UINT filterId)
+std::vector<wchar_t> filterOf(const WString& text)
 {
-    const WString text = loadText(filterId);
     std::vector<wchar_t> filter(text.Chars(), text.Chars() + text.Length());
     for (wchar_t& c : filter)
         if (c == L'|')
@@ -32,7 +31,7 @@ struct FileRequest {
     std::vector<wchar_t> path = std::vector<wchar_t>(pathCapacity, L'\0');
     OPENFILENAMEW dialog{};
 
-    FileRequest(HWND owner, UINT filterId, DWORD flags) : filter(filterOf(filterId))
+    FileRequest(HWND owner, const WString& filterText, DWORD flags) : filter(filterOf(filterText))
     {
         dialog.lStructSize = sizeof dialog;
         dialog.hwndOwner = owner;
@@ -46,17 +45,20 @@ struct FileRequest {
 
 } // namespace
 
-WString chooseFileToOpen(HWND owner, UINT filterId)
+WString chooseFileToOpen(HWND owner, const ToolTexts& texts, UINT filterId, UINT titleId)
 {
-    FileRequest request(owner, filterId, OFN_FILEMUSTEXIST);
+    FileRequest request(owner, texts.text(filterId), OFN_FILEMUSTEXIST);
+    const WString title = texts.text(titleId);
+    request.dialog.lpstrTitle = wide(title);
     return GetOpenFileNameW(&request.dialog) ? fromWide(request.path.data()) : WString();
 }
 
-WString chooseFileToSave(HWND owner, UINT filterId, UINT extensionId, const WString& initialPath)
+WString chooseFileToSave(HWND owner, const ToolTexts& texts, UINT filterId, UINT extensionId,
+                         const WString& initialPath)
 {
     // The question before replacing a file comes when OK writes it.
-    FileRequest request(owner, filterId, 0);
-    const WString extension = loadText(extensionId);
+    FileRequest request(owner, texts.text(filterId), 0);
+    const WString extension = texts.text(extensionId);
     request.dialog.lpstrDefExt = wide(extension);
     const std::size_t initialLength = std::min<std::size_t>(std::size_t(initialPath.Length()), pathCapacity - 1);
     std::copy_n(wide(initialPath), initialLength, request.path.begin());

@@ -22,9 +22,12 @@ extern "C" int WINAPI OpenForm(const char* title, char* result)
         WString caption;
         if (title)
             caption = WString(platform::fromAnsi(title, std::strlen(title)).c_str());
+        // The driver passes its tool title in the host's language.
+        const tool::ToolTexts texts(
+            tool::chooseToolLanguage(caption.View(), GetUserDefaultUILanguage(), tool::toolTextLanguages()));
         if (caption.IsEmpty())
-            caption = tool::loadText(IDS_DEFAULT_TITLE);
-        const WString path = tool::runDefinitionDialog(GetActiveWindow(), caption);
+            caption = texts.text(IDS_DEFAULT_TITLE);
+        const WString path = tool::runDefinitionDialog(GetActiveWindow(), caption, texts);
         if (path.IsEmpty() || !result)
             return 0;
         // The dialog refuses every path that does not fit; a cut one would

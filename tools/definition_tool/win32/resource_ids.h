@@ -6,14 +6,6 @@
 
 #define IDC_FIELDS_LABEL 1000
 #define IDC_FIELDS 1001
-#define IDC_NAME_LABEL 1002
-#define IDC_NAME 1003
-#define IDC_TYPE_LABEL 1004
-#define IDC_TYPE 1005
-#define IDC_LENGTH_LABEL 1006
-#define IDC_LENGTH 1007
-#define IDC_SAMPLE_LABEL 1008
-#define IDC_SAMPLE 1009
 #define IDC_ROW_VERDICT 1010
 #define IDC_ADD 1011
 #define IDC_REMOVE 1012
@@ -24,6 +16,10 @@
 #define IDC_FILE_LABEL 1017
 #define IDC_FILE 1018
 #define IDC_SAVE_AS 1019
+#define IDC_GRID_HINT 1020
+/* The editors shown over a cell of IDC_FIELDS while it is edited. */
+#define IDC_CELL_EDIT 1021
+#define IDC_CELL_TYPE 1022
 
 /* Columns of IDC_FIELDS. */
 #define COLUMN_NAME 0
@@ -34,7 +30,6 @@
 
 /* String table. */
 #define IDS_DEFAULT_TITLE 1
-#define IDS_MADE_BY 2
 
 /* Control texts: IDS_CONTROL_BASE + control id. */
 #define IDS_CONTROL_BASE 1000
@@ -47,6 +42,8 @@
 #define IDS_DEFINITION_FILTER 300
 #define IDS_CSV_FILTER 301
 #define IDS_DEFINITION_EXTENSION 302
+#define IDS_OPEN_TITLE 303
+#define IDS_IMPORT_TITLE 304
 
 #define IDS_NOT_ANSI_TYPED 400
 #define IDS_PATH_NOT_ANSI 401
@@ -57,3 +54,13 @@
 #define IDS_DROPPED_LINES 406
 #define IDS_CANNOT_READ_CSV 407
 #define IDS_NO_CSV_COLUMNS 408
+#define IDS_DROPPED_LINE 409
+#define IDS_MORE_DROPPED_LINES 410
+#define IDS_SAVE_CHANGES 411
+#define IDS_CANNOT_SAVE_FAULTS 412
+/* A finding of the checker in the grid: "warning: " and its words, its hint. */
+#define IDS_FINDING_WARNING 413
+#define IDS_FINDING_HINT 414
+
+/* Why the reader drops a line: IDS_LINE_FAULT_BASE + the line fault's number. */
+#define IDS_LINE_FAULT_BASE 500

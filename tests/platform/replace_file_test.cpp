@@ -1,0 +1,108 @@
+// Saving over a file: the old one stays whole until the new one is, and a
+// write that fails leaves it as it was, with no temporary file about.
+#include "platform/call_failures.h"
+#include "platform/files.h"
+#include "support/scratch_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
+using namespace fielddef::platform;
+using fielddef::testing::ScratchDirectory;
+
+namespace {
+
+std::string bytesOf(const std::u16string& path)
+{
+    std::ifstream file{std::filesystem::path(path), std::ios::binary};
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> namesIn(const std::u16string& directory)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(directory)))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// What a designer may have set on a file, which saving must keep: the
+// hidden attribute on Windows, the permissions elsewhere.
+void setMark(const std::u16string& path)
+{
+#ifdef _WIN32
+    ASSERT_TRUE(SetFileAttributesW(reinterpret_cast<const wchar_t*>(path.c_str()), FILE_ATTRIBUTE_HIDDEN));
+#else
+    std::filesystem::permissions(std::filesystem::path(path), std::filesystem::perms(0640));
+#endif
+}
+
+bool hasMark(const std::u16string& path)
+{
+#ifdef _WIN32
+    const DWORD attributes = GetFileAttributesW(reinterpret_cast<const wchar_t*>(path.c_str()));
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN);
+#else
+    return std::filesystem::status(std::filesystem::path(path)).permissions() == std::filesystem::perms(0640);
+#endif
+}
+
+class ReplaceFileContents : public ::testing::Test {
+protected:
+    void TearDown() override { clearPlannedFailures(); }
+    ScratchDirectory scratch;
+};
+
+} // namespace
+
+TEST_F(ReplaceFileContents, MakesANewFile)
+{
+    const std::u16string path = scratch.pathOf(u"new.ttx");
+    ASSERT_TRUE(replaceFileContents(path.c_str(), "Qty\tlong\t7\r\n"));
+    EXPECT_EQ(bytesOf(path), "Qty\tlong\t7\r\n");
+    EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"new.ttx"});
+    std::filesystem::remove(std::filesystem::path(path));
+}
+
+TEST_F(ReplaceFileContents, AnOldFileTakesTheNewBytesAndKeepsWhatWasSetOnIt)
+{
+    const std::u16string path = scratch.write(u"old.ttx", "Old\tlong\t1\r\n");
+    setMark(path);
+    ASSERT_TRUE(replaceFileContents(path.c_str(), "New\tlong\t2\r\n"));
+    EXPECT_EQ(bytesOf(path), "New\tlong\t2\r\n");
+    EXPECT_TRUE(hasMark(path));
+    EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"old.ttx"});
+#ifdef _WIN32
+    SetFileAttributesW(reinterpret_cast<const wchar_t*>(path.c_str()), FILE_ATTRIBUTE_NORMAL);
+#endif
+}
+
+TEST_F(ReplaceFileContents, AWriteThatFailsLeavesTheOldFileAsItWas)
+{
+    const std::u16string path = scratch.write(u"old.ttx", "Old\tlong\t1\r\n");
+    planCallFailure(FallibleCall::FileWrite, 0, FailureSpan::ThatCallOnly);
+    EXPECT_FALSE(replaceFileContents(path.c_str(), "New\tlong\t2\r\n"));
+    EXPECT_EQ(bytesOf(path), "Old\tlong\t1\r\n");
+    EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"old.ttx"}) << "no temporary file is left";
+    EXPECT_TRUE(replaceFileContents(path.c_str(), "New\tlong\t2\r\n")) << "the next write goes through";
+}
+
+TEST_F(ReplaceFileContents, ADirectoryThatIsNotThereIsNoFile)
+{
+    const std::u16string path = scratch.pathOf(u"missing") + ScratchDirectory::separator + u"new.ttx";
+    EXPECT_FALSE(replaceFileContents(path.c_str(), "Qty\tlong\t7\r\n"));
+    EXPECT_TRUE(namesIn(scratch.path()).empty());
+}

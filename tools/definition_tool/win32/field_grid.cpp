@@ -1,0 +1,154 @@
+#include "field_grid.h"
+
+#include "grid_keys.h"
+#include "resource_ids.h"
+#include "tool_texts.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace fielddef::tool {
+namespace {
+
+static_assert(COLUMN_NAME == int(GridColumn::Name) && COLUMN_TYPE == int(GridColumn::Type) &&
+                  COLUMN_LENGTH == int(GridColumn::Length) && COLUMN_SAMPLE == int(GridColumn::Sample) &&
+                  COLUMN_VERDICT == int(GridColumn::Verdict),
+              "the resource script numbers the headings as the grid its columns");
+
+struct Column {
+    int id;
+    int width; // dialog units
+};
+constexpr Column columns[] = {
+    {COLUMN_NAME, 62}, {COLUMN_TYPE, 46}, {COLUMN_LENGTH, 48}, {COLUMN_SAMPLE, 80}, {COLUMN_VERDICT, 148}};
+
+void setCell(HWND list, std::size_t row, int column, const WString& text)
+{
+    ListView_SetItemText(list, int(row), column, const_cast<wchar_t*>(wide(text)));
+}
+
+} // namespace
+
+void FieldGrid::attach(HWND dialog, int id, const ToolTexts& texts)
+{
+    dialog_ = dialog;
+    list_ = GetDlgItem(dialog, id);
+    ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    for (const Column& column : columns) {
+        RECT width{0, 0, column.width, 0};
+        MapDialogRect(dialog, &width);
+        const WString heading = texts.text(IDS_COLUMN_BASE + UINT(column.id));
+        LVCOLUMNW entry{};
+        entry.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        entry.pszText = const_cast<wchar_t*>(wide(heading));
+        entry.cx = width.right;
+        entry.iSubItem = column.id;
+        ListView_InsertColumn(list_, column.id, &entry);
+    }
+    watchGridKeys(list_);
+}
+
+std::size_t FieldGrid::rowCount() const { return std::size_t(ListView_GetItemCount(list_)); }
+
+void FieldGrid::resize(std::size_t count)
+{
+    ListView_DeleteAllItems(list_);
+    for (std::size_t i = 0; i < count; ++i) {
+        LVITEMW entry{};
+        entry.mask = LVIF_TEXT;
+        entry.iItem = int(i);
+        entry.pszText = const_cast<wchar_t*>(L"");
+        ListView_InsertItem(list_, &entry);
+    }
+}
+
+void FieldGrid::showRow(std::size_t index, const FieldRow& row, const WString& verdict)
+{
+    setCell(list_, index, COLUMN_NAME, row.name);
+    setCell(list_, index, COLUMN_TYPE, row.keyword);
+    setCell(list_, index, COLUMN_LENGTH, takesLength(row) ? row.length : WString());
+    setCell(list_, index, COLUMN_SAMPLE, row.sample);
+    showVerdict(index, verdict);
+}
+
+void FieldGrid::showVerdict(std::size_t index, const WString& verdict) { setCell(list_, index, COLUMN_VERDICT, verdict); }
+
+std::size_t FieldGrid::selectedRow() const
+{
+    const int selected = ListView_GetNextItem(list_, -1, LVNI_SELECTED);
+    return selected < 0 ? noRow : std::size_t(selected);
+}
+
+void FieldGrid::select(std::size_t index)
+{
+    if (index == noRow) {
+        ListView_SetItemState(list_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+        return;
+    }
+    ListView_SetItemState(list_, int(index), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_EnsureVisible(list_, int(index), FALSE);
+}
+
+void FieldGrid::setColumn(GridColumn column)
+{
+    column_ = column;
+    InvalidateRect(list_, nullptr, FALSE);
+}
+
+RECT FieldGrid::cellRect(std::size_t row, GridColumn column) const
+{
+    RECT cell{};
+    // The first column's bounds are the whole row's; its label is the cell.
+    ListView_GetSubItemRect(list_, int(row), int(column), column == GridColumn::Name ? LVIR_LABEL : LVIR_BOUNDS, &cell);
+    return cell;
+}
+
+void FieldGrid::placeEditor(HWND editor, CellPlace place) const
+{
+    ListView_EnsureVisible(list_, int(place.row), FALSE);
+    RECT cell = cellRect(place.row, place.column);
+    RECT visible{};
+    GetClientRect(list_, &visible);
+    cell.right = std::min(cell.right, visible.right);
+    MapWindowPoints(list_, dialog_, reinterpret_cast<POINT*>(&cell), 2);
+    // A little taller than the row, so that the editor's frame leaves room for its text.
+    RECT grow{0, 0, 0, 1};
+    MapDialogRect(dialog_, &grow);
+    SetWindowPos(editor, HWND_TOP, cell.left, cell.top - grow.bottom, cell.right - cell.left,
+                 cell.bottom - cell.top + 2 * grow.bottom, SWP_SHOWWINDOW);
+    SetFocus(editor);
+}
+
+LRESULT FieldGrid::customDraw(NMLVCUSTOMDRAW& draw) const
+{
+    switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT: return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+        return draw.nmcd.dwItemSpec == selectedRow() ? CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT;
+    case CDDS_ITEMPOSTPAINT: {
+        // The current cell stands out of the selected row as a framed cell
+        // of its own, as in a spreadsheet.
+        const int row = int(draw.nmcd.dwItemSpec);
+        wchar_t text[256] = {};
+        ListView_GetItemText(list_, row, int(column_), text, int(std::size(text)));
+        RECT cell = cellRect(draw.nmcd.dwItemSpec, column_);
+        const HDC dc = draw.nmcd.hdc;
+        FillRect(dc, &cell, GetSysColorBrush(COLOR_WINDOW));
+        for (int ring = 0; ring < 2; ++ring) {
+            FrameRect(dc, &cell, GetSysColorBrush(COLOR_WINDOWTEXT));
+            InflateRect(&cell, -1, -1);
+        }
+        RECT margin{0, 0, 2, 0}; // as the list's own cells keep
+        MapDialogRect(dialog_, &margin);
+        cell.left += margin.right;
+        cell.right -= margin.right;
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkMode(dc, TRANSPARENT);
+        DrawTextW(dc, text, -1, &cell, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+        return CDRF_DODEFAULT;
+    }
+    default: return CDRF_DODEFAULT;
+    }
+}
+
+} // namespace fielddef::tool

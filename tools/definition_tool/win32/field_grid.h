@@ -1,0 +1,51 @@
+#pragma once
+// The grid of fields: a list view in report mode with a column for each
+// cell of a row and one for its verdict, and a current cell in the
+// selected row, which the keys and the cell editors work on.
+#include "field_cells.h"
+#include "field_row.h"
+#include "tool_texts.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstddef>
+
+namespace fielddef::tool {
+
+inline constexpr std::size_t noRow = std::size_t(-1);
+
+class FieldGrid {
+public:
+    // Sets up the list view `id` of the dialog: its columns with their
+    // headings, its look and its keys.
+    void attach(HWND dialog, int id, const ToolTexts& texts);
+
+    [[nodiscard]] HWND window() const noexcept { return list_; }
+    [[nodiscard]] std::size_t rowCount() const;
+    // Empties the grid and gives it `count` blank rows.
+    void resize(std::size_t count);
+    void showRow(std::size_t index, const FieldRow& row, const WString& verdict);
+    void showVerdict(std::size_t index, const WString& verdict);
+
+    [[nodiscard]] std::size_t selectedRow() const;
+    // Selects the row (noRow: none) and brings it into view.
+    void select(std::size_t index);
+    [[nodiscard]] GridColumn column() const noexcept { return column_; }
+    void setColumn(GridColumn column);
+
+    // Shows `editor` over the cell, above the grid, and gives it the focus.
+    void placeEditor(HWND editor, CellPlace cell) const;
+
+    // The answer to the list view's NM_CUSTOMDRAW: the current cell framed.
+    [[nodiscard]] LRESULT customDraw(NMLVCUSTOMDRAW& draw) const;
+
+private:
+    [[nodiscard]] RECT cellRect(std::size_t row, GridColumn column) const;
+
+    HWND dialog_ = nullptr;
+    HWND list_ = nullptr;
+    GridColumn column_ = GridColumn::Name;
+};
+
+} // namespace fielddef::tool
