@@ -1,8 +1,10 @@
-// The definition file reader against the limit of the C library: a pass
-// that only reads the same file's lines and cuts them at TABs.
+// The definition file reader against its floor, the least work that keeps
+// what a session keeps of each line (support/least_read.h), and both
+// against the limit of the C library: a pass that only reads the same
+// file's lines and cuts them at TABs.
 #include "definitions/definition_session.h"
-#include "platform/text.h"
 #include "support/definition_file.h"
+#include "support/least_read.h"
 #include "support/ratio_report.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,9 +21,12 @@ using namespace fielddef::bench;
 
 namespace {
 
-void setThroughput(benchmark::State& state, const std::filesystem::path& path)
+// Bytes a second, and the cost of a line (CPU time, as both counters are).
+void setThroughput(benchmark::State& state, const std::filesystem::path& path, int lines)
 {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fileSize(path)));
+    state.counters["per_line"] = benchmark::Counter(double(state.iterations()) * lines,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // What each pass keeps, freed with the clock stopped (it is the logoff's
@@ -75,7 +79,7 @@ void ReadDefinitionFile(benchmark::State& state)
         benchmark::DoNotOptimize(session.fieldDefs().data());
         sessions.passDone();
     }
-    setThroughput(state, path);
+    setThroughput(state, path, lines);
 }
 
 // Passes every line of the file, as fgets reads it, to `cut`; false when
@@ -95,7 +99,8 @@ bool eachLine(const std::filesystem::path& path, Cut&& cut)
 
 void CutLinesAtTabs(benchmark::State& state)
 {
-    const std::filesystem::path& path = definitionFile(int(state.range(0)));
+    const int lines = int(state.range(0));
+    const std::filesystem::path& path = definitionFile(lines);
     for (auto _ : state) {
         long cuts = 0;
         const bool opened = eachLine(path, [&](char* line) {
@@ -110,17 +115,11 @@ void CutLinesAtTabs(benchmark::State& state)
         }
         benchmark::DoNotOptimize(cuts);
     }
-    setThroughput(state, path);
+    setThroughput(state, path, lines);
 }
 
-// The same pass keeping what a session must keep of each line: its name and
-// sample as strings of their own (UTF-16, on the C heap), in two lists.
-// What the reader can reach at best.
-struct KeptStrings {
-    std::vector<WString> names;
-    std::vector<WString> samples;
-};
-
+// The floor of the reader (support/least_read.h): the least work that
+// keeps what a session keeps of each line.
 void CutLinesKeepingStrings(benchmark::State& state)
 {
     const int lines = int(state.range(0));
@@ -128,26 +127,14 @@ void CutLinesKeepingStrings(benchmark::State& state)
     UntimedRelease<KeptStrings> passes(state, lines);
     for (auto _ : state) {
         KeptStrings& kept = passes.keep();
-        char16_t text[1024];
-        const auto keep = [&](std::vector<WString>& list, const char* begin, const char* end) {
-            list.emplace_back(text, int(platform::fromAnsi(begin, std::size_t(end - begin), text, std::size(text))));
-        };
-        const bool opened = eachLine(path, [&](char* line) {
-            char* const type = std::strchr(line, '\t');
-            char* const sample = type ? std::strrchr(type, '\t') : nullptr;
-            if (!sample)
-                return;
-            keep(kept.names, line, type);
-            keep(kept.samples, sample + 1, sample + std::strcspn(sample, "\r\n"));
-        });
-        if (!opened) {
+        if (!readLeastWork(path, kept)) {
             state.SkipWithError("the generated file did not open");
             break;
         }
         benchmark::DoNotOptimize(kept.names.data());
         passes.passDone();
     }
-    setThroughput(state, path);
+    setThroughput(state, path, lines);
 }
 
 BENCHMARK(ReadDefinitionFile)->ArgName("lines")->Arg(10)->Arg(1000)->Arg(100000);
@@ -155,23 +142,24 @@ BENCHMARK(CutLinesAtTabs)->ArgName("lines")->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK(CutLinesKeepingStrings)->ArgName("lines")->Arg(10)->Arg(1000)->Arg(100000);
 
 constexpr Ratio ratios[] = {
+    {"reader / floor, cost per line, 10 lines", {"ReadDefinitionFile/lines:10", "per_line"},
+     {"CutLinesKeepingStrings/lines:10", "per_line"}, ""},
+    {"reader / floor, cost per line, 1,000 lines", {"ReadDefinitionFile/lines:1000", "per_line"},
+     {"CutLinesKeepingStrings/lines:1000", "per_line"}, "target <= 1.5"},
+    {"reader / floor, cost per line, 100,000 lines", {"ReadDefinitionFile/lines:100000", "per_line"},
+     {"CutLinesKeepingStrings/lines:100000", "per_line"}, "target <= 1.5"},
     {"reader / C library throughput, 10 lines", {"ReadDefinitionFile/lines:10", "bytes_per_second"},
      {"CutLinesAtTabs/lines:10", "bytes_per_second"}, "target >= 0.5"},
     {"reader / C library throughput, 1,000 lines", {"ReadDefinitionFile/lines:1000", "bytes_per_second"},
      {"CutLinesAtTabs/lines:1000", "bytes_per_second"}, "target >= 0.5"},
     {"reader / C library throughput, 100,000 lines", {"ReadDefinitionFile/lines:100000", "bytes_per_second"},
      {"CutLinesAtTabs/lines:100000", "bytes_per_second"}, "target >= 0.5"},
-    {"C library keeping strings / C library, 10 lines", {"CutLinesKeepingStrings/lines:10", "bytes_per_second"},
+    {"floor / C library throughput, 10 lines", {"CutLinesKeepingStrings/lines:10", "bytes_per_second"},
      {"CutLinesAtTabs/lines:10", "bytes_per_second"}, "the reader's ceiling"},
-    {"C library keeping strings / C library, 1,000 lines", {"CutLinesKeepingStrings/lines:1000", "bytes_per_second"},
+    {"floor / C library throughput, 1,000 lines", {"CutLinesKeepingStrings/lines:1000", "bytes_per_second"},
      {"CutLinesAtTabs/lines:1000", "bytes_per_second"}, "the reader's ceiling"},
-    {"C library keeping strings / C library, 100,000 lines",
-     {"CutLinesKeepingStrings/lines:100000", "bytes_per_second"}, {"CutLinesAtTabs/lines:100000", "bytes_per_second"},
-     "the reader's ceiling"},
-    {"reader / C library keeping strings, 1,000 lines", {"ReadDefinitionFile/lines:1000", "bytes_per_second"},
-     {"CutLinesKeepingStrings/lines:1000", "bytes_per_second"}, ""},
-    {"reader / C library keeping strings, 100,000 lines", {"ReadDefinitionFile/lines:100000", "bytes_per_second"},
-     {"CutLinesKeepingStrings/lines:100000", "bytes_per_second"}, ""},
+    {"floor / C library throughput, 100,000 lines", {"CutLinesKeepingStrings/lines:100000", "bytes_per_second"},
+     {"CutLinesAtTabs/lines:100000", "bytes_per_second"}, "the reader's ceiling"},
 };
 
 } // namespace

@@ -1,10 +1,12 @@
 // The road of a report design over the real fielddef.dll under Wine, timed
-// with the performance counter: growth of the cost per field, binding by
-// name, a cached message on one and on eight threads, and the memory a
-// logon on a large file takes. scripts/bench.sh runs it; by hand:
-//   scripts/wine-run.sh "$PWD/build/win32/wineprefix" build/win32/fielddef_wine_bench.exe
+// with the performance counter: the reader against its floor, growth of the
+// cost per field, binding by name, a cached message on one and on eight
+// threads, and the memory a logon on a large file takes. scripts/bench.sh
+// runs it; by hand:
+//   scripts/wine-run.sh "$PWD/build/win32/wineprefix" build/win32/fielddef_wine_bench.exe [--reader]
 #include "driver_library.h"
 #include "support/definition_file.h"
+#include "support/least_read.h"
 #include "support/road.h"
 
 #include <windows.h>
@@ -13,7 +15,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -103,6 +109,116 @@ std::vector<double> roadPerField(const Road& road, const std::vector<int>& sizes
                     perField.back() * run.fields, perField.back());
     }
     return perField;
+}
+
+// A session of the driver, logged off when it goes.
+class Session {
+public:
+    Session(const Road& road, void* handle) : road_(road), handle_(handle) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() { road_.logOff(handle_); }
+
+    [[nodiscard]] bool open() const { return handle_ != nullptr; }
+
+private:
+    const Road& road_;
+    void* handle_;
+};
+
+// Nanoseconds per line of reading a file of `lines` lines, one way of
+// reading. Only the reads are timed: what they keep is released with the
+// clock stopped, a batch of reads at a time, as reader_bench does natively
+// (freeing a session is the logoff's work, not the logon's).
+class ReadTiming {
+public:
+    // `read()` gives what one read keeps, empty when the read failed.
+    template <class Read>
+    ReadTiming(int lines, Read&& read)
+        : lines_(lines), batch_(std::max(1, 1000 / lines)), readOnce_([this, read]() mutable {
+              for (std::size_t i = 0; i < batch_.size(); ++i)
+                  batch_[i] = read();
+          })
+    {
+        sample(1); // warm up: file cached, heap grown
+        while (sample(batches_) < shortestSample)
+            batches_ *= 2;
+    }
+    ReadTiming(const ReadTiming&) = delete;
+    ReadTiming& operator=(const ReadTiming&) = delete;
+
+    void takeSample() { samples_.push_back(sample(batches_) * 1e9 / (double(batches_) * batch_.size() * lines_)); }
+    [[nodiscard]] double median() const { return ::median(samples_); }
+
+private:
+    // Seconds of `batches` batches of reads, the releases not counted.
+    double sample(long batches)
+    {
+        double timed = 0;
+        for (long b = 0; b < batches; ++b) {
+            const double start = now();
+            readOnce_();
+            timed += now() - start;
+            for (std::shared_ptr<void>& kept : batch_) {
+                if (!kept) {
+                    std::fprintf(stderr, "a read of %d lines failed\n", lines_);
+                    std::exit(1);
+                }
+                kept.reset();
+            }
+        }
+        return timed;
+    }
+
+    int lines_;
+    std::vector<std::shared_ptr<void>> batch_;
+    std::function<void()> readOnce_;
+    long batches_ = 1;
+    std::vector<double> samples_;
+};
+
+// The reader reached through DbLogonServer against its floor compiled into
+// this program (support/least_read.h), on the same files, the sizes and the
+// two ways taken in turn within each repetition.
+std::vector<double> readerAgainstFloor(const Road& road, const std::vector<int>& sizes)
+{
+    struct Size {
+        Size(const Road& road, int lines)
+            : lines(lines), logon(definitionFile(lines)),
+              reader(lines,
+                     [&road, this]() -> std::shared_ptr<void> {
+                         auto session = std::make_shared<Session>(road, road.logOn(logon));
+                         return session->open() ? session : nullptr;
+                     }),
+              floor(lines, [path = definitionFile(lines)]() -> std::shared_ptr<void> {
+                  auto kept = std::make_shared<KeptStrings>();
+                  return readLeastWork(path, *kept) ? kept : nullptr;
+              })
+        {
+        }
+
+        int lines;
+        FileLogon logon;
+        ReadTiming reader;
+        ReadTiming floor;
+    };
+    std::deque<Size> runs; // in place: the reads refer to their logon
+    for (const int lines : sizes)
+        runs.emplace_back(road, lines);
+    for (int r = 0; r < repetitions; ++r)
+        for (Size& run : runs) {
+            ReadTiming& first = r % 2 == 0 ? run.reader : run.floor;
+            ReadTiming& second = r % 2 == 0 ? run.floor : run.reader;
+            first.takeSample();
+            second.takeSample();
+        }
+    std::vector<double> ratios;
+    for (const Size& run : runs) {
+        ratios.push_back(run.reader.median() / run.floor.median());
+        std::printf("  %6d lines: reader (DbLogonServer) %8.1f ns a line, floor %8.1f ns a line\n", run.lines,
+                    run.reader.median(), run.floor.median());
+    }
+    return ratios;
 }
 
 // Calls per second of `call` made from `threads` threads at once: the
@@ -197,10 +313,20 @@ void logonMemory(const Road& road, int lines)
                 kept / double(fileBytes));
 }
 
+void printReaderRatios(const std::vector<double>& readerToFloor)
+{
+    std::printf("  reader / floor, cost per line, 10 lines             %8.3f\n", readerToFloor[0]);
+    std::printf("  reader / floor, cost per line, 1,000 lines          %8.3f   target <= 1.3\n", readerToFloor[1]);
+    std::printf("  reader / floor, cost per line, 100,000 lines        %8.3f   target <= 1.3\n", readerToFloor[2]);
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    // With --reader only the reader against its floor: for trying a change
+    // to the reader without the minutes of the rest.
+    const bool readerOnly = argc > 1 && std::strcmp(argv[1], "--reader") == 0;
     const DriverLibrary driver;
     if (!driver) {
         std::fprintf(stderr, "fielddef.dll could not be loaded (error %lu)\n", GetLastError());
@@ -213,8 +339,20 @@ int main()
     std::printf("fielddef.dll under Wine, %lu cores, medians of %d samples\n\n", system.dwNumberOfProcessors,
                 repetitions);
 
-    std::printf("Memory\n");
-    logonMemory(road, 100000);
+    if (!readerOnly) {
+        std::printf("Memory\n");
+        logonMemory(road, 100000);
+        std::printf("\n");
+    }
+
+    std::printf("Reader\n");
+    const std::vector<double> readerToFloor = readerAgainstFloor(road, {10, 1000, 100000});
+    if (readerOnly) {
+        std::printf("\nRatios\n");
+        printReaderRatios(readerToFloor);
+        road.terminate();
+        return 0;
+    }
 
     std::printf("\nGrowth\n");
     const std::vector<double> byPosition = roadPerField(road, {10, 1000, 100000}, Binding::ByPosition);
@@ -231,6 +369,7 @@ int main()
     road.logOff(session);
 
     std::printf("\nRatios\n");
+    printReaderRatios(readerToFloor);
     std::printf("  road by position, per field: 100,000 / 1,000 fields %8.3f   target <= 1.3\n",
                 byPosition[2] / byPosition[1]);
     std::printf("  road by position, per field: 1,000 / 10 fields      %8.3f\n", byPosition[1] / byPosition[0]);

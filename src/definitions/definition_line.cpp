@@ -1,8 +1,8 @@
 #include "definitions/definition_line.h"
 
-#include "definitions/field_keywords.h"
-
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace fielddef {
@@ -14,14 +14,81 @@ constexpr char16_t commentStart = u';';
 // The largest count whose byte length 2 x n + 2 still fits a signed 32-bit value.
 constexpr std::int64_t maxCount = (std::numeric_limits<std::int32_t>::max() - 2) / 2;
 
-// Cuts the next column off `rest` at its first TAB and trims both.
-std::u16string_view nextColumn(std::u16string_view& rest)
+// The first `unit` from `at` on, or `end`. Lines are searched for ";" end
+// to end and their columns for TABs, four units at a time: a lane of the
+// word that holds `unit` is zero after the exclusive or, and a zero lane is
+// one whose top bit the subtraction sets and the word itself does not. A
+// borrow can mark a lane above the first zero too, never one below it, so
+// the lowest marked lane is the first `unit`. The units after the last
+// whole word are tested one by one.
+const char16_t* findUnit(const char16_t* at, const char16_t* end, char16_t unit) noexcept
 {
-    const std::size_t at = rest.find(tab);
-    const std::u16string_view column = trimBlanks(rest.substr(0, at));
-    rest = at == std::u16string_view::npos ? std::u16string_view() : trimBlanks(rest.substr(at + 1));
-    return column;
+    static_assert(std::endian::native == std::endian::little, "the first unit is the lowest lane of a word");
+    constexpr std::uint64_t lowBits = 0x0001000100010001u;
+    constexpr std::uint64_t highBits = 0x8000800080008000u;
+    constexpr std::size_t unitsPerWord = sizeof(std::uint64_t) / sizeof(char16_t);
+    const std::uint64_t pattern = lowBits * unit;
+    for (; end - at >= std::ptrdiff_t(unitsPerWord); at += unitsPerWord) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        word ^= pattern;
+        if (const std::uint64_t marks = (word - lowBits) & ~word & highBits)
+            return at + std::countr_zero(marks) / 16;
+    }
+    while (at != end && *at != unit)
+        ++at;
+    return at;
 }
+
+const char16_t* skipBlanks(const char16_t* at, const char16_t* end)
+{
+    while (at != end && WString::IsBlank(*at))
+        ++at;
+    return at;
+}
+
+const char16_t* backOverBlanks(const char16_t* begin, const char16_t* end)
+{
+    while (end != begin && WString::IsBlank(end[-1]))
+        --end;
+    return end;
+}
+
+std::u16string_view between(const char16_t* begin, const char16_t* end)
+{
+    return std::u16string_view(begin, std::size_t(end - begin));
+}
+
+// Hands out the columns of a line's content one by one, each cut at the
+// next TAB and trimmed, and the rest trimmed before the next cut. The
+// content arrives trimmed, so a column can end in blanks but not begin
+// with them, and what follows a TAB can begin with blanks but not end with
+// them.
+class Columns {
+public:
+    explicit Columns(std::u16string_view content) : at_(content.data()), end_(at_ + content.size()) {}
+
+    [[nodiscard]] bool exhausted() const noexcept { return at_ == end_; }
+
+    // Empty once every column is handed out.
+    std::u16string_view next() noexcept
+    {
+        if (exhausted())
+            return {};
+        const char16_t* const begin = at_;
+        const char16_t* const tabAt = findUnit(begin, end_, tab);
+        if (tabAt == end_) {
+            at_ = end_;
+            return between(begin, end_);
+        }
+        at_ = skipBlanks(tabAt + 1, end_);
+        return between(begin, backOverBlanks(begin, tabAt));
+    }
+
+private:
+    const char16_t* at_;
+    const char16_t* end_;
+};
 
 WString textOf(std::u16string_view column)
 {
@@ -60,23 +127,32 @@ CountReading readCount(std::u16string_view countText)
 // that are kept become strings of their own.
 std::u16string_view trimBlanks(std::u16string_view text)
 {
-    while (!text.empty() && WString::IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && WString::IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    const char16_t* const end = text.data() + text.size();
+    const char16_t* const begin = skipBlanks(text.data(), end);
+    return between(begin, backOverBlanks(begin, end));
 }
 
 LineVerdict checkDefinitionLine(std::u16string_view line)
 {
+    KeywordMemo keywords;
+    return checkDefinitionLine(line, keywords);
+}
+
+LineVerdict checkDefinitionLine(std::u16string_view line, KeywordMemo& keywords)
+{
     LineVerdict verdict;
     verdict.line = line;
-    const std::size_t commentAt = line.find(commentStart);
-    verdict.content = trimBlanks(line.substr(0, commentAt));
-    if (commentAt != std::u16string_view::npos)
-        verdict.comment = line.substr(commentAt);
+    // Searched in the converted text, not in the file's bytes: a ";" or TAB
+    // byte is not always one in the text. Converting from a double-byte code
+    // page takes a lead byte and whatever byte follows it as one character
+    // (0x81 0x3B is U+30FB in code page 932, under Wine), so such a byte
+    // would start a comment, or cut a column, that the text does not have.
+    const char16_t* const lineEnd = line.data() + line.size();
+    const char16_t* const commentAt = findUnit(line.data(), lineEnd, commentStart);
+    verdict.content = trimBlanks(between(line.data(), commentAt));
+    verdict.comment = between(commentAt, lineEnd);
     if (verdict.content.empty()) {
-        verdict.kind = commentAt != std::u16string_view::npos ? LineKind::Comment : LineKind::Blank;
+        verdict.kind = commentAt != lineEnd ? LineKind::Comment : LineKind::Blank;
         return verdict;
     }
 
@@ -86,22 +162,20 @@ LineVerdict checkDefinitionLine(std::u16string_view line)
         return verdict;
     };
 
-    std::u16string_view rest = verdict.content;
-    if (rest.find(tab) == std::u16string_view::npos) {
-        verdict.name = rest;
+    Columns columns(verdict.content);
+    verdict.name = columns.next();
+    // Trimmed at both ends, content with a TAB has text before its first
+    // TAB and after it; without one, it is all name.
+    if (columns.exhausted())
         return drop(LineFault::NoTab);
-    }
-    // Trimmed at both ends and holding a TAB, the content has text before
-    // its first TAB and after it.
-    verdict.name = nextColumn(rest);
-    verdict.typeText = nextColumn(rest);
-    const FieldType type = keywordToFieldType(verdict.typeText);
+    verdict.typeText = columns.next();
+    const FieldType type = keywords.typeOf(verdict.typeText);
     if (type == FT_NONE)
         return drop(LineFault::UnknownType);
 
     std::int32_t length = 0;
     if (type == FT_STRING) {
-        verdict.countText = nextColumn(rest);
+        verdict.countText = columns.next();
         if (verdict.countText.empty())
             return drop(LineFault::MissingCount);
         const CountReading count = readCount(verdict.countText);
@@ -111,7 +185,7 @@ LineVerdict checkDefinitionLine(std::u16string_view line)
     }
 
     verdict.kind = LineKind::Field;
-    const std::u16string_view sample = nextColumn(rest); // what follows a further TAB is ignored
+    const std::u16string_view sample = columns.next(); // what follows a further TAB is ignored
     verdict.accepted = DefinitionLine{FieldDef{textOf(verdict.name), type, length}, textOf(sample)};
     return verdict;
 }

@@ -5,6 +5,7 @@
 // Text from the first ";" is a comment. Every column is trimmed before the
 // next cut, so runs of TABs separate like one.
 #include "definitions/field_def.h"
+#include "definitions/field_keywords.h"
 #include "foundation/wstring.h"
 
 #include <cstddef>
@@ -60,6 +61,9 @@ struct LineVerdict {
 };
 
 [[nodiscard]] LineVerdict checkDefinitionLine(std::u16string_view line);
+// The same verdict, the type texts matched through `keywords`, which the
+// reader keeps for all the lines of one file.
+[[nodiscard]] LineVerdict checkDefinitionLine(std::u16string_view line, KeywordMemo& keywords);
 
 // The text without the blanks at its ends, as every column is trimmed.
 [[nodiscard]] std::u16string_view trimBlanks(std::u16string_view text);

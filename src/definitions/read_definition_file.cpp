@@ -32,31 +32,40 @@ bool openAnsi(platform::NarrowTextStream& stream, const WString& path)
 }
 
 struct LineRead {
-    bool ended;        // the stream ended (end of file, 0x1A or a read error) before a line feed
-    std::size_t bytes; // before the line feed, kept or not
-    std::size_t kept;
+    bool ended;              // the stream ended (end of file, 0x1A or a read error) before a line feed
+    std::size_t bytes;       // before the line feed, kept or not
+    std::string_view kept;   // valid until the next line is read
 };
 
-// Fills `line` with the next line's bytes, its line feed dropped.
+// The next line's bytes, its line feed dropped. A line that lies whole in
+// what the stream has read ahead, as nearly every line does, is taken
+// where it lies; only one that runs past it is gathered into `line`.
 LineRead readLine(platform::NarrowTextStream& stream, LineBuffer& line)
 {
-    LineRead read{false, 0, 0};
-    for (;;) {
-        const std::string_view bytes = stream.available();
+    std::string_view bytes = stream.available();
+    if (const std::size_t feed = bytes.find('\n'); feed != std::string_view::npos) {
+        stream.take(feed + 1);
+        return LineRead{false, feed, bytes.substr(0, std::min(feed, maxDefinitionLineBytes))};
+    }
+    LineRead read{false, 0, {}};
+    std::size_t kept = 0;
+    for (;; bytes = stream.available()) {
         if (bytes.empty()) {
             read.ended = true;
-            return read;
+            break;
         }
         const std::size_t feed = bytes.find('\n');
         const std::string_view part = bytes.substr(0, feed);
         read.bytes += part.size();
-        read.kept += part.copy(line.data() + read.kept, maxDefinitionLineBytes - read.kept);
+        kept += part.copy(line.data() + kept, maxDefinitionLineBytes - kept);
         if (feed != std::string_view::npos) {
             stream.take(feed + 1);
-            return read;
+            break;
         }
         stream.take(bytes.size());
     }
+    read.kept = std::string_view(line.data(), kept);
+    return read;
 }
 
 // What the reader does with a line once its bytes are apart, wherever they
@@ -77,7 +86,7 @@ public:
     {
         const std::size_t textBytes = std::min(kept.find('\0'), kept.size());
         const std::size_t units = platform::fromAnsi(kept.data(), textBytes, text_.data(), text_.size());
-        LineVerdict verdict = checkDefinitionLine(std::u16string_view(text_.data(), units));
+        LineVerdict verdict = checkDefinitionLine(std::u16string_view(text_.data(), units), keywords_);
         observer_.lineRead(LineReport{number, verdict, discarded, textBytes < kept.size(), kept});
         if (verdict.kind == LineKind::Field) {
             fields_.push_back(std::move(verdict.accepted.field));
@@ -99,6 +108,7 @@ private:
     DefinitionLineObserver& observer_;
     std::size_t before_;
     LineText text_;
+    KeywordMemo keywords_;
 };
 
 } // namespace
@@ -129,7 +139,7 @@ DbStatus DefinitionSession::readDefinitionStream(platform::NarrowTextStream& str
             const LineRead read = readLine(stream, line);
             if (read.ended && read.bytes == 0)
                 break; // the end came right after a line feed: no further line
-            judge.judge(number, std::string_view(line.data(), read.kept), read.bytes - read.kept);
+            judge.judge(number, read.kept, read.bytes - read.kept.size());
             if (read.ended)
                 break;
         }

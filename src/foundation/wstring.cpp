@@ -85,7 +85,9 @@ int textLength(const char16_t* text)
 
 } // namespace
 
-WString::WString() noexcept : rep_(emptyRep()) {}
+// Constant-initialised too: strings made before any other static object
+// is built find it in place.
+constinit WString::Rep* const WString::sharedEmpty_ = &sharedEmpty.rep;
 
 WString::WString(const char16_t* text) : rep_(emptyRep())
 {
@@ -102,14 +104,6 @@ WString::WString(const WString& other) noexcept : rep_(other.rep_)
 {
     if (rep_->refs.load() != -1)
         rep_->refs.fetch_add(1);
-}
-
-WString::WString(WString&& other) noexcept : rep_(other.rep_) { other.rep_ = emptyRep(); }
-
-WString::~WString()
-{
-    release();
-    rep_ = nullptr;
 }
 
 void WString::release() noexcept
@@ -130,13 +124,6 @@ WString& WString::operator=(const WString& other) noexcept
         WString copy(other);
         std::swap(rep_, copy.rep_);
     }
-    return *this;
-}
-
-WString& WString::operator=(WString&& other) noexcept
-{
-    if (this != &other)
-        std::swap(rep_, other.rep_);
     return *this;
 }
 

@@ -14,23 +14,35 @@
 // any part of them.
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace fielddef {
 
 class WString {
 public:
-    WString() noexcept;
+    WString() noexcept : rep_(sharedEmpty_) {}
     // Null or empty text gives the shared empty block.
     WString(const char16_t* text); // NOLINT: implicit from literals is the point
     // The first `count` units of `text`; count 0 gives a private empty block.
     WString(const char16_t* text, int count);
     explicit WString(char16_t character);
     WString(const WString& other) noexcept;
-    WString(WString&& other) noexcept;
-    ~WString();
+    WString(WString&& other) noexcept : rep_(other.rep_) { other.rep_ = sharedEmpty_; }
+    // Strings left empty by a move, which are most of those that go, cost
+    // no call: the shared empty block is never counted.
+    ~WString()
+    {
+        if (rep_ != sharedEmpty_)
+            release();
+        rep_ = nullptr;
+    }
 
     WString& operator=(const WString& other) noexcept;
-    WString& operator=(WString&& other) noexcept;
+    WString& operator=(WString&& other) noexcept
+    {
+        std::swap(rep_, other.rep_);
+        return *this;
+    }
     // Copies a NUL-terminated text; assigning the string's own array is a no-op.
     WString& Assign(const char16_t* text);
 
@@ -79,6 +91,8 @@ public:
     struct Rep;
 
 private:
+    static Rep* const sharedEmpty_;
+
     explicit WString(Rep* rep) noexcept : rep_(rep) {}
     void release() noexcept;
     [[nodiscard]] bool isPrivate() const noexcept;

@@ -4,6 +4,8 @@
 #include "platform/text.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace fielddef::platform {
 namespace {
@@ -14,7 +16,7 @@ constexpr std::array<char16_t, 32> cp1252High = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-char16_t fromByte(unsigned char byte)
+constexpr char16_t fromByte(unsigned char byte)
 {
     if (byte >= 0x80 && byte <= 0x9F) {
         const char16_t mapped = cp1252High[byte - 0x80];
@@ -22,6 +24,15 @@ char16_t fromByte(unsigned char byte)
     }
     return char16_t(byte);
 }
+
+// Every byte's unit, looked up: a definition file is converted a line at a
+// time, and a test per byte would cost more than the lookup.
+constexpr std::array<char16_t, 256> unitOfByte = [] {
+    std::array<char16_t, 256> units{};
+    for (std::size_t byte = 0; byte < units.size(); ++byte)
+        units[byte] = fromByte(static_cast<unsigned char>(byte));
+    return units;
+}();
 
 // A unit the code page lacks becomes "?", the default character of the
 // Windows conversion (which would take a look-alike first where it has
@@ -92,8 +103,26 @@ std::u16string fromAnsi(const char* bytes, std::size_t length)
 std::size_t fromAnsi(const char* bytes, std::size_t length, char16_t* out, std::size_t capacity) noexcept
 {
     const std::size_t units = length < capacity ? length : capacity;
-    for (std::size_t i = 0; i < units; ++i)
-        out[i] = fromByte(static_cast<unsigned char>(bytes[i]));
+    const auto* const from = reinterpret_cast<const unsigned char*>(bytes);
+    // Text below 0x80, as nearly every definition line is, is its own code
+    // units, which a loop widens many at a time where the table cannot;
+    // eight bytes at a time tell whether it is such text.
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + sizeof high <= units; i += sizeof high) {
+        std::uint64_t word;
+        std::memcpy(&word, from + i, sizeof word);
+        high |= word;
+    }
+    for (; i < units; ++i)
+        high |= from[i];
+    if ((high & 0x8080808080808080u) == 0) {
+        for (i = 0; i < units; ++i)
+            out[i] = from[i];
+        return units;
+    }
+    for (i = 0; i < units; ++i)
+        out[i] = unitOfByte[from[i]];
     return units;
 }
 
