@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -230,6 +231,29 @@ TEST_F(BadInput, NulBytesInsideLines)
     const std::u16string path = scratch.write(u"nul_bytes.ttx", std::string_view(text, sizeof text - 1));
     EXPECT_EQ(logOnTo(path), (Logon{DbStatusOk, u"", {u"Name"}, {u"Smi", u"Smi"}}));
 }
+
+#ifdef _WIN32
+// ";" and TAB count where the text holds them as the ANSI code page reads
+// the file, not wherever a byte of their value stands: code page 932 can
+// take such a byte into the character before it. Run under that code page
+// by host_tests.code_page_932.
+TEST_F(BadInput, SeparatorBytesInsideDoubleByteCharacters)
+{
+    if (GetACP() != 932) {
+        if (std::getenv("FIELDDEF_LOCALE"))
+            FAIL() << "code page " << GetACP() << " instead of 932";
+        GTEST_SKIP() << "needs code page 932";
+    }
+    const std::string name = "Kana\x81;X";
+    wchar_t text[32];
+    const int units = MultiByteToWideChar(CP_ACP, 0, name.data(), int(name.size()), text, 32);
+    const std::u16string nameRead(reinterpret_cast<const char16_t*>(text), std::size_t(units));
+    ASSERT_EQ(nameRead.find(u';'), std::u16string::npos) << "0x81 0x3B is no longer one character";
+
+    const std::u16string path = scratch.write(u"separator_bytes.ttx", name + "\tlong\t5\r\n");
+    EXPECT_EQ(logOnTo(path), (Logon{DbStatusOk, u"", {nameRead}, {u"5", u"5"}}));
+}
+#endif
 
 TEST_F(BadInput, DevicesAndPipesAreNoDataFiles)
 {
