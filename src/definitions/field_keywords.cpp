@@ -3,8 +3,6 @@
 #include "platform/text.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <iterator>
 
 namespace fielddef {
@@ -49,30 +47,6 @@ std::size_t keywordIndex(std::u16string_view typeText)
     return index;
 }
 
-// Whether two texts of `length` units, at most 16, are the same. From four
-// units on they are compared as four words of four units that together
-// cover them, overlapping where they are shorter than 16: no loop, so
-// nothing that waits on the length.
-bool sameUnits(const char16_t* text, const char16_t* other, std::size_t length)
-{
-    if (length < 4) {
-        for (std::size_t i = 0; i < length; ++i)
-            if (text[i] != other[i])
-                return false;
-        return true;
-    }
-    const auto differ = [text, other](std::size_t at) {
-        std::uint64_t a;
-        std::uint64_t b;
-        std::memcpy(&a, text + at, sizeof a);
-        std::memcpy(&b, other + at, sizeof b);
-        return a ^ b;
-    };
-    const std::size_t second = length > 8 ? 4 : 0;
-    const std::size_t third = length > 8 ? length - 8 : 0;
-    return (differ(0) | differ(second) | differ(third) | differ(length - 4)) == 0;
-}
-
 } // namespace
 
 FieldType keywordToFieldType(std::u16string_view typeText)
@@ -95,7 +69,7 @@ FieldType KeywordMemo::typeOf(std::u16string_view typeText)
     std::size_t at = (length + 3 * typeText.front() + 5 * typeText.back()) % places;
     for (; places_[at].length != 0; at = (at + 1) % places) {
         const Remembered& known = places_[at];
-        if (known.length == length && sameUnits(known.text, typeText.data(), length))
+        if (std::u16string_view(known.text, known.length) == typeText)
             return known.type;
     }
     const FieldType type = keywordToFieldType(typeText);
