@@ -8,8 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace fielddef::testing {
+
+inline bool contains(std::u16string_view text, std::u16string_view part)
+{
+    return text.find(part) != std::u16string_view::npos;
+}
 
 class CheckerTest : public ::testing::Test {
 protected:

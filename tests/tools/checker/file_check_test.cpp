@@ -15,11 +15,10 @@ using fielddef::checker::FileCheck;
 using fielddef::checker::Finding;
 using fielddef::checker::Rule;
 using fielddef::testing::CheckerTest;
+using fielddef::testing::contains;
 using fielddef::testing::textOf;
 
 namespace {
-
-bool contains(const std::u16string& text, const std::u16string& part) { return text.find(part) != std::u16string::npos; }
 
 bool anyContains(const std::vector<Finding>& findings, const std::u16string& part)
 {

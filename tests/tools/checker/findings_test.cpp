@@ -16,10 +16,9 @@ using fielddef::checker::Finding;
 using fielddef::checker::Rule;
 using fielddef::checker::ruleInfo;
 using fielddef::testing::CheckerTest;
+using fielddef::testing::contains;
 
 namespace {
-
-bool contains(const std::u16string& text, const char16_t* part) { return text.find(part) != std::u16string::npos; }
 
 std::string ascii(const std::u16string& text)
 {
