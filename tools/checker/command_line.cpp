@@ -5,6 +5,9 @@
 #include <optional>
 
 namespace fielddef::checker {
+
+using toolkit::toUtf8;
+
 namespace {
 
 struct FormatName {

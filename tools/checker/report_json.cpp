@@ -4,6 +4,9 @@
 #include "json_text.h"
 
 namespace fielddef::checker {
+
+using toolkit::jsonString;
+
 namespace {
 
 std::string quoted(const WString& text) { return jsonString(standardText(text)); }

@@ -5,6 +5,9 @@
 #include "utf8.h"
 
 namespace fielddef::checker {
+
+using toolkit::toUtf8;
+
 namespace {
 
 std::string shown(std::u16string_view text) { return toUtf8(withVisibleControls(text)); }

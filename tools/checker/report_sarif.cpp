@@ -8,6 +8,10 @@
 #include <cstdio>
 
 namespace fielddef::checker {
+
+using toolkit::jsonString;
+using toolkit::toUtf8;
+
 namespace {
 
 const char* level(Severity severity)

@@ -6,6 +6,9 @@
 #include <algorithm>
 
 namespace fielddef::checker {
+
+using toolkit::toUtf8;
+
 namespace {
 
 const std::string indent(9, ' ');

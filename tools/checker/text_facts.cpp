@@ -8,6 +8,10 @@
 #include <algorithm>
 
 namespace fielddef::checker {
+
+using toolkit::firstMultibyteSequence;
+using toolkit::fromUtf8;
+
 namespace {
 
 constexpr std::size_t headBytes = 1024;

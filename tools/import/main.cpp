@@ -14,5 +14,5 @@ int main(int argc, char** argv)
 #endif
 {
     fielddef::platform::useUtf8ConsoleOutput();
-    return fielddef::tool::runImport(fielddef::checker::programArguments(argc, argv), std::cout, std::cerr);
+    return fielddef::tool::runImport(fielddef::toolkit::programArguments(argc, argv), std::cout, std::cerr);
 }

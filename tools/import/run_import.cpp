@@ -15,7 +15,7 @@
 namespace fielddef::tool {
 namespace {
 
-using checker::toUtf8;
+using toolkit::toUtf8;
 
 constexpr int usageError = 64;   // EX_USAGE
 constexpr int noHeader = 65;     // EX_DATAERR

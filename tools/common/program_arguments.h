@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace fielddef::checker {
+namespace fielddef::toolkit {
 
 #ifdef _WIN32
 [[nodiscard]] inline std::vector<std::u16string> programArguments(int argc, wchar_t** argv)
@@ -26,4 +26,4 @@ namespace fielddef::checker {
 }
 #endif
 
-} // namespace fielddef::checker
+} // namespace fielddef::toolkit
