@@ -58,14 +58,10 @@ std::string githubEscaped(const std::string& text, bool property)
     return out;
 }
 
+// GitHub's workflow commands name a note "notice".
 const char* githubCommand(Severity severity)
 {
-    switch (severity) {
-    case Severity::Error: return "error";
-    case Severity::Warning: return "warning";
-    case Severity::Note: return "notice";
-    }
-    return "notice";
+    return severity == Severity::Note ? "notice" : severityName(severity);
 }
 
 // ::warning file=path,line=3,col=5,title=fielddef-check rule-id::message

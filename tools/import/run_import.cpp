@@ -3,6 +3,7 @@
 #include "csv_import.h"
 #include "csv_text.h"
 #include "definition_text.h"
+#include "exit_status.h"
 #include "fielddef_version.h"
 #include "run_checker.h"
 #include "utf8.h"
@@ -16,11 +17,7 @@ namespace fielddef::tool {
 namespace {
 
 using toolkit::toUtf8;
-
-constexpr int usageError = 64;   // EX_USAGE
-constexpr int noHeader = 65;     // EX_DATAERR
-constexpr int cannotRead = 66;   // EX_NOINPUT
-constexpr int cannotCreate = 73; // EX_CANTCREAT
+using namespace toolkit::exit_status;
 
 constexpr const char16_t* definitionExtension = u"ttx";
 
@@ -149,7 +146,7 @@ int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, s
     const FieldTable table = tableFromCsv(csvText(*bytes));
     if (table.size() == 0) {
         errors << "fielddef-import: '" << toUtf8(options->csv) << "' has no header row with column names\n";
-        return noHeader;
+        return dataError;
     }
 
     const std::u16string output =
