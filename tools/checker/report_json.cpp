@@ -9,7 +9,7 @@ using toolkit::jsonString;
 
 namespace {
 
-std::string quoted(const WString& text) { return jsonString(standardText(text)); }
+std::string quoted(const WString& text) { return jsonString(std::u16string(text)); }
 
 const char* kindName(LineKind kind)
 {
