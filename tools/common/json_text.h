@@ -1,5 +1,5 @@
 #pragma once
-// JSON strings, for the JSON and SARIF reports.
+// JSON strings, for the reports of the checker and the host.
 #include <string>
 #include <string_view>
 

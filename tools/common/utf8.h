@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8, the checker's output on every system and its input on POSIX.
+// UTF-8, the output of every tool on every system and its input on POSIX.
 #include <string>
 #include <string_view>
 
