@@ -3,6 +3,7 @@
 #include "accepted_line.h"
 #include "checker_text.h"
 #include "dropped_line.h"
+#include "editor_columns.h"
 #include "sample_reading.h"
 
 #include "definitions/field_keywords.h"
@@ -59,6 +60,11 @@ void LineCollector::lineRead(const LineReport& report)
     if (field && !line.typeMeantOtherwise)
         if (auto problem = sampleProblem(verdict.accepted.field, std::u16string(verdict.accepted.sample)))
             line.findings.emplace_back(problem->rule, line.number, line.verdict.sampleColumn, std::move(problem->message));
+    if (!line.findings.empty()) {
+        const EditorColumns columns(report.bytes, verdict.line);
+        for (Finding& finding : line.findings)
+            finding.column = finding.rule == Rule::LineTooLong ? columns.ofByte(finding.column) : columns.ofUnit(finding.column);
+    }
     countSeparated(line);
     facts_.lineRead(report);
     lines_.push_back(std::move(line));

@@ -62,6 +62,7 @@ struct RuleInfo {
     const char* id;
     Severity severity;
     const char* summary; // one sentence, for tools that list the rules
+    const char* fix;     // how to put it right, as the format guide says
 };
 
 [[nodiscard]] const RuleInfo& ruleInfo(Rule rule) noexcept;

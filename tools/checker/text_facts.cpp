@@ -57,8 +57,8 @@ void TextFacts::lineRead(const LineReport& report)
         } else if (++utf8Lines_ == 1) {
             const std::string_view word = wordAround(whole, at);
             const std::u16string read = platform::fromAnsi(word.data(), word.size());
-            const std::size_t offset = report.bytes.size() - bytes.size();
-            utf8First_ = Finding{Rule::Utf8Text, report.number, offset + at + 1,
+            // Where an editor shows it: a byte-order mark is not shown.
+            utf8First_ = Finding{Rule::Utf8Text, report.number, toolkit::codePoints(whole.substr(0, at)) + 1,
                                  u"the file is UTF-8 text, but the driver reads the ANSI code page: '" +
                                      fromUtf8(word) + u"' becomes '" + read + u"'",
                                  u"save the file as ANSI (in Notepad: Save As, Encoding \"ANSI\"; from a spreadsheet: "

@@ -1,12 +1,14 @@
 // Every output format on the bundled file of mistakes: each line of the
 // machine-read forms in the shape its reader parses, with the findings the
 // text shows.
+#include "rules.h"
 #include "run_checker.h"
 #include "support/test_data.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -141,7 +143,7 @@ TEST(ReportFormats, QuietShowsOnlyProblems)
              exportsPath + ":3:7: error: no TAB on this line, but commas; the line looks like a comma-separated export "
                            "[dropped-comma-separated]\n" +
              exportsPath + ":3:7: note: separate the columns with TABs: Betrag<TAB>currency<TAB>12.50\n" + exportsPath +
-             ": error: no line is a field: 3 lines dropped, 0 comments, 0 blank lines [logon-no-fields]\n"},
+             ":1:1: error: no line is a field: 3 lines dropped, 0 comments, 0 blank lines [logon-no-fields]\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(run(c.arguments).out, c.output) << c.row;
@@ -180,4 +182,68 @@ TEST(ReportFormats, SarifLocationsAreWholeFileUris)
         for (const std::string& uri : uris)
             EXPECT_EQ(uri, c.uri) << c.row;
     }
+}
+
+TEST(ReportFormats, FindingsAboutTheWholeFileAreAtLineOneColumnOne)
+{
+    // A file of commas: no line is a field (an error) and it looks like an
+    // export (a note); neither belongs to a line.
+    const std::u16string exports = fielddef::testing::testDataPathWide("tools/checker/fixtures/comma_export.csv");
+    const std::string path = fielddef::testing::testDataPath("tools/checker/fixtures/comma_export.csv");
+    const struct {
+        const char* format;
+        std::vector<std::string> expected; // the beginnings of lines that must be there
+    } cases[] = {
+        {"gcc", {path + ":1:1: error: no line is a field", path + ":1:1: note: the file looks like"}},
+        {"msbuild", {path + "(1,1): error logon-no-fields: no line is a field"}},
+        {"github", {"::error file=" + std::regex_replace(path, std::regex(":"), "%3A") + ",line=1,col=1,title=fielddef-check logon-no-fields::",
+                    "::notice file=" + std::regex_replace(path, std::regex(":"), "%3A") + ",line=1,col=1,title=fielddef-check separated-export::"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = linesOf(run({u"--format", fielddef::testing::widen(c.format), exports}).out);
+        for (const std::string& expected : c.expected)
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(expected); }))
+                << c.format << ": " << expected;
+    }
+    // Every SARIF result has a region.
+    const std::string sarif = run({u"--format=sarif", exports}).out;
+    const std::regex result(R"j(\{"ruleId": "[a-z0-9-]+".*\}\}\]\})j");
+    std::size_t results = 0;
+    for (auto it = std::sregex_iterator(sarif.begin(), sarif.end(), result); it != std::sregex_iterator(); ++it, ++results)
+        EXPECT_NE(it->str().find("\"region\": {\"startLine\": "), std::string::npos) << it->str();
+    EXPECT_EQ(results, 5u) << sarif;
+    EXPECT_NE(sarif.find("\"region\": {\"startLine\": 1, \"startColumn\": 1}}}]}"), std::string::npos);
+}
+
+TEST(ReportFormats, ColumnsCountTheCharactersAnEditorShows)
+{
+    // UTF-8: "Stra\u00DFe" is six characters and seven bytes, "Gr\u00F6\u00DFe" five and seven.
+    const std::u16string file = fielddef::testing::testDataPathWide("tools/checker/fixtures/utf8_columns.ttx");
+    const std::string path = fielddef::testing::testDataPath("tools/checker/fixtures/utf8_columns.ttx");
+    const std::vector<std::string> lines = linesOf(run({u"--format=gcc", file}).out);
+    for (const std::string& expected : {path + ":1:8: error: 'varchar(40)' is not a type keyword",
+                                       path + ":2:12: warning: the sample 'abc' is not a whole number",
+                                       path + ":1:5: warning: the file is UTF-8 text"})
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(expected); }))
+            << expected;
+    EXPECT_NE(run({u"--format=sarif", file}).out.find("\"columnKind\": \"unicodeCodePoints\""), std::string::npos);
+}
+
+TEST(ReportFormats, SarifRulesSayWhatTheyMeanAndHowToFixThem)
+{
+    const std::string sarif = run({u"--format=sarif", fielddef::testing::widen(mistakes)}).out;
+    EXPECT_NE(sarif.find("\"informationUri\": \"" FIELDDEF_DOCS_URL "/checker.md\""), std::string::npos);
+    // A JSON string, its escapes included.
+    const std::string text = R"j("(?:[^"\\]|\\.)+")j";
+    const std::regex rule(R"j(\{"id": "[a-z0-9-]+", "shortDescription": \{"text": )j" + text +
+                          R"j(\}, "fullDescription": \{"text": )j" + text + R"j(\}, "help": \{"text": )j" + text +
+                          R"j(, "markdown": "\*\*[a-z0-9-]+\*\* )j" + text.substr(1) +
+                          R"j(\}, "helpUri": "[^"]+#every-rule", "defaultConfiguration": \{"level": "(error|warning|note)"\}\})j");
+    std::size_t rules = 0;
+    for (const std::string& line : linesOf(sarif))
+        if (line.find("\"shortDescription\"") != std::string::npos) {
+            ++rules;
+            EXPECT_TRUE(std::regex_search(line, rule)) << line;
+        }
+    EXPECT_EQ(rules, fielddef::checker::allRules().size());
 }
