@@ -52,12 +52,16 @@ int FileCheck::exitStatus() const
     return droppedCount() > 0 || warningCount() > 0 ? 1 : 0;
 }
 
+WString resolvedPath(const std::u16string& path)
+{
+    return ResolvePath(WString(path.c_str()), WString(platform::currentDirectory().c_str()));
+}
+
 FileCheck checkFile(const std::u16string& path)
 {
     const bool standardInput = path == u"-";
     // A logon opens the path resolved; the messages it shows name that path.
-    const WString fullPath = standardInput ? WString(standardInputName)
-                                           : ResolvePath(WString(path.c_str()), WString(platform::currentDirectory().c_str()));
+    const WString fullPath = standardInput ? WString(standardInputName) : resolvedPath(path);
     FileCheck check;
     check.path = standardInput ? standardInputName : path;
 

@@ -55,6 +55,8 @@ struct FileCheck {
     std::u16string path; // as given
     std::vector<CheckedLine> lines;
     std::vector<Finding> fileFindings; // about the file as a whole, or found across its lines
+    std::vector<AppliedFix> fixed;     // --fix: what was put right before the check
+    std::vector<AppliedFix> withheld;  // --fix: the unsafe fixes left for --unsafe-fixes
     LogonVerdict logon;
 
     [[nodiscard]] std::size_t fieldCount() const { return counts_.fields; }
@@ -80,6 +82,10 @@ private:
 
 // How standard input is named in reports and messages.
 inline constexpr const char16_t* standardInputName = u"<stdin>";
+
+// The path a logon opens for `path` as given: resolved against the current
+// directory.
+[[nodiscard]] WString resolvedPath(const std::u16string& path);
 
 // Reads the file at `path` (relative to the current directory) the way a
 // logon does; "-" reads standard input by the same rules. The message

@@ -4,14 +4,33 @@
 #include "rules.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
 namespace fielddef::checker {
 
+// Whether a fix keeps what the driver delivers: a dropped line that becomes
+// the field it was meant to be, a comment that stays a comment. An unsafe
+// fix changes a field the driver reads (its sample, its type).
+enum class FixSafety : std::uint8_t { Safe, Unsafe };
+
+// The text that puts a line right, where the change is mechanical.
+struct Fix {
+    enum class Scope : std::uint8_t {
+        Content,   // replaces the line's text before any ";", its blanks around it kept
+        WholeLine, // replaces the whole line
+    };
+    std::u16string text; // TABs as TABs
+    FixSafety safety = FixSafety::Safe;
+    Scope scope = Scope::Content;
+};
+
 struct Finding {
-    Finding(Rule rule, std::size_t line, std::size_t column, std::u16string message, std::u16string hint = {})
-        : rule(rule), line(line), column(column), message(std::move(message)), hint(std::move(hint))
+    Finding(Rule rule, std::size_t line, std::size_t column, std::u16string message, std::u16string hint = {},
+            std::optional<Fix> fix = std::nullopt)
+        : rule(rule), line(line), column(column), message(std::move(message)), hint(std::move(hint)), fix(std::move(fix))
     {
     }
 
@@ -22,9 +41,18 @@ struct Finding {
     std::size_t column;
     std::u16string message;
     std::u16string hint; // what to write instead; may be empty
+    std::optional<Fix> fix;
 
     [[nodiscard]] Severity severity() const noexcept { return ruleInfo(rule).severity; }
     [[nodiscard]] const char* id() const noexcept { return ruleInfo(rule).id; }
+};
+
+// A fix put in, or one left for --unsafe-fixes, as a report lists it.
+struct AppliedFix {
+    std::size_t line; // 1-based, in the file as fixed; 0: the file as a whole
+    Rule rule;
+    FixSafety safety;
+    std::u16string description; // what was wrong and what was written instead
 };
 
 // Where the forms that editors and code-scanning services read put a

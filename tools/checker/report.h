@@ -20,6 +20,7 @@ enum class ReportFormat {
 
 struct ReportOptions {
     bool quiet = false; // only problems: no accepted lines, no summary, no notes
+    bool fixes = false; // the fixes made and those left are listed
 };
 
 // Whether `quiet` leaves this finding out.

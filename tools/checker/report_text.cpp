@@ -96,11 +96,25 @@ bool isProblem(const CheckedLine& line, const ReportOptions& options)
 
 bool hasProblems(const FileCheck& check, const ReportOptions& options)
 {
-    return !check.logon.accepted ||
+    return !check.logon.accepted || !check.fixed.empty() || !check.withheld.empty() ||
            std::any_of(check.lines.begin(), check.lines.end(),
                        [&options](const CheckedLine& line) { return isProblem(line, options); }) ||
            std::any_of(check.fileFindings.begin(), check.fileFindings.end(),
                        [&options](const Finding& finding) { return shown(finding, options); });
+}
+
+// "fixed line 2: what was wrong; written as '...' [rule-id]", before the
+// report of the file as it is now.
+void writeFixes(std::ostream& out, const std::vector<AppliedFix>& fixes, const char* what)
+{
+    for (const AppliedFix& fix : fixes) {
+        out << "  " << what;
+        if (fix.safety == FixSafety::Unsafe && std::string_view(what) == "fixed")
+            out << " (unsafe)";
+        if (fix.line > 0)
+            out << " line " << fix.line;
+        out << ": " << shown(fix.description) << " [" << ruleInfo(fix.rule).id << "]\n";
+    }
 }
 
 void writeSummary(std::ostream& out, const FileCheck& check)
@@ -121,6 +135,8 @@ bool writeTextReport(std::ostream& out, const FileCheck& check, const ReportOpti
     if (options.quiet && !hasProblems(check, options))
         return false;
     out << shown(check.path) << '\n';
+    writeFixes(out, check.fixed, "fixed");
+    writeFixes(out, check.withheld, "not fixed without --unsafe-fixes:");
     for (const CheckedLine& line : check.lines)
         if (!options.quiet || isProblem(line, options))
             writeLine(out, line, options);

@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "file_check.h"
+#include "fixed_check.h"
 #include "report.h"
 
 #include "exit_status.h"
@@ -39,10 +40,18 @@ int runChecker(const std::vector<std::u16string>& arguments, std::ostream& out, 
     std::vector<FileCheck> checks;
     int status = 0;
     for (const std::u16string& file : command.files) {
-        checks.push_back(checkFile(file));
-        status = std::max(status, checks.back().exitStatus());
+        if (command.fixing == CommandLine::Fixing::None) {
+            checks.push_back(checkFile(file));
+            status = std::max(status, checks.back().exitStatus());
+            continue;
+        }
+        FixedCheck fixed = fixAndCheck(file, command, out, errors);
+        checks.push_back(std::move(fixed.check));
+        status = std::max(status, fixed.status);
     }
-    writeReport(out, command.format, checks, status, command.options);
+    // A diff is the whole output: patch reads it.
+    if (command.fixing != CommandLine::Fixing::Diff)
+        writeReport(out, command.format, checks, status, command.options);
     return status;
 }
 

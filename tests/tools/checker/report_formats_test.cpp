@@ -2,7 +2,7 @@
 // machine-read forms in the shape its reader parses, with the findings the
 // text shows.
 #include "rules.h"
-#include "run_checker.h"
+#include "checker_run.h"
 #include "support/test_data.h"
 #include "utf8.h"
 
@@ -12,22 +12,12 @@
 #include <regex>
 #include <sstream>
 
-using fielddef::checker::runChecker;
 
 namespace {
 
-struct CheckerRun {
-    int status;
-    std::string out;
-};
+using fielddef::testing::CheckerRun;
 
-CheckerRun run(const std::vector<std::u16string>& arguments)
-{
-    std::ostringstream out;
-    std::ostringstream errors;
-    const int status = runChecker(arguments, out, errors);
-    return {status, out.str()};
-}
+CheckerRun run(const std::vector<std::u16string>& arguments) { return fielddef::testing::runCheck(arguments); }
 
 std::vector<std::string> linesOf(const std::string& text)
 {

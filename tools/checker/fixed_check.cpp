@@ -1,0 +1,51 @@
+#include "fixed_check.h"
+
+#include "file_fix.h"
+#include "raw_file_facts.h"
+#include "unified_diff.h"
+
+#include "exit_status.h"
+#include "utf8.h"
+
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <algorithm>
+
+namespace fielddef::checker {
+
+FixedCheck fixAndCheck(const std::u16string& path, const CommandLine& command, std::ostream& out, std::ostream& errors)
+{
+    const WString fullPath = resolvedPath(path);
+    const auto bytes = fileBytes(platform::toAnsi(fullPath.Chars(), std::size_t(fullPath.Length())));
+    if (!bytes) {
+        FixedCheck unread{checkFile(path)};
+        unread.status = unread.check.exitStatus();
+        return unread;
+    }
+    const FileFix fix = fixFile(*bytes, command.allowedFixes);
+    if (command.fixing == CommandLine::Fixing::Diff) {
+        if (fix.changed())
+            platform::useBinaryStandardOutput();
+        writeUnifiedDiff(out, toolkit::toUtf8(path), fix);
+        const std::vector<std::string> lines = textModeLines(fix.bytes);
+        FixedCheck shown{checkLines(path, lines)};
+        shown.status = shown.check.exitStatus();
+        return shown;
+    }
+    int status = 0;
+    if (fix.changed() && !platform::replaceFileContents(fullPath.Chars(), fix.bytes)) {
+        errors << "fielddef-check: " << toolkit::toUtf8(path) << ": the fixed file could not be written\n";
+        status = toolkit::exit_status::cannotCreate;
+    }
+    FixedCheck fixed{checkFile(path)};
+    if (status == 0) {
+        fixed.check.fixed = fix.applied;
+        fixed.check.withheld = fix.withheld;
+    }
+    fixed.status = std::max(status, fixed.check.exitStatus());
+    return fixed;
+}
+
+} // namespace fielddef::checker
