@@ -30,8 +30,9 @@ struct SystemLibraryPlaces {
 };
 [[nodiscard]] SystemLibraryPlaces systemLibraryPlaces();
 
-// LoadLibraryW with the error mode 0x8001 around the attempt, so that the
-// system shows no dialog of its own; null when the module cannot be loaded.
+// LoadLibraryW with the calling thread's error mode 0x8001 around the
+// attempt, so that the system shows no dialog of its own; null when the
+// module cannot be loaded. The process's error mode is left alone.
 [[nodiscard]] ModuleHandle loadModuleQuietly(const char16_t* path) noexcept;
 void unloadModule(ModuleHandle module) noexcept;
 [[nodiscard]] void* findEntryPoint(ModuleHandle module, const char* name) noexcept;

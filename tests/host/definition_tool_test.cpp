@@ -162,6 +162,42 @@ TEST_F(DefinitionTool, AMissingToolIsReportedToTheUser)
     }
 }
 
+TEST_F(DefinitionTool, TheHostsErrorModesAreLeftAlone)
+{
+    // The quiet load changes the mode of its own thread only: a process
+    // mode the host sets on another thread meanwhile is not undone when
+    // the driver puts back what it found.
+    constexpr UINT hostProcessMode = SEM_NOGPFAULTERRORBOX;
+    constexpr UINT hostThreadMode = 0;
+    constexpr UINT quietMode = SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX;
+    const UINT processModeBefore = SetErrorMode(hostProcessMode);
+    DWORD threadModeBefore = 0;
+    ASSERT_TRUE(SetThreadErrorMode(hostThreadMode, &threadModeBefore));
+
+    initialize(toolDirectory(u"error_modes"));
+    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\x.ttx");
+    HostCollection* answer = nullptr;
+    EXPECT_EQ(request(&answer), DbStatusOk);
+    const UINT processModeAfter = GetErrorMode();
+    const UINT threadModeAfter = GetThreadErrorMode();
+    SetErrorMode(processModeBefore);
+    SetThreadErrorMode(threadModeBefore, nullptr);
+
+    using ModeAtLoad = UINT(WINAPI*)();
+    const auto processModeAtLoad =
+        reinterpret_cast<ModeAtLoad>(toolEntryPoint(toolDirectory(u"error_modes"), "ToolProcessErrorModeAtLoad"));
+    const auto threadModeAtLoad =
+        reinterpret_cast<ModeAtLoad>(toolEntryPoint(toolDirectory(u"error_modes"), "ToolThreadErrorModeAtLoad"));
+    ASSERT_NE(processModeAtLoad, nullptr) << "the tool was not loaded";
+    ASSERT_NE(threadModeAtLoad, nullptr);
+    EXPECT_EQ(processModeAtLoad(), hostProcessMode) << "the process's mode was changed for the load";
+    EXPECT_EQ(threadModeAtLoad(), quietMode) << "the load was not quiet";
+    EXPECT_EQ(processModeAfter, hostProcessMode);
+    EXPECT_EQ(threadModeAfter, hostThreadMode) << "the thread's own mode was not put back";
+    EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
+    terminate();
+}
+
 TEST_F(DefinitionTool, BeforeInitialisationNothingIsShown)
 {
     HostCollection* answer = reinterpret_cast<HostCollection*>(0x1);

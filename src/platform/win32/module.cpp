@@ -76,9 +76,14 @@ ModuleHandle loadModuleQuietly(const char16_t* path) noexcept
 {
     if (callPlannedToFail(FallibleCall::ModuleLoad))
         return nullptr;
-    const UINT previous = SetErrorMode(quietErrorMode);
+    // The thread's own mode, not the process's: put back afterwards, a
+    // process mode would undo whatever another thread of the host set while
+    // the load ran.
+    DWORD previous = 0;
+    const BOOL quiet = SetThreadErrorMode(quietErrorMode, &previous);
     HMODULE module = LoadLibraryW(reinterpret_cast<const wchar_t*>(path));
-    SetErrorMode(previous);
+    if (quiet)
+        SetThreadErrorMode(previous, nullptr);
     return module;
 }
 
