@@ -77,6 +77,41 @@ TEST_F(ToolSearch, AToolPlantedInTheCurrentDirectoryIsNotLoaded)
     terminate();
 }
 
+TEST_F(ToolSearch, SearchPathEntriesThatLeanOnTheCurrentDirectoryAreSkipped)
+{
+    // Each entry names a place only together with the current directory or
+    // drive, so each would load the tool planted there.
+    ScratchDirectory scratch;
+    const std::string tool = fileBytes(besideDriver() + u"\\pmddt32.dll");
+    const std::u16string planted = scratch.write(u"pmddt32.dll", tool);
+    const std::u16string plantedBelow = scratch.write(u"sub\\pmddt32.dll", tool);
+    const CurrentDirectory current(scratch.path());
+    const std::u16string onTheCurrentDrive = scratch.path().substr(2); // the drive letter and colon cut off
+    const std::u16string driveRelative = scratch.path().substr(0, 2) + u"sub";
+    unsetEnvironment("FIELDDEF_UNSET");
+    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\Planted\\made.ttx");
+    const std::u16string searchPaths[] = {
+        u".", u"sub", u".\\sub", u"..\\" + scratch.path().substr(scratch.path().find_last_of(u'\\') + 1),
+        onTheCurrentDrive, driveRelative,
+        u"%FIELDDEF_UNSET%sub", // an unset variable leaves a relative rest
+        u"%FIELDDEF_UNSET%" + onTheCurrentDrive,
+    };
+    for (const std::u16string& searchPath : searchPaths) {
+        SCOPED_TRACE(std::string(searchPath.begin(), searchPath.end()));
+        initialize(searchPath);
+        driver.resetUserInterfaceRecord();
+        HostCollection* answer = reinterpret_cast<HostCollection*>(0x1);
+        EXPECT_EQ(request(&answer), DbStatusOk);
+        EXPECT_EQ(GetModuleHandleW(reinterpret_cast<const wchar_t*>(planted.c_str())), nullptr);
+        EXPECT_EQ(GetModuleHandleW(reinterpret_cast<const wchar_t*>(plantedBelow.c_str())), nullptr);
+        EXPECT_EQ(answer, reinterpret_cast<HostCollection*>(0x1)) << "the planted tool's file came back";
+        const auto shown = boxes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, u"Unable to load 'pmddt32.dll'.");
+        terminate();
+    }
+}
+
 TEST_F(ToolBesideTheDriver, IsFoundWithAnEmptySearchPath)
 {
     initialize(u"");

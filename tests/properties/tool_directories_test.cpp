@@ -97,8 +97,12 @@ TEST_F(SearchPath, ListSearchDirectories)
         {u"C:\\Tools;D:\\Other\\", {u"C:\\Tools\\", u"D:\\Other\\"}},
         {u"C:/Tools/", {u"C:/Tools/"}},
         {u";;C:\\Tools;", {u"C:\\Tools\\"}},
-        {u"C:\\A; C:\\Tools ", {u"C:\\A\\", u" C:\\Tools \\"}}, // blanks are part of the directory
-        {u"%FIELDDEF_TOOLS%\\bin;%FIELDDEF_UNSET%\\bin", {u"C:\\X\\bin\\", u"\\bin\\"}},
+        {u"C:\\A ;C:\\Tools ", {u"C:\\A \\", u"C:\\Tools \\"}}, // blanks are part of the directory
+        // Each of these is resolved against the current directory or drive.
+        {u"C:\\A; C:\\Tools", {u"C:\\A\\"}}, // a blank first
+        {u"%FIELDDEF_TOOLS%\\bin;%FIELDDEF_UNSET%\\bin", {u"C:\\X\\bin\\"}},
+        {u".;sub;.\\sub;..\\up;\\rooted;/rooted;C:drive-relative;%FIELDDEF_UNSET%sub", {}},
+        {u"\\\\server\\share;//server/share;C:/Kept", {u"\\\\server\\share\\", u"//server/share\\", u"C:/Kept\\"}},
         {u"%FIELDDEF_THRICE%", {}}, // past the limit: no directory
     };
     for (const auto& c : cases) {
