@@ -108,8 +108,9 @@ std::vector<WString> listSearchDirectories(const WString& searchPath)
 std::vector<WString> systemToolDirectories(const platform::SystemLibraryPlaces& places)
 {
     std::vector<WString> candidates;
-    for (const WString& place : {directoryOf(places.applicationFile), directoryOf(places.driverFile),
-                                 WString(places.systemDirectory.c_str()), WString(places.windowsDirectory.c_str())})
+    for (const WString& place :
+         {directoryOf(places.applicationFile), WString(places.dllDirectory.c_str()), directoryOf(places.driverFile),
+          WString(places.systemDirectory.c_str()), WString(places.windowsDirectory.c_str())})
         candidates.push_back(withSeparator(place));
     std::ranges::copy(directoriesOf(WString(places.pathVariable.c_str())), std::back_inserter(candidates));
     return fullPathsOnly(std::move(candidates));

@@ -27,8 +27,9 @@ inline constexpr int maxExpandedLength = 32767;
 [[nodiscard]] std::vector<WString> listSearchDirectories(const WString& searchPath);
 
 // The directories an empty search path stands for, in order: the host
-// application's, the driver's own, the system directory, the Windows
-// directory, then each directory on PATH. Only full paths are kept, so the
+// application's, the one the host set with SetDllDirectoryW, the driver's
+// own, the system directory, the Windows directory, then each directory on
+// PATH. Only full paths are kept, so the
 // current directory (a relative PATH entry such as ".", or a place that
 // could not be read) is never among them.
 [[nodiscard]] std::vector<WString> systemToolDirectories(const platform::SystemLibraryPlaces& places);

@@ -45,6 +45,17 @@ protected:
                            nullptr);
     }
 
+    // Presses the button with a tool that makes the file `newFile`: the
+    // answer must come; it is freed.
+    void expectAnswer(const char* newFile = "C:\\Reports\\new.ttx")
+    {
+        setEnvironment("FIELDDEF_TOOL_RESULT", newFile);
+        HostCollection* answer = nullptr;
+        EXPECT_EQ(request(&answer), DbStatusOk);
+        EXPECT_NE(answer, nullptr) << "no answer: no tool was started";
+        EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
+    }
+
     std::vector<platform::UserInterfaceCall> boxes()
     {
         std::vector<platform::UserInterfaceCall> shown;

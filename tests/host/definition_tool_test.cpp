@@ -93,11 +93,7 @@ TEST_F(DefinitionTool, SearchPathThroughAnEnvironmentReference)
     const std::u16string home = programDirectory();
     setEnvironment("FIELDDEF_TOOL_HOME", std::string(home.begin(), home.end()));
     initialize(u"%FIELDDEF_TOOL_HOME%\\tool\\first");
-    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\x.ttx");
-    HostCollection* answer = nullptr;
-    ASSERT_EQ(request(&answer), DbStatusOk);
-    EXPECT_NE(answer, nullptr);
-    EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
+    expectAnswer();
     unsetEnvironment("FIELDDEF_TOOL_HOME");
     terminate();
 }
@@ -105,12 +101,20 @@ TEST_F(DefinitionTool, SearchPathThroughAnEnvironmentReference)
 TEST_F(DefinitionTool, EmptySearchPathFindsTheToolBesideTheApplication)
 {
     initialize(u""); // the test program is the application, the driver beside it
-    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\x.ttx");
-    HostCollection* answer = nullptr;
-    ASSERT_EQ(request(&answer), DbStatusOk);
-    EXPECT_NE(answer, nullptr);
+    expectAnswer();
     EXPECT_EQ(titleGivenTo(programDirectory()), "Database Definition Tool");
-    EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
+    terminate();
+}
+
+TEST_F(DefinitionTool, TheHostsDllDirectoryComesAfterTheApplications)
+{
+    const std::u16string dllDirectory = toolDirectory(u"second");
+    ASSERT_TRUE(SetDllDirectoryW(reinterpret_cast<const wchar_t*>(dllDirectory.c_str())));
+    initialize(u"");
+    expectAnswer();
+    SetDllDirectoryW(nullptr);
+    EXPECT_EQ(titleGivenTo(programDirectory()), "Database Definition Tool");
+    EXPECT_EQ(titleGivenTo(dllDirectory), "(tool not loaded from there)");
     terminate();
 }
 

@@ -1,9 +1,13 @@
 // With an empty search path the driver looks for the definition tool in the
-// system's places, each by its full path. This program lies in a directory
-// of its own with its own copy of the instrumented driver and no tool beside
-// either, so that the only tools within reach are those its tests place:
-// one planted in the current directory, one beside another copy of the
-// driver (in beside_driver, below the program's directory).
+// process and then in the system's places, each by its full path. This
+// program lies in a directory of its own with its own copy of the
+// instrumented driver and no tool beside either, so that the only tools
+// within reach are those its tests place: one planted in the current
+// directory, one beside another copy of the driver (in beside_driver, below
+// the program's directory), one the host loads itself (loaded_by_host), one
+// in the host's DLL directory (dll_directory). A tool once loaded stays in
+// the process and serves every later request of an empty search path, so
+// each test needs a process of its own, as CTest runs them.
 #include "host/definition_tool_fixture.h"
 #include "support/program_directory.h"
 #include "support/scratch_directory.h"
@@ -21,6 +25,16 @@ using namespace fielddef::testing;
 namespace {
 
 std::u16string besideDriver() { return programDirectory() + u"\\beside_driver"; }
+std::u16string loadedByHost() { return programDirectory() + u"\\loaded_by_host"; }
+std::u16string dllDirectory() { return programDirectory() + u"\\dll_directory"; }
+
+const wchar_t* wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+// Another test's tool, still loaded, would answer in place of this test's.
+void expectNoToolLoadedYet()
+{
+    ASSERT_EQ(GetModuleHandleW(L"pmddt32.dll"), nullptr) << "a tool is loaded already: run each test alone";
+}
 
 std::string fileBytes(const std::u16string& path)
 {
@@ -60,6 +74,7 @@ TEST_F(ToolSearch, AToolPlantedInTheCurrentDirectoryIsNotLoaded)
 {
     // As when a report is opened from a download folder: that folder is
     // current, and anyone could have left a pmddt32.dll in it.
+    ASSERT_NO_FATAL_FAILURE(expectNoToolLoadedYet());
     ScratchDirectory scratch;
     const std::u16string planted = scratch.write(u"pmddt32.dll", fileBytes(besideDriver() + u"\\pmddt32.dll"));
     const CurrentDirectory current(scratch.path());
@@ -112,14 +127,37 @@ TEST_F(ToolSearch, SearchPathEntriesThatLeanOnTheCurrentDirectoryAreSkipped)
     }
 }
 
+TEST_F(ToolSearch, AToolTheHostLoadedIsUsedAndKeptLoaded)
+{
+    ASSERT_NO_FATAL_FAILURE(expectNoToolLoadedYet());
+    const std::u16string path = loadedByHost() + u"\\pmddt32.dll";
+    HMODULE hostsOwn = LoadLibraryW(wide(path));
+    ASSERT_NE(hostsOwn, nullptr);
+    initialize(u"");
+    expectAnswer();
+    EXPECT_EQ(titleGivenTo(loadedByHost()), "Database Definition Tool");
+    // The driver holds a reference of its own: a host that lets go of its
+    // module cannot pull the tool from under a running OpenForm.
+    FreeLibrary(hostsOwn);
+    EXPECT_NE(GetModuleHandleW(wide(path)), nullptr) << "the tool went with the host's reference";
+    terminate();
+}
+
+TEST_F(ToolSearch, TheHostsDllDirectoryIsSearched)
+{
+    ASSERT_NO_FATAL_FAILURE(expectNoToolLoadedYet());
+    ASSERT_TRUE(SetDllDirectoryW(wide(dllDirectory())));
+    initialize(u"");
+    expectAnswer();
+    SetDllDirectoryW(nullptr);
+    EXPECT_EQ(titleGivenTo(dllDirectory()), "Database Definition Tool");
+    terminate();
+}
+
 TEST_F(ToolBesideTheDriver, IsFoundWithAnEmptySearchPath)
 {
     initialize(u"");
-    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\Reports\\new.ttx");
-    HostCollection* answer = nullptr;
-    ASSERT_EQ(request(&answer), DbStatusOk);
+    expectAnswer();
     EXPECT_EQ(titleGivenTo(besideDriver()), "Database Definition Tool");
-    ASSERT_NE(answer, nullptr);
-    EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
     terminate();
 }

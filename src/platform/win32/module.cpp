@@ -63,6 +63,7 @@ SystemLibraryPlaces systemLibraryPlaces()
 {
     return {
         moduleFileName(nullptr),
+        readGrowing([](wchar_t* buffer, UINT capacity) { return UINT(GetDllDirectoryW(capacity, buffer)); }),
         moduleFileName(ownModule),
         readGrowing([](wchar_t* buffer, UINT capacity) { return GetSystemDirectoryW(buffer, capacity); }),
         readGrowing([](wchar_t* buffer, UINT capacity) { return GetWindowsDirectoryW(buffer, capacity); }),
@@ -85,6 +86,12 @@ ModuleHandle loadModuleQuietly(const char16_t* path) noexcept
     if (quiet)
         SetThreadErrorMode(previous, nullptr);
     return module;
+}
+
+ModuleHandle referenceLoadedModule(const char16_t* fileName) noexcept
+{
+    HMODULE module = nullptr;
+    return GetModuleHandleExW(0, reinterpret_cast<const wchar_t*>(fileName), &module) ? module : nullptr;
 }
 
 void unloadModule(ModuleHandle module) noexcept
