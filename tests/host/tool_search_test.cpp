@@ -9,14 +9,12 @@
 // the process and serves every later request of an empty search path, so
 // each test needs a process of its own, as CTest runs them.
 #include "host/definition_tool_fixture.h"
+#include "support/current_directory.h"
 #include "support/program_directory.h"
 #include "support/scratch_directory.h"
 
 #include <windows.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 using namespace fielddef;
@@ -36,31 +34,6 @@ void expectNoToolLoadedYet()
     ASSERT_EQ(GetModuleHandleW(L"pmddt32.dll"), nullptr) << "a tool is loaded already: run each test alone";
 }
 
-std::string fileBytes(const std::u16string& path)
-{
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    EXPECT_TRUE(in) << "cannot read the test tool";
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The process's current directory, for as long as the object lives.
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const std::u16string& directory)
-    {
-        wchar_t previous[MAX_PATH];
-        const DWORD length = GetCurrentDirectoryW(MAX_PATH, previous);
-        previous_.assign(reinterpret_cast<const char16_t*>(previous), length < MAX_PATH ? length : 0);
-        EXPECT_TRUE(SetCurrentDirectoryW(reinterpret_cast<const wchar_t*>(directory.c_str())));
-    }
-    ~CurrentDirectory() { SetCurrentDirectoryW(reinterpret_cast<const wchar_t*>(previous_.c_str())); }
-    CurrentDirectory(const CurrentDirectory&) = delete;
-    CurrentDirectory& operator=(const CurrentDirectory&) = delete;
-
-private:
-    std::u16string previous_;
-};
-
 using ToolSearch = DefinitionToolTest;
 
 class ToolBesideTheDriver : public DefinitionToolTest {
@@ -76,7 +49,7 @@ TEST_F(ToolSearch, AToolPlantedInTheCurrentDirectoryIsNotLoaded)
     // current, and anyone could have left a pmddt32.dll in it.
     ASSERT_NO_FATAL_FAILURE(expectNoToolLoadedYet());
     ScratchDirectory scratch;
-    const std::u16string planted = scratch.write(u"pmddt32.dll", fileBytes(besideDriver() + u"\\pmddt32.dll"));
+    const std::u16string planted = scratch.copy(u"pmddt32.dll", besideDriver() + u"\\pmddt32.dll");
     const CurrentDirectory current(scratch.path());
     initialize(u"");
     setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\Planted\\made.ttx");
@@ -97,9 +70,9 @@ TEST_F(ToolSearch, SearchPathEntriesThatLeanOnTheCurrentDirectoryAreSkipped)
     // Each entry names a place only together with the current directory or
     // drive, so each would load the tool planted there.
     ScratchDirectory scratch;
-    const std::string tool = fileBytes(besideDriver() + u"\\pmddt32.dll");
-    const std::u16string planted = scratch.write(u"pmddt32.dll", tool);
-    const std::u16string plantedBelow = scratch.write(u"sub\\pmddt32.dll", tool);
+    const std::u16string tool = besideDriver() + u"\\pmddt32.dll";
+    const std::u16string planted = scratch.copy(u"pmddt32.dll", tool);
+    const std::u16string plantedBelow = scratch.copy(u"sub\\pmddt32.dll", tool);
     const CurrentDirectory current(scratch.path());
     const std::u16string onTheCurrentDrive = scratch.path().substr(2); // the drive letter and colon cut off
     const std::u16string driveRelative = scratch.path().substr(0, 2) + u"sub";
