@@ -16,13 +16,12 @@ namespace {
 
 WString code(std::size_t number) { return WString(fielddef::testing::widen("zz_" + std::to_string(number)).c_str()); }
 
-// Stands for a module of the catalog; never used as one.
-const ResourceModule* const someModule = reinterpret_cast<const ResourceModule*>(&rememberedMisses);
-
 } // namespace
 
 TEST(LanguageMisses, RemembersWhatServesEachCode)
 {
+    const ResourceModule german(WString(u"fielddef_res_de.dll")); // never loaded
+    const ResourceModule* const someModule = &german;
     LanguageMisses misses;
     EXPECT_EQ(misses.find(WString(u"de_ch")), std::nullopt);
     misses.remember(WString(u"de_ch"), someModule);
