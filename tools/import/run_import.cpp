@@ -33,7 +33,8 @@ constexpr const char* usage =
     "  --version    the version\n"
     "Exit status: 0 written and accepted as written, 1 written with warnings,\n"
     "2 written but a logon would fail, 64 a usage error, 65 the CSV file has no\n"
-    "header row, 66 it cannot be read, 73 the file exists or cannot be written.\n";
+    "header row, 66 it cannot be read, 73 the file exists or cannot be written,\n"
+    "74 the CSV file is too large for the memory available (or larger than 256 MiB).\n";
 
 struct Options {
     std::u16string csv;

@@ -488,7 +488,12 @@ private:
         const WString path = chooseFileToOpen(window_, texts_, IDS_DEFINITION_FILTER, IDS_OPEN_TITLE);
         if (path.IsEmpty())
             return;
-        OpenedDefinitions opened = openDefinitions(path);
+        OpenedDefinitions opened;
+        try {
+            opened = openDefinitions(path);
+        } catch (const std::bad_alloc&) {
+            return refuse(IDS_FILE_TOO_LARGE, path);
+        }
         if (!opened.read)
             return refuse(IDS_CANNOT_OPEN, path);
         replaceTable(std::move(opened.table), path);
@@ -510,7 +515,7 @@ private:
         try {
             bytes = platform::readWholeFile(path.Chars(), largestCsvFileBytes);
         } catch (const std::bad_alloc&) {
-            return refuse(IDS_CANNOT_READ_CSV, path);
+            return refuse(IDS_FILE_TOO_LARGE, path);
         }
         if (!bytes)
             return refuse(IDS_CANNOT_READ_CSV, path);
