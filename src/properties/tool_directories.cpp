@@ -14,11 +14,6 @@ namespace {
 
 constexpr std::size_t notFound = std::u16string_view::npos;
 
-WString textFrom(std::u16string_view piece)
-{
-    return piece.empty() ? WString() : WString(piece.data(), int(piece.size()));
-}
-
 // One pass over the text, appended into one growing result, so that a pass
 // costs the length of its text (cutting off the rest at every reference
 // copied the rest each time). False as soon as the result grows past
@@ -36,7 +31,7 @@ bool expandOnce(std::u16string_view text, WString& result)
         const std::size_t close = text.find(u'%', open + 1); // none: the name runs to the end
         const std::u16string_view name = text.substr(open + 1, close == notFound ? notFound : close - open - 1);
         if (!name.empty())
-            result.Append(GetEnv(textFrom(name)));
+            result.Append(GetEnv(WString(name)));
         at = close == notFound ? text.size() : close + 1;
     }
     return result.Length() <= maxExpandedLength;
@@ -63,7 +58,7 @@ std::vector<WString> directoriesOf(const WString& list)
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find(u';', at), text.size());
         if (end > at)
-            directories.push_back(withSeparator(textFrom(text.substr(at, end - at))));
+            directories.push_back(withSeparator(WString(text.substr(at, end - at))));
         at = end + 1;
     }
     return directories;
@@ -81,7 +76,7 @@ std::vector<WString> fullPathsOnly(std::vector<WString> directories)
 WString directoryOf(const std::u16string& file)
 {
     const std::size_t last = file.find_last_of(u"\\/");
-    return last == notFound ? WString() : textFrom(std::u16string_view(file).substr(0, last + 1));
+    return last == notFound ? WString() : WString(std::u16string_view(file).substr(0, last + 1));
 }
 
 } // namespace

@@ -56,9 +56,11 @@ int wmain(int argc, wchar_t** argv)
     const std::wstring driverPath = driverGiven ? fullPath(*driverGiven) : driverBesideProgram();
     const DriverLibrary driver(driverPath);
     if (!driver) {
+        const DWORD error = GetLastError();
         const std::wstring named = driverPath.empty() ? driverGiven.value_or(L"") : driverPath;
-        std::fprintf(stderr, "the driver '%s' could not be loaded (error %lu)\n", utf8(named.c_str()).c_str(),
-                     GetLastError());
+        const std::string shown = fielddef::toolkit::toUtf8(std::u16string_view(
+            reinterpret_cast<const char16_t*>(named.data()), named.size()));
+        std::fprintf(stderr, "the driver '%s' could not be loaded (error %lu)\n", shown.c_str(), error);
         return usageError;
     }
     driver.call("DbInitialize", static_cast<const void*>(nullptr), static_cast<void*>(nullptr),

@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::u16string_view unnamedColumn = u"Column";
 
-WString asWString(const std::u16string& text) { return WString(text.c_str(), int(text.size())); }
-
 std::size_t ansiBytes(const WString& text) { return platform::toAnsi(text.Chars(), std::size_t(text.Length())).size(); }
 
 // Takes characters off the end of `cell` until `excess` bytes are gone or
@@ -72,7 +70,7 @@ FieldTable tableFromCsv(std::u16string_view text)
 FieldRow guessedRow(const std::u16string& name, const std::vector<std::u16string>& values)
 {
     FieldRow row;
-    row.name = asWString(name);
+    row.name = WString(name);
     row.keyword = guessedKeyword(values);
     if (takesLength(row)) {
         std::size_t longest = 1; // a string holds one character at least
@@ -81,7 +79,7 @@ FieldRow guessedRow(const std::u16string& name, const std::vector<std::u16string
         row.length = UnsignedToText(std::uint32_t(longest), 10);
     }
     if (!values.empty())
-        row.sample = asWString(values.front());
+        row.sample = WString(values.front());
     fitTheLine(row);
     return row;
 }
