@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 using namespace fielddef::testing;
@@ -239,6 +240,18 @@ TEST(Release, ShipsTheUsersGuideTheFormatGuideAndTheChangeLog)
     EXPECT_TRUE(installed.at("README.md") == source("packaging/README.md")) << "the user's guide, not the developers' README";
     EXPECT_TRUE(installed.at("CHANGELOG.md") == source("CHANGELOG.md"));
     EXPECT_TRUE(installed.at("docs/definition-files.md") == source("docs/definition-files.md"));
+
+    // Beside the packages, the release's notes: its section of the change log.
+    const std::string version = FIELDDEF_VERSION_TEXT;
+    const std::string release = version.substr(0, version.rfind('.'));
+    const std::string notes = fileBytes(programPath(FIELDDEF_RELEASE_NOTES));
+    EXPECT_TRUE(notes.starts_with("# fielddef " + release + " - ")) << notes;
+    const std::string changeLog = source("CHANGELOG.md");
+    const std::size_t section = changeLog.find("\n## [" + release + "]");
+    ASSERT_NE(section, std::string::npos) << "CHANGELOG.md has no section for " << release;
+    const std::size_t body = changeLog.find('\n', section + 1);
+    const std::size_t end = changeLog.find("\n## [", body);
+    EXPECT_NE(notes.find(changeLog.substr(body + 1, end - body - 1)), std::string::npos) << notes;
 }
 
 TEST(Release, InstalledHostShowsTheExampleInEnglishAndGerman)
@@ -274,9 +287,18 @@ TEST(Release, InstalledHostShowsTheExampleInEnglishAndGerman)
 
 TEST(Release, DeploymentScriptFindsTheFolderInTheRegistry)
 {
-    const ProgramRun query = runProgram(L"reg.exe query HKLM\\Software\\fielddef /v InstallDir");
-    EXPECT_EQ(query.exitCode, 0u) << query.output;
-    EXPECT_NE(query.output.find(narrow(installDirectory.wstring()) + "\\"), std::string::npos) << query.output;
+    // The user's guide's line for a deployment script, as a batch file.
+    const std::filesystem::path script = std::filesystem::path(programPath(FIELDDEF_INSTALL_LOGS)) / "find-fielddef.cmd";
+    {
+        std::ofstream batch(script, std::ios::binary);
+        batch << "@echo off\r\n"
+                 "for /f \"tokens=2,*\" %%a in ('reg query HKLM\\Software\\fielddef /v InstallDir /reg:32 ^| find "
+                 "\"InstallDir\"') do set FIELDDEF_DIR=%%b\r\n"
+                 "echo [%FIELDDEF_DIR%]\r\n";
+    }
+    const ProgramRun run = runProgram(L"cmd.exe /c " + quoted(script.wstring()));
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    EXPECT_EQ(run.output, "[" + narrow(installDirectory.wstring()) + "\\]\n");
 }
 
 TEST(Release, RepairRestoresADeletedModule)
