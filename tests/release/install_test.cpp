@@ -6,6 +6,7 @@
 // refused downgrades and the uninstall, a refused install for one user,
 // then the same into another folder. The tests are that machine's life in
 // order and run one after another in one process.
+#include "fielddef_icon.h"
 #include "fielddef_version.h"
 #include "installed_release.h"
 #include "support/program_run.h"
@@ -227,6 +228,8 @@ TEST(Release, EveryModuleNamesItsProductAndMaker)
         EXPECT_EQ(versionText(module, L"ProductVersion").value_or("(none)"), FIELDDEF_VERSION_TEXT) << name;
     }
     EXPECT_GE(modules, 6);
+    // The product's icon, which the definition tool carries.
+    EXPECT_TRUE(holdsIcon(installDirectory / L"pmddt32.dll", IDI_FIELDDEF));
 }
 
 TEST(Release, ShipsTheUsersGuideTheFormatGuideAndTheChangeLog)

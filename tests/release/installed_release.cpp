@@ -222,6 +222,16 @@ std::map<std::string, std::string> filesBelow(const std::filesystem::path& root)
     return files;
 }
 
+bool holdsIcon(const std::filesystem::path& module, int id)
+{
+    const HMODULE image = LoadLibraryExW(module.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!image)
+        return false;
+    const bool found = FindResourceW(image, MAKEINTRESOURCEW(id), RT_GROUP_ICON) != nullptr;
+    FreeLibrary(image);
+    return found;
+}
+
 HeldModule::HeldModule(const std::filesystem::path& file) : module_(LoadLibraryW(file.c_str())) {}
 
 HeldModule::~HeldModule()

@@ -44,6 +44,9 @@ std::string fileBytes(const std::filesystem::path& file);
 // Every file below `root`, by its path relative to it ('/' separated), with its bytes.
 std::map<std::string, std::string> filesBelow(const std::filesystem::path& root);
 
+// Whether a module holds an icon under `id` (an icon group resource).
+bool holdsIcon(const std::filesystem::path& module, int id);
+
 // A module loaded into this process as a host loads the driver, and
 // unloaded when it goes.
 class HeldModule {
