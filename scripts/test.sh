@@ -83,7 +83,7 @@ fi
 echo "== package =="
 start=$(now)
 if sh scripts/package.sh dist; then
-  note package "dist/: ZIP, MSI and symbols archive" $(($(now) - start))
+  note package "dist/: ZIP, MSI, symbols archive and notes" $(($(now) - start))
 else
   note package "FAILED" $(($(now) - start))
   status=1
