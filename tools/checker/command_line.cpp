@@ -50,7 +50,7 @@ const char* const usageText =
     "  --unsafe-fixes   also the fixes that change what the driver delivers (implies --fix)\n"
     "  --diff           print the fixes as a unified diff instead of writing them\n"
     "Exit status: 0 accepted as written, 1 accepted with dropped lines or warnings,\n"
-    "2 a logon would fail, 64 a usage error.\n";
+    "2 a logon would fail, 64 a usage error, 74 a file too large for the memory available.\n";
 
 CommandLine parseCommandLine(const std::vector<std::u16string>& arguments)
 {

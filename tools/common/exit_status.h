@@ -8,5 +8,8 @@ inline constexpr int usageError = 64;   // EX_USAGE: the command line makes no s
 inline constexpr int dataError = 65;    // EX_DATAERR: the input holds nothing to work on
 inline constexpr int cannotRead = 66;   // EX_NOINPUT: the input cannot be read
 inline constexpr int cannotCreate = 73; // EX_CANTCREAT: the output cannot be written
+// EX_IOERR: an input too large for the memory available. It is the input
+// that cannot be had whole, not a fault of the program (EX_SOFTWARE).
+inline constexpr int tooLargeForMemory = 74;
 
 } // namespace fielddef::toolkit::exit_status

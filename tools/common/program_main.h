@@ -14,8 +14,14 @@ namespace fielddef::toolkit {
 // returned.
 using ProgramRun = int (*)(const std::vector<std::u16string>& arguments, std::ostream& out, std::ostream& errors);
 
-// Lets the console show UTF-8, then runs `run` on the program's arguments
-// with standard output and standard error.
-[[nodiscard]] int runProgram(int argc, ProgramArgument** argv, ProgramRun run);
+// The run's status; when memory runs out on the way, the tool `name` says
+// on `errors` that the file is too large for the memory available, and
+// gives exit_status::tooLargeForMemory, instead of ending without a word.
+[[nodiscard]] int runWithinMemory(const char* name, ProgramRun run, const std::vector<std::u16string>& arguments,
+                                  std::ostream& out, std::ostream& errors);
+
+// Lets the console show UTF-8, then runs `run` within memory on the
+// program's arguments, with standard output and standard error.
+[[nodiscard]] int runProgram(const char* name, int argc, ProgramArgument** argv, ProgramRun run);
 
 } // namespace fielddef::toolkit

@@ -9,5 +9,5 @@ int wmain(int argc, wchar_t** argv)
 int main(int argc, char** argv)
 #endif
 {
-    return fielddef::toolkit::runProgram(argc, argv, fielddef::tool::runImport);
+    return fielddef::toolkit::runProgram("fielddef-import", argc, argv, fielddef::tool::runImport);
 }
