@@ -41,6 +41,7 @@ public:
             typeNotAKeyword();
         spaceAfterTheLength();
         commentInTheText();
+        quotedSample();
         return std::move(result_);
     }
 
@@ -138,6 +139,26 @@ private:
             message += u": the sample is " + quoted(kept);
         add(Rule::CommentCutsText, cut, std::move(message),
             u"a field's text cannot hold ';': write ',' or ' - ' instead");
+    }
+
+    // "Smith" in quotes, as a spreadsheet's CSV export writes a text: the
+    // report shows the quotes. Taking them off changes what it shows.
+    void quotedSample()
+    {
+        const WString& sample = verdict_.accepted.sample;
+        const std::u16string_view text(sample.Chars(), std::size_t(sample.Length()));
+        if (text.size() < 2 || text.front() != u'"' || text.back() != u'"')
+            return;
+        std::vector<std::u16string_view> columns = this->columns();
+        const auto at = std::find(columns.begin(), columns.end(), text);
+        if (at == columns.end())
+            return;
+        const std::u16string_view within = text.substr(1, text.size() - 2);
+        *at = within;
+        suggest(Rule::SampleInQuotes, verdict_.line.substr(verdict_.line.find(text)),
+                u"the sample " + quoted(text) + u" is in double quotes, which the driver delivers as part of it: "
+                                                u"the report shows " + quoted(text) + u", not " + quoted(within),
+                u"write the sample without quotes: ", joinedWithTabs(columns), FixSafety::Unsafe);
     }
 
     const LineVerdict& verdict_;

@@ -2,6 +2,7 @@
 
 #include "checker_text.h"
 #include "line_to_write.h"
+#include "sample_reading.h"
 #include "type_names.h"
 
 #include "definitions/field_keywords.h"
@@ -13,6 +14,10 @@
 
 namespace fielddef::checker {
 namespace {
+
+constexpr std::u16string_view importHint =
+    u"the line looks like a row of data, not a field: make the definition of a CSV file of data with "
+    u"fielddef-import (fielddef-import FILE.csv)";
 
 constexpr std::array headerTypeTitles = {u"type", u"types", u"data type", u"datatype", u"field type", u"typ", u"kind"};
 
@@ -149,10 +154,13 @@ private:
                        const std::vector<std::u16string_view>& columns) const
     {
         const std::u16string text = joinedWithTabs(columns);
-        std::u16string hint = u"separate the columns with TABs: " + tabsShown(text);
         const bool keyword = columns.size() >= 2 && keywordToFieldType(columns[1]) != FT_NONE;
-        const std::size_t most = keyword && keywordToFieldType(columns[1]) == FT_STRING ? 4 : 3;
-        if (!keyword || columns.size() > most)
+        // A row of data, not a field: the file is a CSV file of data.
+        if (!keyword)
+            return finding(rule, at, std::move(message), std::u16string(importHint));
+        std::u16string hint = u"separate the columns with TABs: " + tabsShown(text);
+        const std::size_t most = keywordToFieldType(columns[1]) == FT_STRING ? 4 : 3;
+        if (columns.size() > most)
             return finding(rule, at, std::move(message), std::move(hint));
         const bool quotes = replaced.find(u'"') != std::u16string_view::npos;
         const Fix::Scope scope = replaced.size() == verdict_.line.size() ? Fix::Scope::WholeLine : Fix::Scope::Content;
@@ -216,10 +224,15 @@ private:
                                                              u"writes a text; the driver reads the quotes as part of it",
                               u"write the columns without quotes: ", joinedWithTabs(exportColumnsAt(verdict_.content, u'\t')),
                               {}, Fix::Scope::Content, FixSafety::Unsafe);
-        if (const auto meant = meantType(typed))
+        if (auto meant = meantType(typed)) {
+            // bigint 9007199254740993: a long cannot hold it.
+            if (std::u16string_view(meant->keyword) == u"long" && !rest.empty())
+                if (const auto holding = keywordHolding(rest.front()))
+                    meant = holding;
             return suggesting(Rule::DroppedForeignType, typed, reason,
                               u"for " + quoted(typed) + u" write " + quoted(meant->keyword) + u": ",
                               lineToWrite(verdict_.name, meant->keyword, meant->length, rest), u"; " + keywords);
+        }
         if (const char16_t* nearest = nearestKeyword(typed)) {
             std::u16string text = lineToWrite(verdict_.name, nearest, std::nullopt, rest);
             const std::u16string hint = u"did you mean " + quoted(nearest) + u"? " + tabsShown(text);

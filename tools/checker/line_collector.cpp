@@ -81,8 +81,9 @@ void LineCollector::addExportFinding(FileCheck& check) const
                                     u"the file looks like " + std::u16string(exportKind_) + u" (" +
                                         decimal(separated_) + u" of " + decimal(written_) +
                                         u" lines); the driver reads TAB-separated text without quotes",
-                                    u"save the sheet as \"Text (Tab delimited)\" without its header row, and "
-                                    u"name the file .ttx");
+                                    u"for a CSV file of data, name it .csv and make the definition from it with "
+                                    u"fielddef-import (fielddef-import FILE.csv); for a sheet of fields, save it as "
+                                    u"\"Text (Tab delimited)\" without its header row, and name the file .ttx");
 }
 
 void LineCollector::countSeparated(const CheckedLine& line)

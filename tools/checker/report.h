@@ -37,8 +37,11 @@ void writeReport(std::ostream& out, ReportFormat format, const std::vector<FileC
                  const ReportOptions& options);
 
 // The printers behind writeReport.
-// False when it wrote nothing (a quiet report of a file without problems).
-bool writeTextReport(std::ostream& out, const FileCheck& check, const ReportOptions& options);
+// Whether the text report says anything of the file: a quiet one says
+// nothing of a file without problems.
+[[nodiscard]] bool textReportShows(const FileCheck& check, const ReportOptions& options);
+// Nothing when textReportShows is false.
+void writeTextReport(std::ostream& out, const FileCheck& check, const ReportOptions& options);
 void writeJsonReport(std::ostream& out, const std::vector<FileCheck>& checks, int exitStatus,
                      const ReportOptions& options);
 void writeLineReport(std::ostream& out, ReportFormat format, const FileCheck& check, const ReportOptions& options);

@@ -129,11 +129,15 @@ void writeSummary(std::ostream& out, const FileCheck& check)
 
 } // namespace
 
-bool writeTextReport(std::ostream& out, const FileCheck& check, const ReportOptions& options)
+bool textReportShows(const FileCheck& check, const ReportOptions& options)
 {
-    // Quiet, a file without problems says nothing at all.
-    if (options.quiet && !hasProblems(check, options))
-        return false;
+    return !options.quiet || hasProblems(check, options);
+}
+
+void writeTextReport(std::ostream& out, const FileCheck& check, const ReportOptions& options)
+{
+    if (!textReportShows(check, options))
+        return;
     out << shown(check.path) << '\n';
     writeFixes(out, check.fixed, "fixed");
     writeFixes(out, check.withheld, "not fixed without --unsafe-fixes:");
@@ -157,7 +161,6 @@ bool writeTextReport(std::ostream& out, const FileCheck& check, const ReportOpti
             out << " with message " << *check.logon.message;
         out << ": " << shown(check.logon.text) << '\n';
     }
-    return true;
 }
 
 } // namespace fielddef::checker

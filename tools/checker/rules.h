@@ -47,6 +47,7 @@ enum class Rule : std::uint8_t {
     SampleNotTime,
     SampleNotDateTime,
     SampleTooLong,
+    SampleInQuotes,
     LineTooLong,
     NulInLine,
     EndOfFileByte,

@@ -41,6 +41,12 @@ TEST(LineFix, EachMechanicalMistakeAndItsFix)
         {u"\"Kunde\"\t\"string\"\t40\t\"Berlin\"", u"Kunde\tstring\t40\tBerlin", FixSafety::Unsafe,
          Rule::DroppedQuotedColumns},
         {u"Kunde;\"string\";40;\"Berlin\"", u"Kunde\tstring\t40\tBerlin", FixSafety::Unsafe, Rule::DroppedSemicolonSeparated},
+        // What holds the value, not what the SQL type is called.
+        {u"Big\tbigint\t9007199254740993", u"Big\tstring\t16\t9007199254740993", FixSafety::Safe, Rule::DroppedForeignType},
+        {u"Id\tinteger\t4000000000", u"Id\tulong\t4000000000", FixSafety::Safe, Rule::DroppedForeignType},
+        {u"Big\tbigint\t7", u"Big\tlong\t7", FixSafety::Safe, Rule::DroppedForeignType},
+        // The report shows the quotes now.
+        {u"Name\tstring\t20\t\"Smith\"", u"Name\tstring\t20\tSmith", FixSafety::Unsafe, Rule::SampleInQuotes},
         // Not mechanical: the columns are not plain, or what was meant is not known.
         {u"City    string    30    Berlin Mitte", nullptr, FixSafety::Safe, Rule::DroppedSpacesForTabs},
         {u"Kunde,string,40,Berlin, Mitte", nullptr, FixSafety::Safe, Rule::DroppedCommaSeparated},

@@ -3,6 +3,7 @@
 // text shows.
 #include "rules.h"
 #include "checker_run.h"
+#include "support/scratch_directory.h"
 #include "support/test_data.h"
 #include "utf8.h"
 
@@ -236,4 +237,31 @@ TEST(ReportFormats, SarifRulesSayWhatTheyMeanAndHowToFixThem)
             EXPECT_TRUE(std::regex_search(line, rule)) << line;
         }
     EXPECT_EQ(rules, fielddef::checker::allRules().size());
+}
+
+TEST(ReportFormats, QuietSeparatesOnlyTheFilesItShows)
+{
+    const std::u16string clean = fielddef::testing::testDataPathWide("tools/checker/fixtures/clean.ttx");
+    const std::u16string broken = fielddef::testing::widen(mistakes);
+    const std::string alone = run({u"-q", broken}).out;
+    EXPECT_EQ(run({u"-q", broken, clean, clean}).out, alone);
+    EXPECT_EQ(run({u"-q", clean, broken, clean}).out, alone);
+    EXPECT_EQ(run({u"-q", broken, clean, broken}).out, alone + "\n" + alone);
+}
+
+TEST(ReportFormats, ACsvFileOfDataNamesTheImport)
+{
+    fielddef::testing::ScratchDirectory scratch;
+    const std::u16string path = scratch.write(u"orders.ttx", "Kunde,Betrag,Datum\nSmith,12.50,2024-01-31\n");
+    const std::string out = run({u"--format=gcc", path}).out;
+    const std::string name = fielddef::toolkit::toUtf8(path);
+    EXPECT_NE(out.find(name + ":2:6: note: the line looks like a row of data, not a field: make the definition of a CSV "
+                              "file of data with fielddef-import (fielddef-import FILE.csv)\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(name + ":1:1: note: for a CSV file of data, name it .csv and make the definition from it with "
+                              "fielddef-import"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("separate the columns with TABs"), std::string::npos) << out;
 }
