@@ -1,7 +1,7 @@
 #include "fixed_check.h"
 
 #include "file_fix.h"
-#include "raw_file_facts.h"
+#include "platform/file_reader.h"
 #include "unified_diff.h"
 
 #include "exit_status.h"
@@ -14,11 +14,25 @@
 #include <algorithm>
 
 namespace fielddef::checker {
+namespace {
+
+// A definition file is a few kilobytes; the fix holds it twice in memory.
+constexpr std::uint64_t largestFileToFix = 256 * 1024 * 1024;
+
+} // namespace
 
 FixedCheck fixAndCheck(const std::u16string& path, const CommandLine& command, std::ostream& out, std::ostream& errors)
 {
     const WString fullPath = resolvedPath(path);
-    const auto bytes = fileBytes(platform::toAnsi(fullPath.Chars(), std::size_t(fullPath.Length())));
+    std::optional<std::string> bytes;
+    try {
+        bytes = platform::readWholeFile(fullPath.Chars(), largestFileToFix);
+    } catch (const std::bad_alloc&) {
+        errors << "fielddef-check: " << toolkit::toUtf8(path) << ": the file is too large to fix in memory\n";
+        FixedCheck tooLarge{checkFile(path)};
+        tooLarge.status = std::max(toolkit::exit_status::cannotRead, tooLarge.check.exitStatus());
+        return tooLarge;
+    }
     if (!bytes) {
         FixedCheck unread{checkFile(path)};
         unread.status = unread.check.exitStatus();

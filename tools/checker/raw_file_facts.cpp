@@ -16,20 +16,6 @@ struct FileClose {
 
 } // namespace
 
-std::optional<std::string> fileBytes(const std::string& ansiPath)
-{
-    const std::unique_ptr<std::FILE, FileClose> file(std::fopen(ansiPath.c_str(), "rb"));
-    if (!file)
-        return std::nullopt;
-    std::string bytes;
-    char buffer[1 << 16];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
-        bytes.append(buffer, read);
-    if (std::ferror(file.get()))
-        return std::nullopt;
-    return bytes;
-}
-
 std::optional<EndOfText> findEndOfText(const std::string& ansiPath)
 {
     const std::unique_ptr<std::FILE, FileClose> file(std::fopen(ansiPath.c_str(), "rb"));

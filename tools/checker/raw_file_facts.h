@@ -15,7 +15,4 @@ struct EndOfText {
 // Nothing when the file has no 0x1A byte or cannot be read as bytes.
 [[nodiscard]] std::optional<EndOfText> findEndOfText(const std::string& ansiPath);
 
-// Every byte of the file; nothing when it cannot be read.
-[[nodiscard]] std::optional<std::string> fileBytes(const std::string& ansiPath);
-
 } // namespace fielddef::checker

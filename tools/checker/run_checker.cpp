@@ -6,8 +6,11 @@
 #include "report.h"
 
 #include "exit_status.h"
+#include "path_arguments.h"
+#include "utf8.h"
 #include "fielddef_version.h"
 #include "messages/message_catalog.h"
+#include "platform/directories.h"
 #include "platform/module.h"
 
 #include <algorithm>
@@ -39,7 +42,13 @@ int runChecker(const std::vector<std::u16string>& arguments, std::ostream& out, 
     const CatalogScope catalog;
     std::vector<FileCheck> checks;
     int status = 0;
-    for (const std::u16string& file : command.files) {
+    const toolkit::PathArguments paths = toolkit::expandPathArguments(command.files, u".ttx");
+    for (const std::u16string& unmatched : paths.unmatched) {
+        errors << "fielddef-check: " << (platform::isDirectory(unmatched.c_str()) ? "no .ttx file under " : "no file matches ")
+               << toolkit::toUtf8(unmatched) << '\n';
+        status = toolkit::exit_status::cannotRead;
+    }
+    for (const std::u16string& file : paths.files) {
         if (command.fixing == CommandLine::Fixing::None) {
             checks.push_back(checkFile(file));
             status = std::max(status, checks.back().exitStatus());
