@@ -54,14 +54,14 @@ load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 # A native program's ratios are what it prints from its line "Ratios" on.
 ratios_of() {
-  sed -n '/^Ratios/,$p' "$outputs/$1.txt" | sed 's/^/    /'
+  sed -n '/^Ratios/,$p' "$outputs/$1.txt" | sed 's/[[:space:]]*$//; s/^/    /'
 }
 section="$outputs/section.md"
 {
-  echo "Run of \`scripts/bench.sh $repetitions\` started $started at commit"
-  echo "\`$(git rev-parse --short HEAD)\`$(git diff --quiet HEAD -- . ':!docs/performance.md' || echo ' with changes not committed'),"
-  echo "on $(nproc) cores ($(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1));"
-  echo "load average (1, 5, 15 minutes) $load_before before the run and $load_after after it."
+  changes="$(git diff --quiet HEAD -- . ':!docs/performance.md' || echo ', with changes not committed')"
+  echo "Run of \`scripts/bench.sh $repetitions\`, started $started at commit \`$(git rev-parse --short HEAD)\`$changes,"
+  echo "on $(nproc) cores ($(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1))."
+  echo "Load average (1, 5, 15 minutes): $load_before before the run, $load_after after it."
   for program in reader checker wstring messages road memory; do
     echo
     echo "\`${program}_bench\`:"
@@ -79,7 +79,7 @@ section="$outputs/section.md"
     echo "\`fielddef_wine_bench.exe\` under Wine (it ended with status $status):"
   fi
   echo
-  sed 's/\r$//; s/^/    /' "$outputs/fielddef_wine_bench.txt"
+  sed 's/[[:space:]]*$//; s/^/    /' "$outputs/fielddef_wine_bench.txt"
 } >"$section"
 
 document=docs/performance.md
