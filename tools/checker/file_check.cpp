@@ -5,6 +5,7 @@
 #include "logon_verdict.h"
 #include "raw_file_facts.h"
 
+#include "definitions/definition_grammar.h"
 #include "definitions/definition_session.h"
 #include "foundation/path.h"
 #include "messages/message_ids.h"
@@ -25,7 +26,7 @@ void findEndOfFileByte(FileCheck& check, const WString& fullPath)
     if (!end)
         return;
     check.fileFindings.emplace_back(Rule::EndOfFileByte, end->line, 1,
-                                    u"a byte 0x1A on line " + decimal(end->line) + u" ends the file there: " +
+                                    u"a byte " + byteText(endOfFileByte) + u" on line " + decimal(end->line) + u" ends the file there: " +
                                         decimal(end->linesIgnored) +
                                         (end->linesIgnored == 1 ? u" line of text after it was ignored"
                                                                 : u" lines of text after it were ignored"));

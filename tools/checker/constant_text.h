@@ -1,0 +1,49 @@
+#pragma once
+// A text joined at compile time, so that a table of constant texts can name
+// a number the reader defines instead of restating it. Writing past the
+// capacity stops the compilation.
+#include <cstddef>
+#include <string_view>
+
+namespace fielddef::checker {
+
+// A byte written as 0x and two hexadecimal digits.
+struct HexByte {
+    unsigned char byte;
+};
+
+template <std::size_t Capacity>
+class ConstantText {
+public:
+    constexpr ConstantText& operator<<(std::string_view text)
+    {
+        for (const char c : text)
+            text_[size_++] = c;
+        return *this;
+    }
+    constexpr ConstantText& operator<<(std::size_t value)
+    {
+        char digits[20] = {};
+        std::size_t count = 0;
+        do {
+            digits[count++] = char('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (count != 0)
+            text_[size_++] = digits[--count];
+        return *this;
+    }
+    constexpr ConstantText& operator<<(HexByte hex)
+    {
+        constexpr char digits[] = "0123456789ABCDEF";
+        return *this << "0x" << std::string_view(&digits[hex.byte >> 4], 1) << std::string_view(&digits[hex.byte & 0xF], 1);
+    }
+
+    [[nodiscard]] constexpr const char* c_str() const noexcept { return text_; }
+
+private:
+    char text_[Capacity + 1] = {};
+    std::size_t size_ = 0;
+};
+
+} // namespace fielddef::checker
