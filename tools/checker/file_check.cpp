@@ -73,7 +73,7 @@ FileCheck checkFile(const std::u16string& path)
     } else {
         status = session.loadDefinitions(error, collector);
     }
-    check.logon = logonVerdict(status, error, fullPath);
+    check.logon = logonVerdict(status, session.failure(), error);
     if (auto failure = logonFailure(check, fullPath))
         check.fileFindings.push_back(std::move(*failure));
     // A file the reader could not open has no lines to explain.
@@ -99,7 +99,7 @@ FileCheck checkLines(const std::u16string& name, std::span<const std::string> li
     LineCollector collector(check.lines);
     ErrorInfoPtr error;
     const DbStatus status = session.readDefinitionLines(lines, error, collector);
-    check.logon = logonVerdictOfLines(status, error);
+    check.logon = logonVerdict(status, session.failure(), error);
     if (auto failure = logonFailure(check, fullPath))
         check.fileFindings.push_back(std::move(*failure));
     collector.addTextFindings(check);
