@@ -129,6 +129,8 @@ LineVerdict checkDefinitionLine(std::u16string_view line)
     return checkDefinitionLine(line, keywords);
 }
 
+// The columns are cut as views of the line: only the name and the sample
+// that are kept become strings of their own.
 LineVerdict checkDefinitionLine(std::u16string_view line, KeywordMemo& keywords)
 {
     LineVerdict verdict;

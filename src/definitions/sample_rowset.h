@@ -35,7 +35,6 @@ public:
     [[nodiscard]] std::optional<std::uint32_t> columnNamed(const char16_t* name) const noexcept;
 
     [[nodiscard]] bool pastEnd() const noexcept { return pastEnd_; }
-    [[nodiscard]] bool backStepTaken() const noexcept { return backStepTaken_; }
 
 private:
     void moveOnto() noexcept;
