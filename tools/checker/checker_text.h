@@ -1,5 +1,7 @@
 #pragma once
 // Small text helpers of the checker's own.
+#include "constant_text.h"
+
 #include "foundation/wstring.h"
 
 #include <cstddef>
@@ -30,8 +32,7 @@ namespace fielddef::checker {
 // A byte in hexadecimal, as messages name one: 0x and two digits.
 [[nodiscard]] inline std::u16string byteText(unsigned char byte)
 {
-    constexpr char16_t digits[] = u"0123456789ABCDEF";
-    return {u'0', u'x', digits[byte >> 4], digits[byte & 0xF]};
+    return {u'0', u'x', char16_t(hexDigit(byte >> 4u)), char16_t(hexDigit(byte))};
 }
 
 // Text for a terminal or a one-line record: TABs and other control

@@ -3,9 +3,13 @@
 // a number the reader defines instead of restating it. Writing past the
 // capacity stops the compilation.
 #include <cstddef>
+#include <stdexcept>
 #include <string_view>
 
 namespace fielddef::checker {
+
+// The hexadecimal digit of the low four bits.
+[[nodiscard]] constexpr char hexDigit(unsigned value) noexcept { return "0123456789ABCDEF"[value & 0xF]; }
 
 // A byte written as 0x and two hexadecimal digits.
 struct HexByte {
@@ -15,10 +19,17 @@ struct HexByte {
 template <std::size_t Capacity>
 class ConstantText {
 public:
+    constexpr ConstantText& operator<<(char c)
+    {
+        if (size_ == Capacity)
+            throw std::length_error("a constant text longer than its capacity"); // not a constant: no compilation
+        text_[size_++] = c;
+        return *this;
+    }
     constexpr ConstantText& operator<<(std::string_view text)
     {
         for (const char c : text)
-            text_[size_++] = c;
+            *this << c;
         return *this;
     }
     constexpr ConstantText& operator<<(std::size_t value)
@@ -30,13 +41,12 @@ public:
             value /= 10;
         } while (value != 0);
         while (count != 0)
-            text_[size_++] = digits[--count];
+            *this << digits[--count];
         return *this;
     }
     constexpr ConstantText& operator<<(HexByte hex)
     {
-        constexpr char digits[] = "0123456789ABCDEF";
-        return *this << "0x" << std::string_view(&digits[hex.byte >> 4], 1) << std::string_view(&digits[hex.byte & 0xF], 1);
+        return *this << "0x" << hexDigit(hex.byte >> 4u) << hexDigit(hex.byte);
     }
 
     [[nodiscard]] constexpr const char* c_str() const noexcept { return text_; }

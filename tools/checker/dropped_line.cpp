@@ -65,8 +65,8 @@ public:
         case LineFault::NonPositiveCount: return missingOrBadCount();
         case LineFault::CountTooLarge:
             return finding(Rule::DroppedLengthTooLarge, verdict_.countText,
-                           u"the length " + quoted(verdict_.countText) + u" is too large (at most " + decimalText(maxStringCharacters) +
-                               u" characters)");
+                           u"the length " + quoted(verdict_.countText) + u" is too large (at most " +
+                               decimalText(maxStringCharacters) + u" characters)");
         case LineFault::None: break;
         }
         return finding(Rule::DroppedNoTab, verdict_.content, u"the line was dropped");
@@ -108,8 +108,7 @@ private:
         if (std::find(headerTypeTitles.begin(), headerTypeTitles.end(), second) == headerTypeTitles.end())
             return std::nullopt;
         return finding(Rule::DroppedHeaderRow, verdict_.line, u"this looks like a header row of column titles",
-                       u"the driver reads every line as a field: remove the line, or make it a comment by "
-                       u"putting " +
+                       u"the driver reads every line as a field: remove the line, or make it a comment by putting " +
                            quotedCharacter(commentStart) + u" before it");
     }
 
@@ -125,8 +124,8 @@ private:
             if (columns.size() < 2 || semicolon == 0)
                 return std::nullopt;
             return finding(Rule::DroppedSemicolonSeparated, verdict_.line.substr(semicolon),
-                           quotedCharacter(commentStart) + u" starts a comment, so the driver read only " + quoted(verdict_.content) +
-                               u", which has no TAB; the line looks like a semicolon-separated export",
+                           quotedCharacter(commentStart) + u" starts a comment, so the driver read only " +
+                               quoted(verdict_.content) + u", which has no TAB; the line looks like a semicolon-separated export",
                            u"separate the columns with TABs: " + joinedWithTabs(columns));
         }
         const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.content, u',');
@@ -183,7 +182,8 @@ private:
             return finding(Rule::DroppedQuotedColumns, typed,
                            u"the type " + quoted(typed) + u" is in double quotes, as a spreadsheet's CSV export "
                                                           u"writes a text; the driver reads the quotes as part of it",
-                           u"write the columns without quotes: " + joinedWithTabs(exportColumnsAt(verdict_.content, columnSeparator)));
+                           u"write the columns without quotes: " +
+                               joinedWithTabs(exportColumnsAt(verdict_.content, columnSeparator)));
         if (const auto meant = meantType(typed))
             return finding(Rule::DroppedForeignType, typed, reason,
                            u"for " + quoted(typed) + u" write " + quoted(meant->keyword) + u": " +

@@ -20,7 +20,6 @@ bool equalNoCase(const WString& a, const WString& b)
 
 const WString& nameOf(const CheckedLine& line) { return line.verdict.accepted.field.name; }
 
-
 // The slot a hash starts from: its bits mixed by Fibonacci hashing, since
 // names such as Field1, Field2... differ in their last letters only.
 std::size_t startSlot(std::uint32_t hash, std::size_t slots)

@@ -26,8 +26,8 @@ void findEndOfFileByte(FileCheck& check, const WString& fullPath)
     if (!end)
         return;
     check.fileFindings.emplace_back(Rule::EndOfFileByte, end->line, 1,
-                                    u"a byte " + byteText(endOfFileByte) + u" on line " + decimal(end->line) + u" ends the file there: " +
-                                        decimal(end->linesIgnored) +
+                                    u"a byte " + byteText(endOfFileByte) + u" on line " + decimal(end->line) +
+                                        u" ends the file there: " + decimal(end->linesIgnored) +
                                         (end->linesIgnored == 1 ? u" line of text after it was ignored"
                                                                 : u" lines of text after it were ignored"));
 }
