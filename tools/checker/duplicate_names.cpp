@@ -39,16 +39,12 @@ NameKey nameKey(std::u16string_view name) noexcept
     return key;
 }
 
-std::optional<std::size_t> DuplicateNames::FirstFields::collated(const WString& name) const
+std::optional<std::size_t> DuplicateNames::FirstFields::collated(const std::vector<CheckedLine>& all, const WString& name)
 {
+    while (fields.size() < lines.size())
+        fields.push_back(all[lines[fields.size()]].verdict.accepted.field);
     const std::optional<std::size_t> found = firstFieldNamed(fields, name.Chars());
     return found ? std::optional<std::size_t>(lines[*found]) : std::nullopt;
-}
-
-void DuplicateNames::FirstFields::add(const FieldDef& field, std::size_t index)
-{
-    fields.push_back(field);
-    lines.push_back(index);
 }
 
 // A lookup touches an earlier name only when the hashes are equal.
@@ -88,8 +84,8 @@ std::optional<Finding> DuplicateNames::fieldRead(const std::vector<CheckedLine>&
     const CheckedLine& line = lines[index];
     const WString& name = nameOf(line);
     const bool ascii = line.nameKey.plainAscii;
-    std::optional<std::size_t> first = ascii ? asciiFirst(lines, index) : asciiFirsts_.collated(name);
-    if (const auto other = otherFirsts_.collated(name); other && (!first || *other < *first))
+    std::optional<std::size_t> first = ascii ? asciiFirst(lines, index) : asciiFirsts_.collated(lines, name);
+    if (const auto other = otherFirsts_.collated(lines, name); other && (!first || *other < *first))
         first = other;
     if (first)
         return Finding{Rule::DuplicateName, line.number, 1,
@@ -98,9 +94,9 @@ std::optional<Finding> DuplicateNames::fieldRead(const std::vector<CheckedLine>&
                            u"; binding by name finds only that first field"};
     if (ascii) {
         addAscii(line.nameKey.hash, index);
-        asciiFirsts_.add(line.verdict.accepted.field, index);
+        asciiFirsts_.lines.push_back(index);
     } else {
-        otherFirsts_.add(line.verdict.accepted.field, index);
+        otherFirsts_.lines.push_back(index);
     }
     return std::nullopt;
 }

@@ -30,14 +30,15 @@ private:
         std::uint32_t line = 0; // index + 1; 0: empty
     };
 
-    // The first field of each name, in file order, with its index in the lines.
+    // The first field of each name, in file order. Their fields are copied
+    // for firstFieldNamed only once a name is looked up among them, so that
+    // a file of ASCII names, which never is, pays an index per field.
     struct FirstFields {
-        std::vector<FieldDef> fields;
-        std::vector<std::size_t> lines;
+        std::vector<std::size_t> lines; // indices into the lines
+        std::vector<FieldDef> fields;   // of the first fields.size() of them
 
         // The index of the line whose field binding by `name` finds among these.
-        [[nodiscard]] std::optional<std::size_t> collated(const WString& name) const;
-        void add(const FieldDef& field, std::size_t index);
+        [[nodiscard]] std::optional<std::size_t> collated(const std::vector<CheckedLine>& all, const WString& name);
     };
 
     [[nodiscard]] std::optional<std::size_t> asciiFirst(const std::vector<CheckedLine>& lines, std::size_t index) const;
