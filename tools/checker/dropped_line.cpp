@@ -5,6 +5,7 @@
 #include "sample_reading.h"
 #include "type_names.h"
 
+#include "definitions/definition_grammar.h"
 #include "definitions/field_keywords.h"
 
 #include <algorithm>
@@ -18,6 +19,9 @@ namespace {
 constexpr std::u16string_view importHint =
     u"the line looks like a row of data, not a field: make the definition of a CSV file of data with "
     u"fielddef-import (fielddef-import FILE.csv)";
+// What a spreadsheet's export separates its columns by, in the order a line
+// is tried for them: the definition line's own separator first.
+constexpr char16_t exportSeparators[] = {columnSeparator, u';', u','};
 
 constexpr std::array headerTypeTitles = {u"type", u"types", u"data type", u"datatype", u"field type", u"typ", u"kind"};
 
@@ -41,7 +45,7 @@ std::u16string quoted(std::u16string_view text) { return u"'" + std::u16string(t
 // The columns after the type, as the line holds them.
 std::vector<std::u16string_view> afterTheType(std::u16string_view content)
 {
-    std::vector<std::u16string_view> columns = columnsAt(content, u'\t');
+    std::vector<std::u16string_view> columns = columnsAt(content, columnSeparator);
     columns.erase(columns.begin(), columns.begin() + std::ptrdiff_t(std::min<std::size_t>(2, columns.size())));
     return columns;
 }
@@ -65,7 +69,8 @@ public:
         case LineFault::NonPositiveCount: return missingOrBadCount();
         case LineFault::CountTooLarge:
             return finding(Rule::DroppedLengthTooLarge, verdict_.countText,
-                           u"the length " + quoted(verdict_.countText) + u" is too large (at most 1073741822 characters)");
+                           u"the length " + quoted(verdict_.countText) + u" is too large (at most " +
+                               decimalText(maxStringCharacters) + u" characters)");
         case LineFault::None: break;
         }
         return finding(Rule::DroppedNoTab, verdict_.content, u"the line was dropped");
@@ -95,16 +100,17 @@ private:
         if (mark != u"#" && mark != u"//")
             return std::nullopt;
         return suggesting(Rule::DroppedForeignComment, content, quoted(mark) + u" does not start a comment here",
-                          u"comments start with ';': write ", u";" + std::u16string(content.substr(mark.size())));
+                          u"comments start with " + quotedCharacter(commentStart) + u": write ",
+                          commentStart + std::u16string(content.substr(mark.size())));
     }
 
     // The separator a line of an export would use: TAB when it has one.
     char16_t separator() const
     {
-        for (const char16_t candidate : {u'\t', u';', u','})
+        for (const char16_t candidate : exportSeparators)
             if (verdict_.line.find(candidate) != std::u16string_view::npos)
                 return candidate;
-        return u'\t';
+        return columnSeparator;
     }
 
     std::optional<Finding> headerRow() const
@@ -118,9 +124,10 @@ private:
         // Made a comment, the line says what it said and the driver still
         // reads no field from it.
         return finding(Rule::DroppedHeaderRow, verdict_.line, u"this looks like a header row of column titles",
-                       u"the driver reads every line as a field: remove the line, or make it a comment by "
-                       u"putting ';' before it",
-                       Fix{u"; " + std::u16string(verdict_.line), FixSafety::Safe, Fix::Scope::WholeLine});
+                       u"the driver reads every line as a field: remove the line, or make it a comment by putting " +
+                           quotedCharacter(commentStart) + u" before it",
+                       Fix{std::u16string(1, commentStart) + u" " + std::u16string(verdict_.line), FixSafety::Safe,
+                           Fix::Scope::WholeLine});
     }
 
     // Kunde;string;40;Berlin from a spreadsheet saved as CSV with semicolons
@@ -129,14 +136,14 @@ private:
     {
         if (verdict_.fault != LineFault::NoTab)
             return std::nullopt;
-        const std::size_t semicolon = verdict_.line.find(u';');
+        const std::size_t semicolon = verdict_.line.find(commentStart);
         if (semicolon != std::u16string_view::npos) {
-            const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.line, u';');
+            const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.line, commentStart);
             if (columns.size() < 2 || semicolon == 0)
                 return std::nullopt;
             return exportLine(Rule::DroppedSemicolonSeparated, verdict_.line, verdict_.line.substr(semicolon),
-                              u"';' starts a comment, so the driver read only " + quoted(verdict_.content) +
-                                  u", which has no TAB; the line looks like a semicolon-separated export",
+                              quotedCharacter(commentStart) + u" starts a comment, so the driver read only " +
+                                  quoted(verdict_.content) + u", which has no TAB; the line looks like a semicolon-separated export",
                               columns);
         }
         const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.content, u',');
@@ -174,8 +181,8 @@ private:
     // written shows the empty column.
     std::optional<Finding> emptyColumn() const
     {
-        const std::u16string_view written = verdict_.line.substr(0, verdict_.line.find(u';'));
-        const std::size_t tab = written.find(u'\t');
+        const std::u16string_view written = verdict_.line.substr(0, verdict_.line.find(commentStart));
+        const std::size_t tab = written.find(columnSeparator);
         if (tab == std::u16string_view::npos)
             return std::nullopt;
         const std::u16string_view beforeTheTab = written.substr(0, tab);
@@ -222,7 +229,7 @@ private:
             return suggesting(Rule::DroppedQuotedColumns, typed,
                               u"the type " + quoted(typed) + u" is in double quotes, as a spreadsheet's CSV export "
                                                              u"writes a text; the driver reads the quotes as part of it",
-                              u"write the columns without quotes: ", joinedWithTabs(exportColumnsAt(verdict_.content, u'\t')),
+                              u"write the columns without quotes: ", joinedWithTabs(exportColumnsAt(verdict_.content, columnSeparator)),
                               {}, Fix::Scope::Content, FixSafety::Unsafe);
         if (auto meant = meantType(typed)) {
             // bigint 9007199254740993: a long cannot hold it.
@@ -258,7 +265,7 @@ private:
                               lineToWrite(verdict_.name, u"string", length, rest));
         const std::u16string_view base = typed.substr(0, std::min(typed.size(), typed.find(u' ')));
         if (base.size() < typed.size() && isKeyword(base)) {
-            const std::vector<std::u16string_view> columns = splitAtSpace(columnsAt(verdict_.content, u'\t'), 1);
+            const std::vector<std::u16string_view> columns = splitAtSpace(columnsAt(verdict_.content, columnSeparator), 1);
             return suggesting(Rule::DroppedSpacesForTabs, typed.substr(base.size()),
                               u"a space, not a TAB, separates the type " + quoted(base) + u" from its length",
                               u"the columns must be separated by TAB characters: ", joinedWithTabs(columns));

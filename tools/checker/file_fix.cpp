@@ -3,7 +3,7 @@
 #include "line_fix.h"
 #include "utf8.h"
 
-#include "definitions/definition_line.h"
+#include "definitions/definition_grammar.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -12,7 +12,6 @@ namespace fielddef::checker {
 namespace {
 
 constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
-constexpr char endOfText = '\x1A';
 
 // The lines of `bytes`, each with its line feed (the last may have none).
 std::vector<std::string> linesOf(std::string_view bytes)
@@ -122,7 +121,7 @@ private:
             std::string& line = fix_.linesAfter[i];
             const std::size_t end = lineEndAt(line);
             const std::string_view text(line.data(), end);
-            if (text.find(endOfText) != std::string_view::npos)
+            if (text.find(char(endOfFileByte)) != std::string_view::npos)
                 return;
             if (text.find('\0') != std::string_view::npos || text.size() > maxDefinitionLineBytes)
                 continue;
@@ -161,7 +160,7 @@ FileFix fixFile(std::string_view bytes, FixSafety allowed) { return FileFixer(by
 
 std::vector<std::string> textModeLines(std::string_view bytes)
 {
-    bytes = bytes.substr(0, bytes.find(endOfText));
+    bytes = bytes.substr(0, bytes.find(char(endOfFileByte)));
     std::vector<std::string> lines;
     for (std::string& line : linesOf(bytes)) {
         line.resize(lineEndAt(line));

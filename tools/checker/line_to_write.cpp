@@ -73,7 +73,7 @@ std::u16string joinedWithTabs(const std::vector<std::u16string_view>& columns)
     std::u16string line;
     for (const std::u16string_view column : columns) {
         if (!line.empty())
-            line += u'\t';
+            line += columnSeparator;
         line += column;
     }
     return line;
@@ -84,7 +84,7 @@ std::u16string tabsShown(std::u16string_view text)
     std::u16string shown;
     shown.reserve(text.size());
     for (const char16_t c : text) {
-        if (c == u'\t')
+        if (c == columnSeparator)
             shown += u"<TAB>";
         else
             shown += c;

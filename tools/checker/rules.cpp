@@ -1,9 +1,41 @@
 #include "rules.h"
 
+#include "constant_text.h"
+
+#include "definitions/definition_grammar.h"
+
 #include <iterator>
 
 namespace fielddef::checker {
 namespace {
+
+constexpr auto lineTooLongSummary = [] {
+    ConstantText<64> text;
+    text << "The line is longer than " << maxDefinitionLineBytes << " bytes and was cut.";
+    return text;
+}();
+constexpr auto endOfFileByteSummary = [] {
+    ConstantText<64> text;
+    text << "A byte " << HexByte{endOfFileByte} << " ends the file before its last line.";
+    return text;
+}();
+
+constexpr auto lineTooLongFix = [] {
+    ConstantText<64> text;
+    text << "Shorten the line to at most " << maxDefinitionLineBytes << " bytes.";
+    return text;
+}();
+constexpr auto lengthTooLargeFix = [] {
+    ConstantText<96> text;
+    text << "Write a number of characters of at most " << std::size_t(maxStringCharacters)
+         << ", or use memo for a text of any length.";
+    return text;
+}();
+constexpr auto endOfFileByteFix = [] {
+    ConstantText<64> text;
+    text << "Remove the byte " << HexByte{endOfFileByte} << " (Ctrl+Z).";
+    return text;
+}();
 
 constexpr RuleInfo rules[] = {
     {Rule::DroppedNoTab, "dropped-no-tab", Severity::Error, "The line has no TAB between the name and the type.",
@@ -49,7 +81,7 @@ constexpr RuleInfo rules[] = {
      "Write a number of characters of 1 or more."},
     {Rule::DroppedLengthTooLarge, "dropped-length-too-large", Severity::Error,
      "A string's number of characters is too large for the driver.",
-     "Write a number of characters of at most 1073741822, or use memo for a text of any length."},
+     lengthTooLargeFix.c_str()},
     {Rule::LogonNoPath, "logon-no-path", Severity::Error, "No file was named.",
      "Name the field definition file to read."},
     {Rule::LogonFileMissing, "logon-file-missing", Severity::Error, "The file does not exist.",
@@ -99,12 +131,12 @@ constexpr RuleInfo rules[] = {
     {Rule::SampleInQuotes, "sample-in-quotes", Severity::Warning,
      "The sample stands in double quotes, which the driver delivers as part of it.",
      "Write the sample without the quotes (fielddef-check --unsafe-fixes takes them off)."},
-    {Rule::LineTooLong, "line-too-long", Severity::Warning, "The line is longer than 1023 bytes and was cut.",
-     "Shorten the line to at most 1023 bytes."},
+    {Rule::LineTooLong, "line-too-long", Severity::Warning, lineTooLongSummary.c_str(),
+     lineTooLongFix.c_str()},
     {Rule::NulInLine, "nul-in-line", Severity::Warning, "A NUL byte ends the line's text early.",
      "Remove the NUL byte; save the file as ANSI text."},
-    {Rule::EndOfFileByte, "end-of-file-byte", Severity::Warning, "A byte 0x1A ends the file before its last line.",
-     "Remove the byte 0x1A (Ctrl+Z)."},
+    {Rule::EndOfFileByte, "end-of-file-byte", Severity::Warning, endOfFileByteSummary.c_str(),
+     endOfFileByteFix.c_str()},
     {Rule::Utf8ByteOrderMark, "utf8-byte-order-mark", Severity::Warning,
      "The file begins with a UTF-8 byte-order mark, which becomes part of the first name.",
      "Save the file as ANSI, without a byte-order mark (fielddef-check --fix removes it)."},
