@@ -9,7 +9,8 @@
 # and the SARIF schema with its validator for the checker's test.
 # Google Benchmark serves the benchmarks (scripts/bench.sh); msitools
 # (wixl), osslsigncode and openssl the release (scripts/package.sh) and its
-# tests; Python 3 draws the product's icon (src/resources/draw_icon.py).
+# tests; Python 3 draws the product's icon (src/resources/draw_icon.py);
+# pre-commit runs the checker's hooks in their test.
 set -e
 
 packages="cmake ninja-build g++ googletest util-linux
@@ -20,7 +21,8 @@ packages="cmake ninja-build g++ googletest util-linux
   libbenchmark-dev
   libtsan2
   msitools wixl osslsigncode openssl
-  python3"
+  python3
+  pre-commit"
 
 missing=""
 for package in $packages; do
