@@ -39,64 +39,65 @@ NameKey nameKey(std::u16string_view name) noexcept
     return key;
 }
 
-std::optional<std::size_t> DuplicateNames::FirstFields::collated(const std::vector<CheckedLine>& all, const WString& name)
+std::optional<std::size_t> DuplicateNames::FirstFields::collated(const std::vector<First>& all, const WString& name)
 {
-    while (fields.size() < lines.size())
-        fields.push_back(all[lines[fields.size()]].verdict.accepted.field);
+    while (fields.size() < firsts.size())
+        fields.push_back(all[firsts[fields.size()]].field);
     const std::optional<std::size_t> found = firstFieldNamed(fields, name.Chars());
-    return found ? std::optional<std::size_t>(lines[*found]) : std::nullopt;
+    return found ? std::optional<std::size_t>(firsts[*found]) : std::nullopt;
 }
 
 // A lookup touches an earlier name only when the hashes are equal.
-std::optional<std::size_t> DuplicateNames::asciiFirst(const std::vector<CheckedLine>& lines, std::size_t index) const
+std::optional<std::size_t> DuplicateNames::asciiFirst(const CheckedLine& line) const
 {
     if (slots_.empty())
         return std::nullopt;
-    const std::uint32_t hash = lines[index].nameKey.hash;
+    const std::uint32_t hash = line.nameKey.hash;
     for (std::size_t at = startSlot(hash, slots_.size());; at = (at + 1) & (slots_.size() - 1)) {
         const Slot& slot = slots_[at];
-        if (slot.line == 0)
+        if (slot.first == 0)
             return std::nullopt;
-        if (slot.hash == hash && equalNoCase(nameOf(lines[slot.line - 1]), nameOf(lines[index])))
-            return slot.line - 1;
+        if (slot.hash == hash && equalNoCase(firsts_[slot.first - 1].field.name, nameOf(line)))
+            return slot.first - 1;
     }
 }
 
-void DuplicateNames::addAscii(std::uint32_t hash, std::size_t index)
+void DuplicateNames::addAscii(std::uint32_t hash, std::size_t first)
 {
     if (2 * (asciiCount_ + 1) > slots_.size()) {
         std::vector<Slot> old(std::max<std::size_t>(64, 2 * slots_.size()));
         old.swap(slots_);
         asciiCount_ = 0;
         for (const Slot& slot : old)
-            if (slot.line != 0)
-                addAscii(slot.hash, slot.line - 1);
+            if (slot.first != 0)
+                addAscii(slot.hash, slot.first - 1);
     }
     std::size_t at = startSlot(hash, slots_.size());
-    while (slots_[at].line != 0)
+    while (slots_[at].first != 0)
         at = (at + 1) & (slots_.size() - 1);
-    slots_[at] = Slot{hash, std::uint32_t(index + 1)};
+    slots_[at] = Slot{hash, std::uint32_t(first + 1)};
     ++asciiCount_;
 }
 
-std::optional<Finding> DuplicateNames::fieldRead(const std::vector<CheckedLine>& lines, std::size_t index)
+std::optional<Finding> DuplicateNames::fieldRead(const CheckedLine& line)
 {
-    const CheckedLine& line = lines[index];
     const WString& name = nameOf(line);
     const bool ascii = line.nameKey.plainAscii;
-    std::optional<std::size_t> first = ascii ? asciiFirst(lines, index) : asciiFirsts_.collated(lines, name);
-    if (const auto other = otherFirsts_.collated(lines, name); other && (!first || *other < *first))
+    std::optional<std::size_t> first = ascii ? asciiFirst(line) : asciiFirsts_.collated(firsts_, name);
+    if (const auto other = otherFirsts_.collated(firsts_, name); other && (!first || *other < *first))
         first = other;
     if (first)
         return Finding{Rule::DuplicateName, line.number, 1,
                        u"the name '" + std::u16string(name) + u"' is already used on line " +
-                           decimalText(std::uint32_t(lines[*first].number)) +
+                           decimalText(std::uint32_t(firsts_[*first].number)) +
                            u"; binding by name finds only that first field"};
+    const std::size_t index = firsts_.size();
+    firsts_.push_back(First{line.verdict.accepted.field, line.number});
     if (ascii) {
         addAscii(line.nameKey.hash, index);
-        asciiFirsts_.lines.push_back(index);
+        asciiFirsts_.firsts.push_back(index);
     } else {
-        otherFirsts_.lines.push_back(index);
+        otherFirsts_.firsts.push_back(index);
     }
     return std::nullopt;
 }

@@ -18,32 +18,41 @@ namespace fielddef::checker {
 // such a name is looked up among every first field by firstFieldNamed, the
 // lookup of binding by name itself, and every name among the first fields
 // beyond ASCII; files hold few.
+//
+// It keeps the first field of each name and nothing of the other lines, so
+// that the lines themselves need not be kept.
 class DuplicateNames {
 public:
-    // `lines[index]` is a field, and every earlier field of `lines` was
-    // told before it; the finding names the first field of that name.
-    [[nodiscard]] std::optional<Finding> fieldRead(const std::vector<CheckedLine>& lines, std::size_t index);
+    // `line` is a field, and every earlier field of the file was told
+    // before it; the finding names the first field of that name.
+    [[nodiscard]] std::optional<Finding> fieldRead(const CheckedLine& line);
 
 private:
+    struct First {
+        FieldDef field;
+        std::size_t number; // its line
+    };
+
     struct Slot {
         std::uint32_t hash = 0;
-        std::uint32_t line = 0; // index + 1; 0: empty
+        std::uint32_t first = 0; // index into firsts_ + 1; 0: empty
     };
 
-    // The first field of each name, in file order. Their fields are copied
-    // for firstFieldNamed only once a name is looked up among them, so that
-    // a file of ASCII names, which never is, pays an index per field.
+    // Some of the first fields, in file order. Their fields are copied for
+    // firstFieldNamed only once a name is looked up among them, so that a
+    // file of ASCII names, which never is, pays an index per field.
     struct FirstFields {
-        std::vector<std::size_t> lines; // indices into the lines
-        std::vector<FieldDef> fields;   // of the first fields.size() of them
+        std::vector<std::size_t> firsts; // indices into firsts_
+        std::vector<FieldDef> fields;    // of the first fields.size() of them
 
-        // The index of the line whose field binding by `name` finds among these.
-        [[nodiscard]] std::optional<std::size_t> collated(const std::vector<CheckedLine>& all, const WString& name);
+        // The index into `all` of the field binding by `name` finds among these.
+        [[nodiscard]] std::optional<std::size_t> collated(const std::vector<First>& all, const WString& name);
     };
 
-    [[nodiscard]] std::optional<std::size_t> asciiFirst(const std::vector<CheckedLine>& lines, std::size_t index) const;
-    void addAscii(std::uint32_t hash, std::size_t index);
+    [[nodiscard]] std::optional<std::size_t> asciiFirst(const CheckedLine& line) const;
+    void addAscii(std::uint32_t hash, std::size_t first);
 
+    std::vector<First> firsts_;
     std::vector<Slot> slots_;   // open addressing, a power of two, at most half full
     std::size_t asciiCount_ = 0;
     FirstFields asciiFirsts_;   // for names beyond ASCII

@@ -1,24 +1,28 @@
 #pragma once
-// fielddef-check --fix and --diff: a file's fixes made or shown, and the
-// check of what is left.
+// fielddef-check --fix and --diff on one file.
 #include "command_line.h"
 #include "file_check.h"
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace fielddef::checker {
 
-struct FixedCheck {
-    FileCheck check; // of the file as fixed, its fixes listed
-    int status = 0;  // the check's, or 73 when the fixed file could not be written
+struct WrittenFixes {
+    std::vector<AppliedFix> fixed;    // what was put right
+    std::vector<AppliedFix> withheld; // the unsafe fixes left for --unsafe-fixes
+    int status = 0;                   // 73 when the fixed file could not be written, 66 when it was too large
 };
 
-// --fix writes the fixed file through the platform's replace, which keeps
-// its attributes, then checks it; --diff writes the diff to `out` and
-// checks the fixed lines without writing. A file that cannot be read is
-// checked as it is, which says why.
-[[nodiscard]] FixedCheck fixAndCheck(const std::u16string& path, const CommandLine& command, std::ostream& out,
-                                     std::ostream& errors);
+// --fix: the file's fixes written through the platform's replace, which
+// keeps its attributes; the check that follows reads the fixed file. A file
+// that cannot be read is left to that check, which says why.
+[[nodiscard]] WrittenFixes writeFixes(const std::u16string& path, FixSafety allowed, std::ostream& errors);
+
+// --diff: the diff written to `out` and the fixed lines checked, the file
+// left as it is; a file that cannot be read checked as it is.
+[[nodiscard]] FileCheck diffAndCheck(const std::u16string& path, FixSafety allowed, std::ostream& out,
+                                     std::ostream& errors, int& status);
 
 } // namespace fielddef::checker

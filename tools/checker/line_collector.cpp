@@ -67,10 +67,41 @@ void LineCollector::lineRead(const LineReport& report)
     }
     countSeparated(line);
     facts_.lineRead(report);
-    lines_.push_back(std::move(line));
     if (field)
-        if (auto duplicate = duplicates_.fieldRead(lines_, lines_.size() - 1))
-            lines_.back().findings.push_back(std::move(*duplicate));
+        if (auto duplicate = duplicates_.fieldRead(line))
+            line.findings.push_back(std::move(*duplicate));
+    if (report.number == 1)
+        TextFacts::markFirstLine(line, report.bytes);
+    if (released_) {
+        release(std::move(line));
+        return;
+    }
+    held_.push_back(std::move(line));
+    if (facts_.headKnown())
+        releaseHeld();
+}
+
+void LineCollector::finish()
+{
+    if (!released_)
+        releaseHeld();
+}
+
+void LineCollector::releaseHeld()
+{
+    released_ = true;
+    utf16_ = facts_.utf16();
+    for (CheckedLine& line : held_)
+        release(std::move(line));
+    held_ = {};
+}
+
+void LineCollector::release(CheckedLine&& line)
+{
+    if (utf16_)
+        TextFacts::markUtf16Line(line);
+    check_.countLine(line);
+    sink_.lineChecked(std::move(line));
 }
 
 void LineCollector::addExportFinding(FileCheck& check) const

@@ -45,6 +45,21 @@ void writeTextReport(std::ostream& out, const FileCheck& check, const ReportOpti
 void writeJsonReport(std::ostream& out, const std::vector<FileCheck>& checks, int exitStatus,
                      const ReportOptions& options);
 void writeLineReport(std::ostream& out, ReportFormat format, const FileCheck& check, const ReportOptions& options);
+
+// The pieces of the text and line reports, for a report written as the
+// check goes (report_stream.h) as for one written at the end.
+void writeTextHead(std::ostream& out, const std::u16string& path, const std::vector<AppliedFix>& fixed,
+                   const std::vector<AppliedFix>& withheld);
+void writeTextLine(std::ostream& out, const CheckedLine& line, const ReportOptions& options);
+// The file's findings, the summary and the logon's answer.
+void writeTextTail(std::ostream& out, const FileCheck& check, const ReportOptions& options);
+// Whether a quiet report shows the line, or something of the file beside its lines.
+[[nodiscard]] bool isProblem(const CheckedLine& line, const ReportOptions& options);
+[[nodiscard]] bool fileHasProblems(const FileCheck& check, const ReportOptions& options);
+// One finding in gcc, msbuild or github form; `path` as shown.
+void writeLineFinding(std::ostream& out, ReportFormat format, const std::string& path, const Finding& finding);
+// The path as the line reports show it.
+[[nodiscard]] std::string shownPath(const std::u16string& path);
 void writeSarifReport(std::ostream& out, const std::vector<FileCheck>& checks, int exitStatus,
                       const ReportOptions& options);
 

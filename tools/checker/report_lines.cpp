@@ -75,17 +75,23 @@ void writeGithub(std::ostream& out, const std::string& path, const Finding& find
 
 } // namespace
 
+std::string shownPath(const std::u16string& path) { return shown(path); }
+
+void writeLineFinding(std::ostream& out, ReportFormat format, const std::string& path, const Finding& finding)
+{
+    switch (format) {
+    case ReportFormat::Gcc: writeGcc(out, path, finding); break;
+    case ReportFormat::Msbuild: writeMsbuild(out, path, finding); break;
+    case ReportFormat::Github: writeGithub(out, path, finding); break;
+    default: break;
+    }
+}
+
 void writeLineReport(std::ostream& out, ReportFormat format, const FileCheck& check, const ReportOptions& options)
 {
-    const std::string path = shown(check.path);
-    for (const Finding* finding : shownFindings(check, options)) {
-        switch (format) {
-        case ReportFormat::Gcc: writeGcc(out, path, *finding); break;
-        case ReportFormat::Msbuild: writeMsbuild(out, path, *finding); break;
-        case ReportFormat::Github: writeGithub(out, path, *finding); break;
-        default: break;
-        }
-    }
+    const std::string path = shownPath(check.path);
+    for (const Finding* finding : shownFindings(check, options))
+        writeLineFinding(out, format, path, *finding);
 }
 
 } // namespace fielddef::checker

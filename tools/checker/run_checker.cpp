@@ -4,6 +4,7 @@
 #include "file_check.h"
 #include "fixed_check.h"
 #include "report.h"
+#include "report_stream.h"
 
 #include "exit_status.h"
 #include "path_arguments.h"
@@ -40,7 +41,6 @@ int runChecker(const std::vector<std::u16string>& arguments, std::ostream& out, 
     }
 
     const CatalogScope catalog;
-    std::vector<FileCheck> checks;
     int status = 0;
     const toolkit::PathArguments paths = toolkit::expandPathArguments(command.files, u".ttx");
     for (const std::u16string& unmatched : paths.unmatched) {
@@ -48,18 +48,36 @@ int runChecker(const std::vector<std::u16string>& arguments, std::ostream& out, 
                << toolkit::toUtf8(unmatched) << '\n';
         status = toolkit::exit_status::cannotRead;
     }
+    // The reports that can be written as the check goes keep no file's lines.
+    const bool streamed = streams(command.format) && command.fixing != CommandLine::Fixing::Diff;
+    bool anyShown = false;
+    std::vector<FileCheck> checks;
     for (const std::u16string& file : paths.files) {
-        if (command.fixing == CommandLine::Fixing::None) {
-            checks.push_back(checkFile(file));
-            status = std::max(status, checks.back().exitStatus());
+        if (command.fixing == CommandLine::Fixing::Diff) {
+            const int left = diffAndCheck(file, command.allowedFixes, out, errors, status).exitStatus();
+            status = std::max(status, left);
             continue;
         }
-        FixedCheck fixed = fixAndCheck(file, command, out, errors);
-        checks.push_back(std::move(fixed.check));
-        status = std::max(status, fixed.status);
+        WrittenFixes fixes;
+        if (command.fixing == CommandLine::Fixing::Write)
+            fixes = writeFixes(file, command.allowedFixes, errors);
+        status = std::max(status, fixes.status);
+        if (streamed) {
+            StreamedReport report(out, command.format, command.options, file == u"-" ? standardInputName : file,
+                                  fixes.fixed, fixes.withheld, anyShown);
+            FileCheck check = checkFile(file, report);
+            check.fixed = fixes.fixed;
+            check.withheld = fixes.withheld;
+            report.finish(check);
+            status = std::max(status, check.exitStatus());
+            continue;
+        }
+        checks.push_back(checkFile(file));
+        checks.back().fixed = std::move(fixes.fixed);
+        checks.back().withheld = std::move(fixes.withheld);
+        status = std::max(status, checks.back().exitStatus());
     }
-    // A diff is the whole output: patch reads it.
-    if (command.fixing != CommandLine::Fixing::Diff)
+    if (!streamed && command.fixing != CommandLine::Fixing::Diff)
         writeReport(out, command.format, checks, status, command.options);
     return status;
 }

@@ -3,6 +3,10 @@
 // text shows.
 #include "rules.h"
 #include "checker_run.h"
+#include "file_check.h"
+#include "report.h"
+#include "messages/message_catalog.h"
+#include "platform/module.h"
 #include "support/scratch_directory.h"
 #include "support/test_data.h"
 #include "utf8.h"
@@ -264,4 +268,34 @@ TEST(ReportFormats, ACsvFileOfDataNamesTheImport)
               std::string::npos)
         << out;
     EXPECT_EQ(out.find("separate the columns with TABs"), std::string::npos) << out;
+}
+
+TEST(ReportFormats, AReportWrittenAsTheCheckGoesIsTheReportWrittenAtTheEnd)
+{
+    using fielddef::checker::ReportFormat;
+    const std::vector<std::u16string> files = {
+        fielddef::testing::widen(mistakes),
+        fielddef::testing::testDataPathWide("tools/checker/fixtures/clean.ttx"),
+        fielddef::testing::testDataPathWide("tools/checker/fixtures/findings.ttx"),
+        fielddef::testing::testDataPathWide("tools/checker/fixtures/comma_export.csv"),
+        fielddef::testing::testDataPathWide("definitions/fixtures/utf16.ttx"),
+        fielddef::testing::testDataPathWide("tools/checker/fixtures/missing.ttx"),
+    };
+    fielddef::MessageCatalog::instance().initialise(fielddef::platform::driverModule(), fielddef::WString());
+    std::vector<fielddef::checker::FileCheck> checks;
+    for (const std::u16string& file : files)
+        checks.push_back(fielddef::checker::checkFile(file));
+    fielddef::MessageCatalog::instance().shutdown();
+    for (const auto& [format, name] : {std::pair{ReportFormat::Text, u"text"}, std::pair{ReportFormat::Gcc, u"gcc"},
+                                       std::pair{ReportFormat::Msbuild, u"msbuild"}, std::pair{ReportFormat::Github, u"github"}}) {
+        for (const bool quiet : {false, true}) {
+            std::vector<std::u16string> arguments = {u"--format", name};
+            if (quiet)
+                arguments.push_back(u"--quiet");
+            arguments.insert(arguments.end(), files.begin(), files.end());
+            std::ostringstream atTheEnd;
+            fielddef::checker::writeReport(atTheEnd, format, checks, 2, fielddef::checker::ReportOptions{quiet});
+            EXPECT_EQ(run(arguments).out, atTheEnd.str()) << fielddef::toolkit::toUtf8(name) << (quiet ? " --quiet" : "");
+        }
+    }
 }
