@@ -9,7 +9,11 @@
 # and the SARIF schema with its validator for the checker's test.
 # Google Benchmark serves the benchmarks (scripts/bench.sh); msitools
 # (wixl), osslsigncode and openssl the release (scripts/package.sh) and its
-# tests.
+# tests. The database import is tested against SQLite and a private
+# PostgreSQL server through unixODBC: natively its headers and the 64-bit
+# drivers, under Wine the i386 driver manager (libodbc2:i386, which Wine's
+# odbc32.dll loads; unixodbc:i386 would conflict with the 64-bit tools)
+# and the i386 drivers.
 set -e
 
 packages="cmake ninja-build g++ googletest util-linux
@@ -19,7 +23,9 @@ packages="cmake ninja-build g++ googletest util-linux
   xvfb fonts-noto-cjk locales
   libbenchmark-dev
   libtsan2
-  msitools wixl osslsigncode openssl"
+  msitools wixl osslsigncode openssl
+  unixodbc unixodbc-dev libsqliteodbc sqlite3 postgresql odbc-postgresql
+  libodbc2:i386 libsqliteodbc:i386 odbc-postgresql:i386"
 
 missing=""
 for package in $packages; do
