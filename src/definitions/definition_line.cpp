@@ -3,16 +3,12 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 namespace fielddef {
 namespace {
 
 constexpr char16_t tab = u'\t';
 constexpr char16_t commentStart = u';';
-
-// The largest count whose byte length 2 x n + 2 still fits a signed 32-bit value.
-constexpr std::int64_t maxCount = (std::numeric_limits<std::int32_t>::max() - 2) / 2;
 
 // The first `unit` from `at` on, or `end`. Lines are searched for ";" end
 // to end and their columns for TABs, four units at a time: a lane of the
@@ -113,7 +109,7 @@ CountReading readCount(std::u16string_view countText)
         if (c < u'0' || c > u'9')
             break;
         count = count * 10 + (c - u'0');
-        if (count > maxCount)
+        if (count > std::int64_t(maxStringCount))
             return {0, LineFault::CountTooLarge};
     }
     if (count <= 0)

@@ -18,6 +18,10 @@ namespace fielddef {
 // after a longer one.
 inline constexpr std::size_t maxDefinitionLineBytes = 1023;
 
+// The largest count of a string, whose byte length 2 x n + 2 still fits a
+// signed 32-bit value.
+inline constexpr std::uint32_t maxStringCount = (0x7FFFFFFFu - 2) / 2;
+
 struct DefinitionLine {
     FieldDef field{};
     WString sample; // trimmed, may be empty
