@@ -1,10 +1,13 @@
 #include "run_import.h"
 
+#include "database_import.h"
+
 #include "csv_import.h"
 #include "csv_text.h"
 #include "definition_text.h"
 #include "fielddef_version.h"
-#include "run_checker.h"
+#include "import_status.h"
+#include "written_definitions.h"
 #include "utf8.h"
 
 #include <filesystem>
@@ -17,27 +20,39 @@ namespace {
 
 using checker::toUtf8;
 
-constexpr int usageError = 64;   // EX_USAGE
-constexpr int noHeader = 65;     // EX_DATAERR
-constexpr int cannotRead = 66;   // EX_NOINPUT
-constexpr int cannotCreate = 73; // EX_CANTCREAT
+using namespace import_status;
 
 constexpr const char16_t* definitionExtension = u"ttx";
 
 constexpr const char* usage =
     "usage: fielddef-import FILE.csv [-o FILE.ttx] [--force]\n"
+    "       fielddef-import (--odbc CONNECTION | --dsn NAME) --table NAME [-o FILE.ttx] [--force]\n"
+    "       fielddef-import (--odbc CONNECTION | --dsn NAME) --query SELECT -o FILE.ttx [--force]\n"
+    "       fielddef-import (--odbc CONNECTION | --dsn NAME) --list-tables\n"
+    "       fielddef-import --list-dsn\n"
     "Makes a field definition file from a CSV file as the definition tool's Import\n"
     "followed by OK does (the header row gives the names, every data row the types,\n"
-    "the first data row the samples), then prints what the fielddef driver makes of\n"
-    "it, as fielddef-check does.\n"
-    "  -o FILE.ttx  the file to write; without it, FILE.ttx beside the CSV file\n"
-    "  --force      replace the file if it exists; without it an existing file is\n"
-    "               never replaced\n"
-    "  --help       this text\n"
-    "  --version    the version\n"
+    "the first data row the samples), or from a database table's or query's columns\n"
+    "and first row through ODBC, then prints what the fielddef driver makes of it,\n"
+    "as fielddef-check does.\n"
+    "  -o FILE.ttx        the file to write; without it, FILE.ttx beside the CSV file,\n"
+    "                     or the table's name with .ttx in the current directory\n"
+    "  --force            replace the file if it exists; without it an existing file\n"
+    "                     is never replaced\n"
+    "  --odbc CONNECTION  an ODBC connection string (\"Driver=...;Database=...\");\n"
+    "                     what it lacks is not asked for\n"
+    "  --dsn NAME         a data source, as --odbc \"DSN=NAME\"\n"
+    "  --table NAME       the table or view, schema.name where there are schemas\n"
+    "  --query SELECT     the columns of a query's result instead of a table's\n"
+    "  --list-tables      print the data source's tables and views\n"
+    "  --list-dsn         print the data sources this program sees, with their drivers\n"
+    "  --help             this text\n"
+    "  --version          the version\n"
     "Exit status: 0 written and accepted as written, 1 written with warnings,\n"
     "2 written but a logon would fail, 64 a usage error, 65 the CSV file has no\n"
-    "header row, 66 it cannot be read, 73 the file exists or cannot be written.\n";
+    "header row or the query no result, 66 the CSV file cannot be read or the table\n"
+    "does not exist, 69 the data source cannot be reached, 73 the file exists or\n"
+    "cannot be written.\n";
 
 struct Options {
     std::u16string csv;
@@ -91,36 +106,6 @@ std::optional<std::string> readBytes(const std::filesystem::path& path)
     return bytes.str();
 }
 
-bool writeWhole(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << bytes;
-    file.close();
-    return bool(file);
-}
-
-// Writes a file beside the target and puts it in the target's place only
-// when it is complete, so that a failed write leaves a replaced file whole.
-bool writeBytes(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::filesystem::path partial = path;
-    partial += ".partial";
-    std::error_code error;
-    if (writeWhole(partial, bytes)) {
-        std::filesystem::rename(partial, path, error);
-        if (!error)
-            return true;
-    }
-    std::filesystem::remove(partial, error);
-    return false;
-}
-
-// What the driver makes of the file written, as fielddef-check reports it.
-int reportOnWritten(const std::u16string& path, std::ostream& out, std::ostream& errors)
-{
-    return checker::runChecker({path}, out, errors);
-}
-
 } // namespace
 
 int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, std::ostream& errors)
@@ -134,6 +119,12 @@ int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, s
             out << "fielddef-import " FIELDDEF_VERSION_TEXT "\n";
             return 0;
         }
+    }
+    if (asksForDatabase(arguments)) {
+        const int status = runDatabaseImport(arguments, out, errors);
+        if (status == usageError)
+            errors << usage;
+        return status;
     }
     const std::optional<Options> options = parse(arguments, errors);
     if (!options) {
@@ -149,24 +140,13 @@ int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, s
     const FieldTable table = tableFromCsv(csvText(*bytes));
     if (table.size() == 0) {
         errors << "fielddef-import: '" << toUtf8(options->csv) << "' has no header row with column names\n";
-        return noHeader;
+        return dataError;
     }
 
     const std::u16string output =
         options->output ? *options->output
                         : std::u16string(definitionPathFor(options->csv.c_str(), definitionExtension).View());
-    const std::filesystem::path target(output);
-    std::error_code error;
-    if (!options->force && std::filesystem::exists(target, error)) {
-        errors << "fielddef-import: '" << toUtf8(output)
-               << "' already exists; give --force to replace it, or -o to name another file\n";
-        return cannotCreate;
-    }
-    if (!writeBytes(target, definitionFileBytes(table))) {
-        errors << "fielddef-import: '" << toUtf8(output) << "' could not be written\n";
-        return cannotCreate;
-    }
-    return reportOnWritten(output, out, errors);
+    return writeDefinitions(table, output, options->force, out, errors);
 }
 
 } // namespace fielddef::tool

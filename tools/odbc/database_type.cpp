@@ -50,8 +50,8 @@ bool isOneOf(const std::u16string& name, std::initializer_list<std::u16string_vi
 
 bool isCharacterType(SQLSMALLINT sqlType)
 {
-    return sqlType == SQL_CHAR || sqlType == SQL_VARCHAR || sqlType == SQL_WCHAR || sqlType == SQL_WVARCHAR || sqlType == SQL_LONGVARCHAR ||
-           sqlType == SQL_WLONGVARCHAR;
+    return sqlType == SQL_CHAR || sqlType == SQL_VARCHAR || sqlType == SQL_WCHAR || sqlType == SQL_WVARCHAR ||
+           sqlType == SQL_LONGVARCHAR || sqlType == SQL_WLONGVARCHAR;
 }
 
 ColumnType decimal(const ResultColumn& column, SQLSMALLINT scale)

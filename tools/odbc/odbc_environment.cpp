@@ -3,6 +3,9 @@
 #include "odbc_error.h"
 
 #include <algorithm>
+#ifndef _WIN32
+#include <clocale>
+#endif
 
 namespace fielddef::odbc {
 namespace {
@@ -29,6 +32,12 @@ std::u16string upTo(std::u16string text, SQLSMALLINT length)
 
 OdbcEnvironment::OdbcEnvironment() : handle_(newEnvironment())
 {
+#ifndef _WIN32
+    // unixODBC and its drivers turn wide text into the bytes they pass on
+    // through the C library, which writes UTF-8 only under a UTF-8 LC_CTYPE:
+    // in the "C" locale a name beyond ASCII matches nothing.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+#endif
     check(SQLSetEnvAttr(handle_.get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
           SQL_HANDLE_ENV, handle_.get(), OdbcStep::Environment);
 }

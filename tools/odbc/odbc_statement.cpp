@@ -123,7 +123,8 @@ std::optional<std::u16string> OdbcStatement::text(SQLUSMALLINT column, std::size
         check(result, OdbcStep::ReadRow);
         if (bytes == SQL_NULL_DATA)
             return std::nullopt;
-        const bool whole = result == SQL_SUCCESS || (bytes != SQL_NO_TOTAL && std::size_t(bytes) / sizeof(SQLWCHAR) <= chunkChars);
+        const bool whole =
+            result == SQL_SUCCESS || (bytes != SQL_NO_TOTAL && std::size_t(bytes) / sizeof(SQLWCHAR) <= chunkChars);
         const std::size_t got = whole ? std::size_t(bytes) / sizeof(SQLWCHAR) : chunkChars;
         value.append(chunk, 0, std::min(got, chunkChars));
         if (whole)

@@ -146,7 +146,7 @@ TEST(RunImport, UsageErrorsHelpAndVersion)
     }
     const std::string help = run({u"--help"}).out;
     for (const char* part : {"usage: fielddef-import FILE.csv [-o FILE.ttx] [--force]",
-                             "without it an existing file is\n               never replaced", "64 a usage error"})
+                             "without it an existing file\n                     is never replaced", "64 a usage error"})
         EXPECT_NE(help.find(part), std::string::npos) << "--help says: " << part;
 }
 
