@@ -9,10 +9,11 @@ constexpr std::u16string_view hidden = u"***";
 
 std::u16string trimmedUpper(std::u16string_view key)
 {
+    const std::size_t first = key.find_first_not_of(u' ');
+    key = first == key.npos ? std::u16string_view() : key.substr(first, key.find_last_not_of(u' ') + 1 - first);
     std::u16string upper;
     for (char16_t c : key)
-        if (c != u' ')
-            upper.push_back(c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c);
+        upper.push_back(c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c);
     return upper;
 }
 

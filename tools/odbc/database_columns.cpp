@@ -151,12 +151,15 @@ SampledColumns queryColumns(const OdbcConnection& connection, const std::u16stri
     OdbcStatement statement(connection);
     statement.limitRows(1);
     statement.prepare(query);
-    statement.execute();
+    // Asked before it runs: a statement without a result (an UPDATE, a
+    // DROP) is never run for its columns.
     const SQLSMALLINT count = statement.columnCount();
+    if (count == 0)
+        return sampled;
+    statement.execute();
     for (SQLSMALLINT column = 1; column <= count; ++column)
         sampled.columns.push_back(statement.describe(SQLUSMALLINT(column)));
-    if (count > 0)
-        readSample(statement, std::size_t(count), sampled);
+    readSample(statement, std::size_t(count), sampled);
     return sampled;
 }
 

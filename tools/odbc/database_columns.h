@@ -37,7 +37,8 @@ struct SampledColumns {
 [[nodiscard]] SampledColumns tableColumns(const OdbcConnection& connection, const DatabaseTable& table);
 
 // The query's columns and its first row. Throws OdbcError (RunQuery) for
-// a query the database refuses; no columns for one without a result.
+// a query the database refuses; no columns, and the query not run, for
+// one without a result.
 [[nodiscard]] SampledColumns queryColumns(const OdbcConnection& connection, const std::u16string& query);
 
 } // namespace fielddef::odbc

@@ -48,10 +48,14 @@ bool isOneOf(const std::u16string& name, std::initializer_list<std::u16string_vi
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool isCharacterType(SQLSMALLINT sqlType)
+// A type that may stand for what the database declared otherwise: SQLite's
+// driver gives its columns the type of their affinity (a decimal(10,2) is
+// text, a numeric(10,2) a double).
+bool isVagueType(SQLSMALLINT sqlType)
 {
     return sqlType == SQL_CHAR || sqlType == SQL_VARCHAR || sqlType == SQL_WCHAR || sqlType == SQL_WVARCHAR ||
-           sqlType == SQL_LONGVARCHAR || sqlType == SQL_WLONGVARCHAR;
+           sqlType == SQL_LONGVARCHAR || sqlType == SQL_WLONGVARCHAR || sqlType == SQL_REAL || sqlType == SQL_FLOAT ||
+           sqlType == SQL_DOUBLE || sqlType == SQL_UNKNOWN_TYPE;
 }
 
 ColumnType decimal(const ResultColumn& column, SQLSMALLINT scale)
@@ -72,7 +76,7 @@ ColumnType string(const ResultColumn& column, std::u16string note = {})
     return {u"string", std::uint32_t(column.size), std::move(note)};
 }
 
-// What the declared name says where the SQL type is a character type or none.
+// What the declared name says where the SQL type is vague.
 std::optional<ColumnType> byDeclaredName(const ResultColumn& column)
 {
     const std::u16string name = baseName(column.typeName);
@@ -95,7 +99,7 @@ std::optional<ColumnType> byDeclaredName(const ResultColumn& column)
 
 ColumnType databaseType(const ResultColumn& column)
 {
-    if (isCharacterType(column.sqlType) || column.sqlType == SQL_UNKNOWN_TYPE)
+    if (isVagueType(column.sqlType))
         if (std::optional<ColumnType> declared = byDeclaredName(column))
             return *declared;
     switch (column.sqlType) {

@@ -7,6 +7,23 @@ namespace {
 
 constexpr SQLSMALLINT messageChars = 1024;
 
+// A message may run over lines, indented; each record is shown on one:
+// every run of blanks and control characters as one space.
+std::u16string oneLine(const std::u16string& message)
+{
+    std::u16string line;
+    for (char16_t c : message) {
+        const bool blank = c <= u' ';
+        if (!blank)
+            line.push_back(c);
+        else if (!line.empty() && line.back() != u' ')
+            line.push_back(u' ');
+    }
+    if (!line.empty() && line.back() == u' ')
+        line.pop_back();
+    return line;
+}
+
 } // namespace
 
 std::vector<std::u16string> diagnosticRecords(SQLSMALLINT handleType, SQLHANDLE handle)
@@ -25,13 +42,7 @@ std::vector<std::u16string> diagnosticRecords(SQLSMALLINT handleType, SQLHANDLE 
         if (!SQL_SUCCEEDED(result))
             break;
         message.resize(std::min<std::size_t>(std::size_t(std::max<SQLSMALLINT>(length, 0)), messageChars - 1));
-        // A message may run over lines; each record is shown on one.
-        for (char16_t& c : message)
-            if (c == u'\r' || c == u'\n')
-                c = u' ';
-        while (!message.empty() && message.back() == u' ')
-            message.pop_back();
-        records.push_back(state.substr(0, state.find(u'\0')) + u" " + message);
+        records.push_back(state.substr(0, state.find(u'\0')) + u" " + oneLine(message));
     }
     return records;
 }

@@ -10,35 +10,7 @@ string(REPLACE "|" ";" emulator "${EMULATOR}")
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
 
-# run(LABEL STATUS [ARGS...]): "@name" stands for that file in the scratch
-# directory, "%name" for that fixture; leaves the output in `out`.
-function(run label status)
-  set(arguments "")
-  foreach(argument IN LISTS ARGN)
-    if(argument MATCHES "^@(.*)")
-      list(APPEND arguments "${DRIVE}${SCRATCH}/${CMAKE_MATCH_1}")
-    elseif(argument MATCHES "^%(.*)")
-      list(APPEND arguments "${DRIVE}${FIXTURES}/${CMAKE_MATCH_1}")
-    else()
-      list(APPEND arguments "${argument}")
-    endif()
-  endforeach()
-  execute_process(COMMAND ${emulator} "${IMPORT}" ${arguments} RESULT_VARIABLE result OUTPUT_VARIABLE output
-                  ERROR_VARIABLE errors)
-  if(NOT result STREQUAL "${status}")
-    message(SEND_ERROR "${label}: exit status ${result}, not ${status}\n${output}${errors}")
-  endif()
-  string(REPLACE "\r\n" "\n" output "${output}") # the Windows console's line ends
-  set(out "${output}" PARENT_SCOPE)
-endfunction()
-
-# same(LABEL WRITTEN EXPECTED): the file WRITTEN holds EXPECTED's bytes.
-function(same label written expected)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${written}" "${expected}" RESULT_VARIABLE differ)
-  if(differ)
-    message(SEND_ERROR "${label}: ${written} differs from ${expected}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/import_run.cmake)
 
 foreach(case "orders-utf8-comma.csv|orders.ttx" "orders-ansi-semicolon.csv|orders.ttx"
              "orders-utf16-tab.csv|orders.ttx" "excel-sep-crlf.csv|excel-sep.ttx")

@@ -4,7 +4,7 @@
 #include "csv_text.h"
 #include "definition_text.h"
 #include "run_checker.h"
-#include "run_import.h"
+#include "import_run.h"
 #include "support/scratch_directory.h"
 #include "utf8.h"
 
@@ -24,6 +24,9 @@
 using namespace fielddef;
 using namespace fielddef::tool;
 using fielddef::testing::ScratchDirectory;
+using fielddef::testing::fileBytes;
+using fielddef::testing::ImportRun;
+using fielddef::testing::runImportWith;
 
 namespace {
 
@@ -31,27 +34,7 @@ constexpr std::string_view ordersCsv = "Id,Customer,Ordered\r\n10248,Vins et alc
 constexpr std::string_view twinNamesCsv = "name,Name\r\nJones,Miller\r\n";
 constexpr std::string_view oldFile = "Old\tlong\t1\r\n";
 
-struct ImportRun {
-    int status;
-    std::string out, errors;
-};
-
-ImportRun run(const std::vector<std::u16string>& arguments)
-{
-    std::ostringstream out, errors;
-    const int status = runImport(arguments, out, errors);
-    return {status, out.str(), errors.str()};
-}
-
-std::optional<std::string> fileBytes(const std::u16string& path)
-{
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
+ImportRun run(const std::vector<std::u16string>& arguments) { return runImportWith(arguments); }
 
 // What Import followed by OK writes for the CSV bytes.
 std::string importedThenSaved(std::string_view csv) { return definitionFileBytes(tableFromCsv(csvText(csv))); }
