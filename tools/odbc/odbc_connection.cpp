@@ -26,7 +26,7 @@ OdbcConnection::OdbcConnection(const OdbcEnvironment& environment, const std::u1
     // The completed string is not kept: it would hold the password.
     std::u16string completed(completedChars, u'\0');
     SQLSMALLINT completedLength = 0;
-    check(SQLDriverConnectW(handle_.get(), nullptr, sqlChars(connectionString), SQLSMALLINT(connectionString.size()),
+    check(SQLDriverConnectW(handle_.get(), nullptr, sqlChars(connectionString), SQL_NTS,
                             sqlChars(completed), completedChars, &completedLength, SQL_DRIVER_NOPROMPT),
           SQL_HANDLE_DBC, handle_.get(), OdbcStep::Connect);
 }

@@ -20,7 +20,7 @@ SQLHANDLE newStatement(const OdbcConnection& connection)
 }
 
 SQLWCHAR* optionalChars(const std::u16string* text) { return text ? sqlChars(*text) : nullptr; }
-SQLSMALLINT optionalLength(const std::u16string* text) { return text ? SQLSMALLINT(text->size()) : 0; }
+SQLSMALLINT optionalLength(const std::u16string* text) { return text ? SQL_NTS : 0; }
 
 } // namespace
 
@@ -34,14 +34,14 @@ void OdbcStatement::check(SQLRETURN result, OdbcStep step) const
 void OdbcStatement::tables(const std::u16string* schema, const std::u16string* table)
 {
     check(SQLTablesW(handle_.get(), nullptr, 0, optionalChars(schema), optionalLength(schema), optionalChars(table),
-                     optionalLength(table), sqlChars(tableKinds), SQLSMALLINT(tableKinds.size())),
+                     optionalLength(table), sqlChars(tableKinds), SQL_NTS),
           OdbcStep::ReadCatalog);
 }
 
 void OdbcStatement::columns(const std::u16string* schema, const std::u16string& table)
 {
     check(SQLColumnsW(handle_.get(), nullptr, 0, optionalChars(schema), optionalLength(schema), sqlChars(table),
-                      SQLSMALLINT(table.size()), nullptr, 0),
+                      SQL_NTS, nullptr, 0),
           OdbcStep::ReadCatalog);
 }
 
@@ -53,7 +53,7 @@ void OdbcStatement::limitRows(SQLULEN rows)
 
 void OdbcStatement::prepare(const std::u16string& sql)
 {
-    check(SQLPrepareW(handle_.get(), sqlChars(sql), SQLINTEGER(sql.size())), OdbcStep::RunQuery);
+    check(SQLPrepareW(handle_.get(), sqlChars(sql), SQL_NTS), OdbcStep::RunQuery);
 }
 
 void OdbcStatement::execute()

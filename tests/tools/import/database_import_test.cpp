@@ -154,6 +154,17 @@ TEST_F(DatabaseImport, PostgresTablesGiveTheTypesOfTheTypeTable)
     EXPECT_NE(again.out.find("1 warning\n"), std::string::npos) << again.out;
 }
 
+TEST_F(DatabaseImport, WithoutOutputTheTableNamesTheFileInTheCurrentDirectory)
+{
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(scratch.path()));
+    const WrittenFile plain(scratch, u"every type.ttx");
+    const ImportRun result = run({u"--odbc", sqlite(), u"--table", u"every type"});
+    std::filesystem::current_path(before);
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(fileBytes(plain.path()), expected("sqlite-every-type.ttx"));
+}
+
 TEST_F(DatabaseImport, NotesSayWhatWasChosenAndChanged)
 {
     const struct {
