@@ -149,6 +149,19 @@ std::u16string fileNameFor(const std::u16string& table)
     return name + std::u16string(definitionSuffix);
 }
 
+// A table's first row is read by a query of ours: its failure is the
+// table's, not a query the user wrote.
+odbc::SampledColumns sampledTable(const odbc::OdbcConnection& connection, const odbc::DatabaseTable& table)
+{
+    try {
+        return odbc::tableColumns(connection, table);
+    } catch (const odbc::OdbcError& error) {
+        if (error.step() != odbc::OdbcStep::RunQuery)
+            throw;
+        throw odbc::OdbcError(odbc::OdbcStep::ReadRow, error.records());
+    }
+}
+
 int listSources(std::ostream& out)
 {
     const odbc::OdbcEnvironment environment;
@@ -174,7 +187,7 @@ int importFrom(const DatabaseOptions& options, std::ostream& out, std::ostream& 
     if (options.table) {
         const std::optional<odbc::DatabaseTable> table = odbc::findTable(connection, *options.table);
         if (table)
-            sampled = odbc::tableColumns(connection, *table);
+            sampled = sampledTable(connection, *table);
         if (sampled.columns.empty()) {
             errors << "fielddef-import: the data source (" << toUtf8(source) << ") has no table or view named '"
                    << toUtf8(*options.table) << "' (--list-tables lists them)\n";

@@ -194,7 +194,7 @@ TEST_F(DatabaseImport, TablesAreListedSchemaQualifiedWhereThereAreSchemas)
         std::string listed;
     } cases[] = {
         {"SQLite", sqlite(), "every type\nBücher und Ähnliches\nempty\nawkward; names\n"},
-        {"PostgreSQL", postgres(), "public.empty\nsales.Bücher und Ähnliches\nsales.every type\n"},
+        {"PostgreSQL", postgres(), "public.empty\npublic.locked\nsales.Bücher und Ähnliches\nsales.every type\n"},
     };
     for (const auto& c : cases) {
         const ImportRun result = run({u"--odbc", c.connection, u"--list-tables"});
@@ -249,6 +249,9 @@ TEST_F(DatabaseImport, BadInputSaysWhatAndWritesNothing)
          "has no table or view named 'nonexistent' (--list-tables lists them)"},
         {"a table that does not exist, PostgreSQL", {u"--odbc", postgres(), u"--table", u"sales.nonexistent"}, 66,
          "has no table or view named 'sales.nonexistent'"},
+        {"a table that may not be read", {u"--odbc", postgres(), u"--table", u"locked"}, 69,
+         "fielddef-import: the data source (DRIVER=PostgreSQL Unicode, SERVER=127.0.0.1, DATABASE=fielddef) failed "
+         "while it was read:\n  42501 "},
         {"a query with a syntax error, SQLite", {u"--odbc", sqlite(), u"--query", u"SELECT 1 +"}, 65,
          "fielddef-import: the database refuses the query:\n  HY000 [SQLite]incomplete input"},
         {"a query with a syntax error, PostgreSQL", {u"--odbc", postgres(), u"--query", u"SELEC 1"}, 65,

@@ -6,7 +6,8 @@
 #
 #   postgres_server.sh start DIR SQL   create the cluster in DIR, start it, create the
 #                                      role "fielddef" (password in DIR/password) and the
-#                                      database "fielddef" from SQL; DIR/port holds the port
+#                                      database "fielddef" from SQL, and a table public.locked
+#                                      that role may not read; DIR/port holds the port
 #   postgres_server.sh stop DIR        stop the server and remove DIR
 set -e
 command=$1
@@ -54,6 +55,8 @@ case "$command" in
     # The tables belong to the role the tests log on as.
     runuser -u postgres -- env PGPASSWORD="$(cat "$dir/password")" "$bin/psql" -X -q -v ON_ERROR_STOP=1 \
       -h 127.0.0.1 -p "$port" -U fielddef -d fielddef -f - <"$sql"
+    # A table the role sees in the catalog but may not read.
+    psql -d fielddef -c "CREATE TABLE public.locked (secret integer)"
     echo "PostgreSQL started on 127.0.0.1:$port"
     ;;
   stop)
