@@ -86,11 +86,6 @@ private:
     const char16_t* end_;
 };
 
-WString textOf(std::u16string_view column)
-{
-    return column.empty() ? WString() : WString(column.data(), int(column.size()));
-}
-
 struct CountReading {
     std::int32_t length = 0; // 2 x n + 2
     LineFault fault = LineFault::None;
@@ -182,7 +177,7 @@ LineVerdict checkDefinitionLine(std::u16string_view line, KeywordMemo& keywords)
 
     verdict.kind = LineKind::Field;
     const std::u16string_view sample = columns.next(); // what follows a further TAB is ignored
-    verdict.accepted = DefinitionLine{FieldDef{textOf(verdict.name), type, length}, textOf(sample)};
+    verdict.accepted = DefinitionLine{FieldDef{WString(verdict.name), type, length}, WString(sample)};
     return verdict;
 }
 

@@ -9,11 +9,9 @@
 
 namespace fielddef::checker {
 
-[[nodiscard]] inline std::u16string standardText(const WString& s) { return std::u16string(s.Chars(), std::size_t(s.Length())); }
-
 // Decimal digits of a count, a size or a line number, as the reports show them.
-[[nodiscard]] inline std::u16string decimalText(std::uint32_t value) { return standardText(UnsignedToText(value, 10)); }
-[[nodiscard]] inline std::u16string decimalText(std::int32_t value) { return standardText(NumberToText(value, 10)); }
+[[nodiscard]] inline std::u16string decimalText(std::uint32_t value) { return std::u16string(UnsignedToText(value, 10)); }
+[[nodiscard]] inline std::u16string decimalText(std::int32_t value) { return std::u16string(NumberToText(value, 10)); }
 
 // Lower case for A to Z only: keywords and truth values are ASCII.
 [[nodiscard]] inline std::u16string asciiLowerCase(std::u16string s)

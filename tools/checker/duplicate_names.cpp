@@ -90,7 +90,7 @@ std::optional<Finding> DuplicateNames::fieldRead(const std::vector<CheckedLine>&
         first = other;
     if (first)
         return Finding{Rule::DuplicateName, line.number, 1,
-                       u"the name '" + standardText(name) + u"' is already used on line " +
+                       u"the name '" + std::u16string(name) + u"' is already used on line " +
                            decimalText(std::uint32_t(lines[*first].number)) +
                            u"; binding by name finds only that first field"};
     if (ascii) {

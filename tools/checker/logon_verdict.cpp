@@ -38,7 +38,7 @@ Finding openFailure(const FileCheck& check, const WString& fullPath)
                                                    u"driver cannot open it",
                            u"rename the file or its folder with letters of the Windows code page");
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(std::filesystem::path(standardText(fullPath)), error);
+    const std::filesystem::file_status status = std::filesystem::status(std::filesystem::path(std::u16string(fullPath)), error);
     if (status.type() == std::filesystem::file_type::not_found)
         return fileFinding(Rule::LogonFileMissing, u"there is no file " + quoted,
                            u"check the name and the folder; a relative path is taken from the current folder");
@@ -76,7 +76,7 @@ LogonVerdict logonVerdict(DbStatus status, const ErrorInfoPtr& error, const WStr
     for (const MessageId id : {MessageId::NoDefinitionFile, MessageId::CannotOpenFile, MessageId::NotADefinitionFile}) {
         WString text = MessageCatalog::instance().getMessage(id, WString());
         fillPlaceholder1(text, fullPath);
-        if (standardText(text) == verdict.text)
+        if (std::u16string(text) == verdict.text)
             verdict.message = int(id);
     }
     return verdict;

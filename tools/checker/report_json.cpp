@@ -4,9 +4,12 @@
 #include "json_text.h"
 
 namespace fielddef::checker {
+
+using toolkit::jsonString;
+
 namespace {
 
-std::string quoted(const WString& text) { return jsonString(standardText(text)); }
+std::string quoted(const WString& text) { return jsonString(std::u16string(text)); }
 
 const char* kindName(LineKind kind)
 {

@@ -6,6 +6,9 @@
 #include <algorithm>
 
 namespace fielddef::checker {
+
+using toolkit::toUtf8;
+
 namespace {
 
 const std::string indent(9, ' ');
@@ -60,12 +63,12 @@ void writeLine(std::ostream& out, const CheckedLine& line, const ReportOptions& 
     auto finding = line.findings.begin();
     if (line.verdict.kind == LineKind::Field) {
         const DefinitionLine& accepted = line.verdict.accepted;
-        out << "  " << shown(standardText(accepted.field.name)) << ": " << typeDescription(line.verdict);
+        out << "  " << shown(std::u16string(accepted.field.name)) << ": " << typeDescription(line.verdict);
         out << ", sample ";
         if (accepted.sample.IsEmpty())
             out << "(none)";
         else
-            out << '\'' << shown(standardText(accepted.sample)) << '\'';
+            out << '\'' << shown(std::u16string(accepted.sample)) << '\'';
         out << '\n';
     } else if (line.verdict.kind == LineKind::Dropped && finding != line.findings.end()) {
         out << ": " << shown(finding->message) << " [" << finding->id() << "]\n"

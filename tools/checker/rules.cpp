@@ -92,14 +92,4 @@ const RuleInfo& ruleInfo(Rule rule) noexcept { return rules[std::size_t(rule)]; 
 
 std::span<const RuleInfo> allRules() noexcept { return rules; }
 
-const char* severityName(Severity severity) noexcept
-{
-    switch (severity) {
-    case Severity::Error: return "error";
-    case Severity::Warning: return "warning";
-    case Severity::Note: return "note";
-    }
-    return "";
-}
-
 } // namespace fielddef::checker

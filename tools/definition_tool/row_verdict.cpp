@@ -10,8 +10,6 @@
 namespace fielddef::tool {
 namespace {
 
-using checker::standardText;
-
 // Bytes the line reader treats as the end of a line or of the file; a
 // TAB would move the rest of the cell into the next column.
 bool cutsTheLine(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\x1A'; }
@@ -37,9 +35,9 @@ bool readsBackAsTyped(const LineVerdict& verdict, const FieldRow& row)
     if (verdict.kind != LineKind::Field)
         return false;
     const DefinitionLine& read = verdict.accepted;
-    if (standardText(read.field.name) != standardText(row.name.Trimmed()) ||
+    if (std::u16string(read.field.name) != std::u16string(row.name.Trimmed()) ||
         read.field.type != keywordToFieldType(row.keyword.View()) ||
-        standardText(read.sample) != standardText(row.sample.Trimmed()))
+        std::u16string(read.sample) != std::u16string(row.sample.Trimmed()))
         return false;
     if (!takesLength(row))
         return true;

@@ -3,7 +3,7 @@
 #include "connection_text.h"
 #include "database_columns.h"
 #include "database_rows.h"
-#include "import_status.h"
+#include "exit_status.h"
 #include "odbc_connection.h"
 #include "utf8.h"
 #include "written_definitions.h"
@@ -14,8 +14,8 @@
 namespace fielddef::tool {
 namespace {
 
-using namespace import_status;
-using checker::toUtf8;
+using namespace toolkit::exit_status;
+using toolkit::toUtf8;
 
 constexpr std::u16string_view definitionSuffix = u".ttx";
 

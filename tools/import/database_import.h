@@ -12,7 +12,7 @@ namespace fielddef::tool {
 [[nodiscard]] bool asksForDatabase(const std::vector<std::u16string>& arguments);
 
 // The status is the checker's for the file written (0, 1 or 2), 0 for a
-// list printed, or import_status's when nothing is written. The
+// list printed, or one of toolkit::exit_status's when nothing is written. The
 // connection string's password is shown nowhere.
 int runDatabaseImport(const std::vector<std::u16string>& arguments, std::ostream& out, std::ostream& errors);
 

@@ -1,26 +1,21 @@
 #include "run_import.h"
 
-#include "database_import.h"
-
 #include "csv_import.h"
 #include "csv_text.h"
-#include "definition_text.h"
+#include "database_import.h"
+#include "exit_status.h"
 #include "fielddef_version.h"
-#include "import_status.h"
-#include "written_definitions.h"
+#include "platform/file_reader.h"
 #include "utf8.h"
+#include "written_definitions.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace fielddef::tool {
 namespace {
 
-using checker::toUtf8;
-
-using namespace import_status;
+using toolkit::toUtf8;
+using namespace toolkit::exit_status;
 
 constexpr const char16_t* definitionExtension = u"ttx";
 
@@ -52,7 +47,8 @@ constexpr const char* usage =
     "2 written but a logon would fail, 64 a usage error, 65 the CSV file has no\n"
     "header row or the query no result, 66 the CSV file cannot be read or the table\n"
     "does not exist, 69 the data source cannot be reached, 73 the file exists or\n"
-    "cannot be written.\n";
+    "cannot be written, 74 the CSV file is too large for the memory available (or\n"
+    "larger than 256 MiB).\n";
 
 struct Options {
     std::u16string csv;
@@ -93,19 +89,6 @@ std::optional<Options> parse(const std::vector<std::u16string>& arguments, std::
     return options;
 }
 
-std::optional<std::string> readBytes(const std::filesystem::path& path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (!file)
-        return std::nullopt;
-    return bytes.str();
-}
-
 } // namespace
 
 int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, std::ostream& errors)
@@ -132,7 +115,7 @@ int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, s
         return usageError;
     }
 
-    const std::optional<std::string> bytes = readBytes(std::filesystem::path(options->csv));
+    const std::optional<std::string> bytes = platform::readWholeFile(options->csv.c_str(), largestCsvFileBytes);
     if (!bytes) {
         errors << "fielddef-import: '" << toUtf8(options->csv) << "' cannot be read\n";
         return cannotRead;

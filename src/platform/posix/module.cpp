@@ -66,7 +66,9 @@ std::u16string moduleFileName(ModuleHandle module)
 
 std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_t blockId) noexcept
 {
-    if (callPlannedToFail(FallibleCall::StringResource) || !module || module != ownModule)
+    if (callPlannedToFail(FallibleCall::StringResource))
+        return failedStringBlock();
+    if (!module || module != ownModule)
         return {};
     const auto& blocks = stringBlocks();
     const auto found = blocks.find(blockId);
@@ -76,13 +78,14 @@ std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_
 }
 
 // No Windows places exist here: only the driver's stand-in file name.
-SystemLibraryPlaces systemLibraryPlaces() { return {u"", moduleFileName(ownModule), u"", u"", u""}; }
+SystemLibraryPlaces systemLibraryPlaces() { return {u"", u"", moduleFileName(ownModule), u"", u"", u""}; }
 
 ModuleHandle loadModuleQuietly(const char16_t*) noexcept
 {
     (void)callPlannedToFail(FallibleCall::ModuleLoad); // counted, though every load fails here
     return nullptr;
 }
+ModuleHandle referenceLoadedModule(const char16_t*) noexcept { return nullptr; }
 void unloadModule(ModuleHandle) noexcept {}
 void* findEntryPoint(ModuleHandle, const char*) noexcept { return nullptr; }
 std::uint32_t callUnsignedEntryPoint(void* entryPoint) noexcept

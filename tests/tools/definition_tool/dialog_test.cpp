@@ -7,6 +7,7 @@
 #include "support/gui/definition_tool_steps.h"
 #include "support/gui/dialog_robot.h"
 #include "support/program_run.h"
+#include "support/sparse_file.h"
 #include "support/test_data.h"
 
 #include <dlgs.h>
@@ -582,6 +583,26 @@ TEST_F(ToolDialog, ImportReadsACsvFileThatASpreadsheetHoldsOpen)
         robot.press(IDCANCEL);
     });
     CloseHandle(held);
+}
+
+// Larger than Import takes (256 MiB): said so, and nothing of it read, so
+// a sparse file of that length costs no room on the disk and no time.
+TEST_F(ToolDialog, ImportOfAFileTooLargeSaysSo)
+{
+    const std::wstring csv = scratch(L"huge.csv");
+    std::ofstream(std::filesystem::path(csv), std::ios::binary) << "Id\r\n";
+    ASSERT_TRUE(fielddef::testing::setSparseLength(std::u16string(csv.begin(), csv.end()), 0x10000001));
+    run([&](DialogRobot& robot) {
+        robot.press(IDC_IMPORT);
+        chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+        HWND refusal = robot.waitForOwnedWindow();
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_NE(DialogRobot::messageText(refusal).find(L"is too large for the memory available"), std::wstring::npos);
+        DialogRobot(refusal).press(IDOK);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(refusal); }));
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 0);
+        robot.press(IDCANCEL);
+    });
 }
 
 TEST_F(ToolDialog, NoToReplacingKeepsTheFileAndTheDialog)

@@ -18,7 +18,7 @@
 #include <vector>
 
 using namespace fielddef;
-using fielddef::checker::fromUtf8;
+using fielddef::toolkit::fromUtf8;
 using fielddef::testing::ScratchDirectory;
 using fielddef::testing::fileBytes;
 using fielddef::testing::ImportRun;

@@ -3,8 +3,9 @@
 #include "csv_import.h"
 #include "csv_text.h"
 #include "definition_text.h"
-#include "run_checker.h"
 #include "import_run.h"
+#include "run_checker.h"
+#include "support/file_marks.h"
 #include "support/scratch_directory.h"
 #include "utf8.h"
 
@@ -96,6 +97,19 @@ TEST(RunImport, WritesWhatImportThenOkWritesAndReportsAsTheChecker)
         if (c.existing.empty()) // the scratch directory removes only what it made
             std::filesystem::remove(std::filesystem::path(target));
     }
+}
+
+// Saving over a file keeps what was set on it, as the definition tool's OK does.
+TEST(RunImport, AReplacedFileKeepsWhatWasSetOnIt)
+{
+    ScratchDirectory scratch;
+    const std::u16string csv = scratch.write(u"orders.csv", ordersCsv);
+    const std::u16string target = scratch.write(u"orders.ttx", oldFile);
+    fielddef::testing::setMark(target);
+    EXPECT_EQ(run({csv, u"--force"}).status, 0);
+    EXPECT_EQ(fileBytes(target), importedThenSaved(ordersCsv));
+    EXPECT_TRUE(fielddef::testing::hasMark(target));
+    fielddef::testing::clearMark(target);
 }
 
 TEST(RunImport, UsageErrorsHelpAndVersion)

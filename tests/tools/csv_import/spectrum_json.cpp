@@ -70,7 +70,7 @@ private:
         expect('"');
         std::u16string text;
         std::size_t plain = at_; // the start of bytes not yet decoded
-        const auto decodePlain = [&] { text += checker::fromUtf8(json_.substr(plain, at_ - plain)); };
+        const auto decodePlain = [&] { text += toolkit::fromUtf8(json_.substr(plain, at_ - plain)); };
         while (at_ < json_.size() && json_[at_] != '"') {
             if (json_[at_] != '\\') {
                 ++at_;

@@ -1,9 +1,9 @@
 #pragma once
-// UTF-8, the checker's output on every system and its input on POSIX.
+// UTF-8, the output of every tool on every system and its input on POSIX.
 #include <string>
 #include <string_view>
 
-namespace fielddef::checker {
+namespace fielddef::toolkit {
 
 // Unpaired surrogates become U+FFFD.
 [[nodiscard]] std::string toUtf8(std::u16string_view text);
@@ -15,4 +15,4 @@ namespace fielddef::checker {
 // stray continuation bytes included).
 [[nodiscard]] std::size_t firstMultibyteSequence(std::string_view text);
 
-} // namespace fielddef::checker
+} // namespace fielddef::toolkit

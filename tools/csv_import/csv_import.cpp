@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::u16string_view unnamedColumn = u"Column";
 
-WString asWString(const std::u16string& text) { return WString(text.c_str(), int(text.size())); }
-
 std::size_t ansiBytes(const WString& text) { return platform::toAnsi(text.Chars(), std::size_t(text.Length())).size(); }
 
 // Takes characters off the end of `cell` until `excess` bytes are gone or
@@ -82,11 +80,11 @@ FieldRow typedRow(const std::u16string& name, const char16_t* keyword, std::uint
                   const std::u16string& sample)
 {
     FieldRow row;
-    row.name = asWString(name);
+    row.name = WString(name);
     row.keyword = keyword;
     if (takesLength(row))
         row.length = UnsignedToText(length, 10);
-    row.sample = asWString(sample);
+    row.sample = WString(sample);
     fitTheLine(row);
     return row;
 }

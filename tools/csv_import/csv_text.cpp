@@ -31,11 +31,11 @@ std::u16string csvText(std::string_view bytes)
     if (bytes.starts_with(utf16BigEndianMark))
         return fromUtf16(bytes.substr(utf16BigEndianMark.size()), true);
     if (bytes.starts_with(utf8Mark))
-        return checker::fromUtf8(bytes.substr(utf8Mark.size()));
+        return toolkit::fromUtf8(bytes.substr(utf8Mark.size()));
     // Malformed UTF-8 decodes to U+FFFD, which encodes to other bytes; a
     // replacement character the file itself holds comes back unchanged.
-    std::u16string utf8 = checker::fromUtf8(bytes);
-    if (checker::toUtf8(utf8) == bytes)
+    std::u16string utf8 = toolkit::fromUtf8(bytes);
+    if (toolkit::toUtf8(utf8) == bytes)
         return utf8;
     return platform::fromAnsi(bytes.data(), bytes.size());
 }

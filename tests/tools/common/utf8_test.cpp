@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-using fielddef::checker::fromUtf8;
-using fielddef::checker::toUtf8;
+using fielddef::toolkit::fromUtf8;
+using fielddef::toolkit::toUtf8;
 
 TEST(Utf8, RoundTripAndReplacement)
 {

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace fielddef::checker {
+namespace fielddef::toolkit {
 
 std::string jsonString(std::string_view utf8)
 {
@@ -31,4 +31,4 @@ std::string jsonString(std::string_view utf8)
 
 std::string jsonString(std::u16string_view text) { return jsonString(std::string_view(toUtf8(text))); }
 
-} // namespace fielddef::checker
+} // namespace fielddef::toolkit

@@ -35,7 +35,7 @@ std::u16string cellText(std::u16string_view cell)
             ++at;
         text += u' ';
     }
-    const WString trimmed = WString(text.c_str(), int(text.size())).Trimmed();
+    const WString trimmed = WString(text).Trimmed();
     return std::u16string(trimmed.View());
 }
 

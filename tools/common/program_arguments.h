@@ -6,24 +6,25 @@
 #include <string>
 #include <vector>
 
-namespace fielddef::checker {
+namespace fielddef::toolkit {
 
 #ifdef _WIN32
-[[nodiscard]] inline std::vector<std::u16string> programArguments(int argc, wchar_t** argv)
-{
-    std::vector<std::u16string> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
-    return arguments;
-}
+using ProgramArgument = wchar_t;
 #else
-[[nodiscard]] inline std::vector<std::u16string> programArguments(int argc, char** argv)
-{
-    std::vector<std::u16string> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.push_back(fromUtf8(argv[i]));
-    return arguments;
-}
+using ProgramArgument = char;
 #endif
 
-} // namespace fielddef::checker
+[[nodiscard]] inline std::vector<std::u16string> programArguments(int argc, ProgramArgument** argv)
+{
+    std::vector<std::u16string> arguments;
+    for (int i = 1; i < argc; ++i) {
+#ifdef _WIN32
+        arguments.emplace_back(reinterpret_cast<const char16_t*>(argv[i]));
+#else
+        arguments.push_back(fromUtf8(argv[i]));
+#endif
+    }
+    return arguments;
+}
+
+} // namespace fielddef::toolkit

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace fielddef::checker {
+namespace fielddef::toolkit {
 namespace {
 
 constexpr char32_t replacement = 0xFFFD;
@@ -94,4 +94,4 @@ std::u16string fromUtf8(std::string_view text)
     return out;
 }
 
-} // namespace fielddef::checker
+} // namespace fielddef::toolkit
