@@ -42,10 +42,15 @@ bool takeValue(const std::vector<std::u16string>& arguments, std::size_t& i, std
     return true;
 }
 
-// A DSN in braces where it holds what would end it.
+// A DSN in braces, a "}" in it doubled, where it holds what would end it.
 std::u16string dsnConnection(const std::u16string& name)
 {
-    return name.find_first_of(u";{}") == name.npos ? u"DSN=" + name : u"DSN={" + name + u"}";
+    if (name.find_first_of(u";{}") == name.npos)
+        return u"DSN=" + name;
+    std::u16string braced = u"DSN={";
+    for (char16_t c : name)
+        braced += c == u'}' ? std::u16string(u"}}") : std::u16string(1, c);
+    return braced + u"}";
 }
 
 std::optional<DatabaseOptions> parse(const std::vector<std::u16string>& arguments, std::ostream& errors)
