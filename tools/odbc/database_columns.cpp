@@ -1,6 +1,6 @@
 #include "database_columns.h"
 
-#include "definitions/definition_line.h"
+#include "definitions/definition_grammar.h"
 
 #include <algorithm>
 

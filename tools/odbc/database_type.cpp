@@ -1,6 +1,6 @@
 #include "database_type.h"
 
-#include "definitions/definition_line.h"
+#include "definitions/definition_grammar.h"
 
 #include <algorithm>
 #include <optional>
@@ -71,8 +71,9 @@ ColumnType string(const ResultColumn& column, std::u16string note = {})
 {
     if (column.size == 0)
         return {u"string", unknownLength, note.empty() ? u"the driver gives no length: 255" : note};
-    if (column.size > maxStringCount)
-        return {u"string", maxStringCount, u"longer than a string can be: cut to its largest count"};
+    if (column.size > SQLULEN(maxStringCharacters))
+        return {u"string", std::uint32_t(maxStringCharacters),
+                u"longer than a string can be: cut to its largest count"};
     return {u"string", std::uint32_t(column.size), std::move(note)};
 }
 
