@@ -20,14 +20,16 @@ void MessageCatalog::initialise(platform::ModuleHandle module, const WString& ba
     builtInModule_ = module;
     baseNameOverride_ = baseName;
     initialised_ = true;
+    ++initialisations_;
 }
 
 void MessageCatalog::shutdown()
 {
+    ModuleCache unloading; // unloaded after the lock is left
     platform::LockGuard guard(lock_);
     if (!initialised_)
         return;
-    modules_.clear(); // unloads every resource module
+    unloading.swap(modules_);
     builtInModule_ = nullptr;
     initialised_ = false;
 }
@@ -44,8 +46,8 @@ WString MessageCatalog::getMessage(std::int32_t id, const WString& language)
     platform::ModuleHandle builtInModule = nullptr;
     {
         // Held while the text is read from a resource module, so that a
-        // shutdown on another thread cannot unload the module under it and
-        // a lookup is wholly before or wholly after a shutdown.
+        // shutdown on another thread cannot unload the module under it; a
+        // lookup that meets a shutdown gives the empty text.
         platform::LockGuard guard(lock_);
         if (!initialised_)
             return message;
@@ -54,6 +56,10 @@ WString MessageCatalog::getMessage(std::int32_t id, const WString& language)
             if (!module && !code.IsEmpty())
                 module = cachedModule(code);
             if (module && module->loadString(id, message))
+                return message;
+            // A module loaded on the way, with the lock left: the last
+            // DbTerminate may have come meanwhile.
+            if (!initialised_)
                 return message;
         }
         builtInModule = builtInModule_;

@@ -8,6 +8,7 @@
 #include "platform/lock.h"
 #include "platform/module.h"
 
+#include <cstdint>
 #include <map>
 #include <span>
 
@@ -51,23 +52,49 @@ private:
 
     // The code as the cache keys it: lower case, no surrounding blanks.
     [[nodiscard]] static WString normalisedCode(const WString& language);
+    // Where the modules of one initialisation are looked for.
+    struct ModuleSearch {
+        platform::ModuleHandle builtInModule = nullptr;
+        WString baseNameOverride;
+    };
+    using ModuleCache = std::map<WString, ResourceModulePtr, LanguageOrder>;
+    // What one search found: the module, and the codes tried in vain on the
+    // way (a long code and its first two characters), reported only by the
+    // thread whose search is kept.
+    struct ModuleSearchResult {
+        ResourceModulePtr module;
+        WString driverFileName;
+        WString failedCodes[2];
+        int failures = 0;
+
+        void report() const;
+    };
+
     // The entry for a normalised, non-empty code, loading its module on
-    // first use; called with lock_ held while initialised.
+    // first use; null once shut down. Called with lock_ held, which it
+    // leaves while a module is loaded or freed and while a failed load is
+    // reported.
     [[nodiscard]] const ResourceModule* cachedModule(const WString& code);
     // The search for one normalised code, falling back from a long code to
-    // its first two characters; called with lock_ held.
-    [[nodiscard]] ResourceModulePtr loadModule(const WString& code);
+    // its first two characters; called without lock_.
+    static void loadModule(const WString& code, const ModuleSearch& search, ModuleSearchResult& result);
 
     // Made with the catalog and kept until it is destroyed: a lookup that
     // meets the last DbTerminate on another thread still finds a lock, and
     // behind it either a catalog that serves or one that is shut down.
     // Everything below is read and changed only while it is held, and a
-    // module is used only while it is held.
+    // module is used only while it is held. It is never held while a module
+    // is loaded or freed: the system's loader lock is taken there, and a
+    // host thread holding that one (inside some module's DllMain) that calls
+    // the driver would wait for this one forever.
     platform::Lock lock_;
     platform::ModuleHandle builtInModule_ = nullptr;
     bool initialised_ = false;
+    // Counts the initialisations: a module loaded for an earlier one is not
+    // kept by a later one.
+    std::uint64_t initialisations_ = 0;
     // Every code tried so far: its module, or null when loading failed.
-    std::map<WString, ResourceModulePtr, LanguageOrder> modules_;
+    ModuleCache modules_;
     WString baseNameOverride_;
     // A module for this pseudo-language overrides every language, so that a
     // localiser can check a pseudo-translation in any host.

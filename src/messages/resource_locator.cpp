@@ -53,39 +53,78 @@ const ResourceModule* MessageCatalog::findModule(const WString& language)
     if (code.IsEmpty())
         return nullptr;
     platform::LockGuard guard(lock_);
-    return initialised_ ? cachedModule(code) : nullptr;
+    return cachedModule(code);
 }
 
 const ResourceModule* MessageCatalog::cachedModule(const WString& code)
 {
-    // The lock is held across the load as well: each code is loaded once,
-    // whichever thread asks first, and the others wait for its outcome.
-    const auto cached = modules_.find(code);
-    if (cached != modules_.end())
-        return cached->second.get();
-    ResourceModulePtr loaded = loadModule(code);
-    return modules_.emplace(code, std::move(loaded)).first->second.get();
+    // Two threads may load the same code at once; the first to publish its
+    // module keeps it and reports what failed, and the other frees its copy
+    // (the system counts the loads of one file, so nothing is unloaded that
+    // the first still uses).
+    while (initialised_) {
+        const auto cached = modules_.find(code);
+        if (cached != modules_.end())
+            return cached->second.get();
+        const std::uint64_t initialisation = initialisations_;
+        const ModuleSearch search{builtInModule_, baseNameOverride_};
+        ModuleSearchResult result;
+        {
+            const platform::LockReleased unlocked(lock_);
+            loadModule(code, search, result);
+        }
+        if (initialised_ && initialisations_ == initialisation && !modules_.contains(code)) {
+            try {
+                const ResourceModule* published = modules_.emplace(code, std::move(result.module)).first->second.get();
+                if (result.failures == 0)
+                    return published;
+            } catch (const std::bad_alloc&) {
+                // The entry could not be made, and the module is still ours.
+                const platform::LockReleased unlocked(lock_);
+                result.module.reset();
+                throw;
+            }
+            // The report waits for its message box to be closed: never
+            // with the lock held. The entry is looked up again after it.
+            const platform::LockReleased unlocked(lock_);
+            result.report();
+            continue;
+        }
+        // Another thread published this code first, or the catalog was shut
+        // down (and perhaps initialised again) meanwhile: look again.
+        const platform::LockReleased unlocked(lock_);
+        result.module.reset();
+    }
+    return nullptr;
 }
 
-ResourceModulePtr MessageCatalog::loadModule(const WString& code)
+void MessageCatalog::loadModule(const WString& code, const ModuleSearch& search, ModuleSearchResult& result)
 {
-    const WString driverPath(platform::moduleFileName(builtInModule_).c_str());
+    const WString driverPath(platform::moduleFileName(search.builtInModule).c_str());
     if (driverPath.IsEmpty())
-        return nullptr;
+        return;
     const PathParts driver = SplitPathParts(driverPath);
-    const WString& baseName = baseNameOverride_.IsEmpty() ? driver.baseName : baseNameOverride_;
+    const WString& baseName = search.baseNameOverride.IsEmpty() ? driver.baseName : search.baseNameOverride;
 
     ResourceModulePtr module = makeResourceModule(candidatePath(driver, baseName, code));
     if (!module)
         throw std::bad_alloc(); // a module there may be: nothing to cache yet
-    if (module->load())
-        return module;
+    if (module->load()) {
+        result.module = std::move(module);
+        return;
+    }
     module.reset(); // unloads a module that failed its version check
 
-    reportFailedResourceLoad(driver.baseName + driver.extension, code);
+    result.driverFileName = driver.baseName + driver.extension;
+    result.failedCodes[result.failures++] = code;
     if (code.Length() > shortCodeLength)
-        return loadModule(code.Left(shortCodeLength));
-    return nullptr;
+        loadModule(code.Left(shortCodeLength), search, result);
+}
+
+void MessageCatalog::ModuleSearchResult::report() const
+{
+    for (int i = 0; i < failures; ++i)
+        reportFailedResourceLoad(driverFileName, failedCodes[i]);
 }
 
 } // namespace fielddef
