@@ -199,6 +199,16 @@ TEST_F(BadInput, HundredMegabyteFile)
     EXPECT_EQ(logOnTo(path), (Logon{DbStatusOk, u"", {u"First", u"Last"}, {u"1", u"2"}}));
 }
 
+TEST_F(BadInput, LastLineOfFourGibibytes)
+{
+    // A line of 2^32 bytes is a line, however its length is counted. Its
+    // text ends at its first NUL: the rest is the sparse file's.
+    const std::string head = "First\tlong\t1\nLast\tstring\t4\tz";
+    const std::u16string path =
+        scratch.writeSparse(u"four_gibibytes.ttx", head, head.find("Last") + (std::uint64_t(1) << 32));
+    EXPECT_EQ(logOnTo(path), (Logon{DbStatusOk, u"", {u"First", u"Last"}, {u"1", u"z"}}));
+}
+
 TEST_F(BadInput, MillionLines)
 {
     const std::u16string path = scratch.write(u"million.ttx", numberedFields(1000000));

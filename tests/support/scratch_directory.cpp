@@ -74,6 +74,16 @@ std::u16string ScratchDirectory::write(const std::u16string& name, std::string_v
     return file.u16string();
 }
 
+std::u16string ScratchDirectory::writeSparse(const std::u16string& name, std::string_view head, std::uint64_t size)
+{
+    const std::u16string path = write(name, head);
+    std::error_code error;
+    std::filesystem::resize_file(root_ / name, size, error);
+    EXPECT_FALSE(error) << "could not extend a scratch file: " << error.message();
+    EXPECT_EQ(std::filesystem::file_size(root_ / name, error), size) << "the scratch file's size";
+    return path;
+}
+
 void ScratchDirectory::remove(const std::u16string& name)
 {
     const std::filesystem::path file = root_ / name;
