@@ -1,13 +1,13 @@
 #!/bin/sh
 # Fetches the csv-spectrum conformance suite, the npm package at the version
-# of tests/tools/definition_tool/csv_spectrum/package-lock.json, into DIR
+# of tests/tools/csv_import/csv_spectrum/package-lock.json, into DIR
 # for the CSV import tests; again only when that lock file has changed.
 # Installs npm first when it is missing (scripts/setup.sh).
 #
 #   fetch-csv-spectrum.sh DIR
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
-source="$here/../tests/tools/definition_tool/csv_spectrum"
+source="$here/../tests/tools/csv_import/csv_spectrum"
 dir=$1
 
 if [ -f "$dir/node_modules/csv-spectrum/package.json" ] && cmp -s "$source/package-lock.json" "$dir/package-lock.json"; then

@@ -4,10 +4,10 @@
 # removed in a Wine prefix of their own), and the native check build under
 # AddressSanitizer and UBSan; then the thread tests natively under
 # ThreadSanitizer, a short run of each fuzzer, and the release packages
-# into dist/. Ends with one summary of every step.
-set -e
-cd "$(dirname "$0")/.."
-sh scripts/setup.sh
+# into dist/. Every step runs whatever became of the one before, its output
+# shown and kept in build/STEP.log; the run ends with one summary of every
+# step, a failed one naming its log, and exits 1 when any step failed.
+cd "$(dirname "$0")/.." || exit 1
 mkdir -p build
 
 status=0
@@ -17,18 +17,46 @@ note() { summary="$summary$(printf '  %-14s %-44s %5ss' "$1" "$2" "$3")
 "; }
 now() { date +%s; }
 
+# logged LOG COMMAND...: runs COMMAND, its output shown and written to LOG;
+# returns its exit status (a pipe into tee would return tee's).
+logged() {
+  log=$1
+  shift
+  { code=0; "$@" || code=$?; echo $code >"$log.status"; } 2>&1 | tee "$log"
+  code=$(cat "$log.status")
+  rm -f "$log.status"
+  return "$code"
+}
+
+# step NAME RESULT COMMAND...: one step with its log build/NAME.log, noted
+# with RESULT when it succeeds and as failed, with its log, when not.
+step() {
+  name=$1
+  result=$2
+  shift 2
+  echo "== $name =="
+  start=$(now)
+  if logged "build/$name.log" "$@"; then
+    note "$name" "$result" $(($(now) - start))
+    return 0
+  fi
+  note "$name" "FAILED: build/$name.log" $(($(now) - start))
+  status=1
+  return 1
+}
+
 # ctest_run PRESET: runs the preset's tests and notes CTest's count.
 passed_total=0
 failed_total=0
 ctest_run() {
   log="build/ctest-$1.log"
+  echo "== $1 tests =="
   start=$(now)
-  { code=0; ctest --preset "$1" || code=$?; echo $code >"$log.status"; } 2>&1 | tee "$log"
-  [ "$(cat "$log.status")" = 0 ] || status=1
+  logged "$log" ctest --preset "$1" || status=1
   # "100% tests passed, 0 tests failed out of 339"
   counts=$(sed -n 's/.*tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\).*/\1 \2/p' "$log" | tail -n 1)
   if [ -z "$counts" ]; then
-    note "$1" "no summary from CTest: FAILED" $(($(now) - start))
+    note "$1" "no summary from CTest: FAILED: $log" $(($(now) - start))
     failed_total=$((failed_total + 1))
     return
   fi
@@ -36,58 +64,43 @@ ctest_run() {
   passed=$((${counts#* } - failed))
   passed_total=$((passed_total + passed))
   failed_total=$((failed_total + failed))
-  note "$1" "$passed passed, $failed failed" $(($(now) - start))
+  if [ "$failed" = 0 ]; then
+    note "$1" "$passed passed, $failed failed" $(($(now) - start))
+  else
+    note "$1" "$passed passed, $failed failed: $log" $(($(now) - start))
+  fi
 }
 
+# configure_and_build PRESET: configures the preset and builds it.
+configure_and_build() { cmake --preset "$1" >/dev/null && cmake --build --preset "$1"; }
+
+step setup "installed" sh scripts/setup.sh
+
 # The benchmarks are only built here, to keep them building; scripts/bench.sh runs them.
-echo "== bench (build only) =="
-start=$(now)
-cmake --preset bench >/dev/null
-if cmake --build --preset bench; then
-  note bench "built" $(($(now) - start))
-else
-  note bench "build FAILED" $(($(now) - start))
-  status=1
-fi
+step bench-build "built (not run)" configure_and_build bench
 
 for preset in native win32; do
-  echo "== $preset =="
-  start=$(now)
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
-  note "$preset build" "built" $(($(now) - start))
-  ctest_run "$preset"
+  if step "$preset-build" "built" configure_and_build "$preset"; then
+    ctest_run "$preset"
+  else
+    note "$preset" "not run: the build failed" 0
+  fi
 done
 
 # ThreadSanitizer cannot share a build with AddressSanitizer: the programs
 # with thread tests get a build of their own, and any report fails them.
-echo "== tsan =="
-start=$(now)
-cmake --preset tsan >/dev/null
-cmake --build --preset tsan
-note "tsan build" "built" $(($(now) - start))
-ctest_run tsan
+if step tsan-build "built" configure_and_build tsan; then
+  ctest_run tsan
+else
+  note tsan "not run: the build failed" 0
+fi
 
 # Fuzz targets: a short bounded run of each under libFuzzer (their corpora
 # are replayed as tests of both builds above).
-echo "== fuzz =="
-start=$(now)
-if sh scripts/fuzz.sh 15; then
-  note fuzz "no finding" $(($(now) - start))
-else
-  note fuzz "FAILED" $(($(now) - start))
-  status=1
-fi
+step fuzz "no finding" sh scripts/fuzz.sh 15
 
 # The release packages, from the win32 build tested above.
-echo "== package =="
-start=$(now)
-if sh scripts/package.sh dist; then
-  note package "dist/: ZIP, MSI and symbols archive" $(($(now) - start))
-else
-  note package "FAILED" $(($(now) - start))
-  status=1
-fi
+step package "dist/: ZIP, MSI, symbols archive and notes" sh scripts/package.sh dist
 
 echo "== summary =="
 printf '%s' "$summary"

@@ -13,7 +13,7 @@ bool SplitAt(const WString& source, char16_t delimiter, WString& head, WString& 
         tail = WString();
         return false;
     }
-    head = text.Head(at);
+    head = text.Left(at);
     tail = text.Tail(at + 1);
     return true;
 }

@@ -98,6 +98,11 @@ WString::WString(const char16_t* text) : rep_(emptyRep())
 
 WString::WString(const char16_t* text, int count) : rep_(freshRep(text, std::max(count, 0))) {}
 
+WString::WString(std::u16string_view text)
+    : rep_(text.empty() ? emptyRep() : freshRep(text.data(), checkedCount(std::int64_t(text.size()))))
+{
+}
+
 WString::WString(char16_t character) : rep_(character ? freshRep(&character, 1) : emptyRep()) {}
 
 WString::WString(const WString& other) noexcept : rep_(other.rep_)
@@ -350,12 +355,6 @@ WString WString::Right(int count) const
     if (count <= 0)
         return WString();
     return WString(Chars() + Length() - count, count);
-}
-
-WString WString::Head(int position) const
-{
-    position = std::min(position, Length());
-    return position <= 0 ? WString() : WString(Chars(), position);
 }
 
 WString WString::Tail(int position) const

@@ -13,6 +13,7 @@
 // Text to assign, append or insert may be this string's own characters, or
 // any part of them.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -25,6 +26,8 @@ public:
     WString(const char16_t* text); // NOLINT: implicit from literals is the point
     // The first `count` units of `text`; count 0 gives a private empty block.
     WString(const char16_t* text, int count);
+    // Empty text gives the shared empty block.
+    explicit WString(std::u16string_view text);
     explicit WString(char16_t character);
     WString(const WString& other) noexcept;
     WString(WString&& other) noexcept : rep_(other.rep_) { other.rep_ = sharedEmpty_; }
@@ -53,6 +56,7 @@ public:
     // changed in place (length kept) only after Reserve(0).
     [[nodiscard]] const char16_t* Chars() const noexcept;
     [[nodiscard]] std::u16string_view View() const noexcept { return {Chars(), std::size_t(Length())}; }
+    [[nodiscard]] explicit operator std::u16string() const { return std::u16string(View()); }
     [[nodiscard]] char16_t* MutableChars() noexcept;
 
     void Reserve(int count);
@@ -76,7 +80,6 @@ public:
     [[nodiscard]] int Find(const WString& needle) const noexcept;
     [[nodiscard]] WString Left(int count) const;
     [[nodiscard]] WString Right(int count) const;
-    [[nodiscard]] WString Head(int position) const;
     [[nodiscard]] WString Tail(int position) const;
 
     // TAB to CR and space, and the Unicode spaces above U+007F (U+0085,

@@ -29,6 +29,8 @@ void MessageCatalog::shutdown()
     platform::LockGuard guard(lock_);
     if (!initialised_)
         return;
+    misses_.clear(); // before the modules they point to
+    reporting_.clear();
     unloading.swap(modules_);
     builtInModule_ = nullptr;
     initialised_ = false;

@@ -3,6 +3,8 @@
 // per-language resource module when one is found, else the driver's own
 // string table.
 #include "foundation/wstring.h"
+#include "messages/language_misses.h"
+#include "messages/language_order.h"
 #include "messages/message_ids.h"
 #include "messages/resource_module.h"
 #include "platform/lock.h"
@@ -10,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <span>
 
 namespace fielddef {
@@ -38,18 +41,15 @@ public:
 
     // The resource module for a language code, loaded on first use; null
     // when there is none. Codes differing only in case and surrounding
-    // blanks share one entry; a code that failed is not tried again. The
-    // module stays loaded until shutdown, so the pointer must not outlive
-    // it. Throws std::bad_alloc, caching nothing, when the module's record
-    // cannot be made.
+    // blanks share one entry. A code served by the module of its first two
+    // characters gets that very module. A code that failed is not tried
+    // again while it is among the rememberedMisses most recently used
+    // (LanguageMisses). The module stays loaded until shutdown, so the
+    // pointer must not outlive it. Throws std::bad_alloc, caching nothing,
+    // when the module's record cannot be made.
     [[nodiscard]] const ResourceModule* findModule(const WString& language);
 
 private:
-    // Case-insensitive collation, as language codes are compared.
-    struct LanguageOrder {
-        bool operator()(const WString& a, const WString& b) const noexcept;
-    };
-
     // The code as the cache keys it: lower case, no surrounding blanks.
     [[nodiscard]] static WString normalisedCode(const WString& language);
     // Where the modules of one initialisation are looked for.
@@ -58,26 +58,17 @@ private:
         WString baseNameOverride;
     };
     using ModuleCache = std::map<WString, ResourceModulePtr, LanguageOrder>;
-    // What one search found: the module, and the codes tried in vain on the
-    // way (a long code and its first two characters), reported only by the
-    // thread whose search is kept.
-    struct ModuleSearchResult {
-        ResourceModulePtr module;
-        WString driverFileName;
-        WString failedCodes[2];
-        int failures = 0;
-
-        void report() const;
-    };
 
     // The entry for a normalised, non-empty code, loading its module on
     // first use; null once shut down. Called with lock_ held, which it
     // leaves while a module is loaded or freed and while a failed load is
     // reported.
     [[nodiscard]] const ResourceModule* cachedModule(const WString& code);
-    // The search for one normalised code, falling back from a long code to
-    // its first two characters; called without lock_.
-    static void loadModule(const WString& code, const ModuleSearch& search, ModuleSearchResult& result);
+    // The search for the module of one normalised code, its own file only;
+    // called without lock_.
+    [[nodiscard]] static ResourceModulePtr loadModule(const WString& code, const ModuleSearch& search);
+    // The report of a code whose own module did not load; called without lock_.
+    static void reportFailedLoad(const WString& code, const ModuleSearch& search);
 
     // Made with the catalog and kept until it is destroyed: a lookup that
     // meets the last DbTerminate on another thread still finds a lock, and
@@ -93,8 +84,15 @@ private:
     // Counts the initialisations: a module loaded for an earlier one is not
     // kept by a later one.
     std::uint64_t initialisations_ = 0;
-    // Every code tried so far: its module, or null when loading failed.
+    // Every code whose own module was found, with it: as many as there
+    // are files to find.
     ModuleCache modules_;
+    // Codes without a module of their own, with what serves them (a module
+    // of modules_, or none); a bounded number.
+    LanguageMisses misses_;
+    // Codes whose failed load a thread is reporting now: another thread
+    // that fails on one of them meanwhile does not report it again.
+    std::set<WString, LanguageOrder> reporting_;
     WString baseNameOverride_;
     // A module for this pseudo-language overrides every language, so that a
     // localiser can check a pseudo-translation in any host.

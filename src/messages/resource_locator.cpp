@@ -5,6 +5,7 @@
 #include "platform/text.h"
 
 #include <new>
+#include <optional>
 
 namespace fielddef {
 namespace {
@@ -33,11 +34,6 @@ WString candidatePath(const PathParts& driver, const WString& baseName, const WS
 
 } // namespace
 
-bool MessageCatalog::LanguageOrder::operator()(const WString& a, const WString& b) const noexcept
-{
-    return platform::collateNoCase(a.Chars(), b.Chars()) < 0;
-}
-
 WString MessageCatalog::normalisedCode(const WString& language)
 {
     WString code(language);
@@ -59,72 +55,96 @@ const ResourceModule* MessageCatalog::findModule(const WString& language)
 const ResourceModule* MessageCatalog::cachedModule(const WString& code)
 {
     // Two threads may load the same code at once; the first to publish its
-    // module keeps it and reports what failed, and the other frees its copy
-    // (the system counts the loads of one file, so nothing is unloaded that
-    // the first still uses).
+    // outcome keeps it, and the other frees its copy (the system counts the
+    // loads of one file, so nothing is unloaded that the first still uses).
     while (initialised_) {
         const auto cached = modules_.find(code);
         if (cached != modules_.end())
             return cached->second.get();
+        if (const std::optional<const ResourceModule*> missed = misses_.find(code))
+            return *missed;
         const std::uint64_t initialisation = initialisations_;
         const ModuleSearch search{builtInModule_, baseNameOverride_};
-        ModuleSearchResult result;
+        ResourceModulePtr own;
         {
             const platform::LockReleased unlocked(lock_);
-            loadModule(code, search, result);
+            own = loadModule(code, search);
         }
-        if (initialised_ && initialisations_ == initialisation && !modules_.contains(code)) {
+        const bool current = initialised_ && initialisations_ == initialisation;
+        if (own && current && !modules_.contains(code)) {
             try {
-                const ResourceModule* published = modules_.emplace(code, std::move(result.module)).first->second.get();
-                if (result.failures == 0)
-                    return published;
+                return modules_.emplace(code, std::move(own)).first->second.get();
             } catch (const std::bad_alloc&) {
                 // The entry could not be made, and the module is still ours.
                 const platform::LockReleased unlocked(lock_);
-                result.module.reset();
+                own.reset();
                 throw;
             }
-            // The report waits for its message box to be closed: never
-            // with the lock held. The entry is looked up again after it.
+        }
+        if (own || !current) {
+            // Another thread published this code first, or the catalog was
+            // shut down (and perhaps initialised again) meanwhile: look again.
             const platform::LockReleased unlocked(lock_);
-            result.report();
+            own.reset();
             continue;
         }
-        // Another thread published this code first, or the catalog was shut
-        // down (and perhaps initialised again) meanwhile: look again.
-        const platform::LockReleased unlocked(lock_);
-        result.module.reset();
+        if (const std::optional<const ResourceModule*> missed = misses_.find(code))
+            return *missed; // another thread's outcome, reported by it
+        // The report waits for its message box to be closed: never with
+        // the lock held.
+        const bool reports = reporting_.insert(code).second;
+        if (reports) {
+            const platform::LockReleased unlocked(lock_);
+            reportFailedLoad(code, search);
+        }
+        // Every code that falls back shares the one module of its first two
+        // characters, however many codes a host makes up.
+        const ResourceModule* servedBy = nullptr;
+        try {
+            servedBy = code.Length() > shortCodeLength ? cachedModule(code.Left(shortCodeLength)) : nullptr;
+        } catch (const std::bad_alloc&) {
+            if (reports)
+                reporting_.erase(code);
+            throw;
+        }
+        if (reports)
+            reporting_.erase(code);
+        if (!initialised_ || initialisations_ != initialisation)
+            continue;
+        if (const std::optional<const ResourceModule*> missed = misses_.find(code))
+            return *missed;
+        // A longer code names no file, so nothing was looked for; remembered,
+        // it would keep a text of any length.
+        if (code.Length() < maxPath)
+            misses_.remember(code, servedBy);
+        return servedBy;
     }
     return nullptr;
 }
 
-void MessageCatalog::loadModule(const WString& code, const ModuleSearch& search, ModuleSearchResult& result)
+ResourceModulePtr MessageCatalog::loadModule(const WString& code, const ModuleSearch& search)
 {
     const WString driverPath(platform::moduleFileName(search.builtInModule).c_str());
     if (driverPath.IsEmpty())
-        return;
+        return nullptr;
     const PathParts driver = SplitPathParts(driverPath);
     const WString& baseName = search.baseNameOverride.IsEmpty() ? driver.baseName : search.baseNameOverride;
 
     ResourceModulePtr module = makeResourceModule(candidatePath(driver, baseName, code));
     if (!module)
         throw std::bad_alloc(); // a module there may be: nothing to cache yet
-    if (module->load()) {
-        result.module = std::move(module);
-        return;
-    }
-    module.reset(); // unloads a module that failed its version check
-
-    result.driverFileName = driver.baseName + driver.extension;
-    result.failedCodes[result.failures++] = code;
-    if (code.Length() > shortCodeLength)
-        loadModule(code.Left(shortCodeLength), search, result);
+    if (module->load())
+        return module;
+    return nullptr; // with the record goes a module that failed its version check
 }
 
-void MessageCatalog::ModuleSearchResult::report() const
+void MessageCatalog::reportFailedLoad(const WString& code, const ModuleSearch& search)
 {
-    for (int i = 0; i < failures; ++i)
-        reportFailedResourceLoad(driverFileName, failedCodes[i]);
+    const WString driverPath(platform::moduleFileName(search.builtInModule).c_str());
+    if (driverPath.IsEmpty())
+        return; // nothing was looked for
+    const PathParts driver = SplitPathParts(driverPath);
+    reportFailedResourceLoad(driver.baseName + driver.extension, code);
 }
 
 } // namespace fielddef

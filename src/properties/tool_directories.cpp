@@ -7,16 +7,12 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace fielddef {
 namespace {
 
 constexpr std::size_t notFound = std::u16string_view::npos;
-
-WString textFrom(std::u16string_view piece)
-{
-    return piece.empty() ? WString() : WString(piece.data(), int(piece.size()));
-}
 
 // One pass over the text, appended into one growing result, so that a pass
 // costs the length of its text (cutting off the rest at every reference
@@ -35,7 +31,7 @@ bool expandOnce(std::u16string_view text, WString& result)
         const std::size_t close = text.find(u'%', open + 1); // none: the name runs to the end
         const std::u16string_view name = text.substr(open + 1, close == notFound ? notFound : close - open - 1);
         if (!name.empty())
-            result.Append(GetEnv(textFrom(name)));
+            result.Append(GetEnv(WString(name)));
         at = close == notFound ? text.size() : close + 1;
     }
     return result.Length() <= maxExpandedLength;
@@ -62,9 +58,17 @@ std::vector<WString> directoriesOf(const WString& list)
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find(u';', at), text.size());
         if (end > at)
-            directories.push_back(withSeparator(textFrom(text.substr(at, end - at))));
+            directories.push_back(withSeparator(WString(text.substr(at, end - at))));
         at = end + 1;
     }
+    return directories;
+}
+
+// Only the directories that name one place whatever the current directory
+// and drive: any other would reach a module planted in the current one.
+std::vector<WString> fullPathsOnly(std::vector<WString> directories)
+{
+    std::erase_if(directories, [](const WString& directory) { return !IsFullPath(directory); });
     return directories;
 }
 
@@ -72,7 +76,7 @@ std::vector<WString> directoriesOf(const WString& list)
 WString directoryOf(const std::u16string& file)
 {
     const std::size_t last = file.find_last_of(u"\\/");
-    return last == notFound ? WString() : textFrom(std::u16string_view(file).substr(0, last + 1));
+    return last == notFound ? WString() : WString(std::u16string_view(file).substr(0, last + 1));
 }
 
 } // namespace
@@ -93,18 +97,18 @@ std::vector<WString> listSearchDirectories(const WString& searchPath)
 {
     if (searchPath.IsEmpty())
         return {};
-    return directoriesOf(expandEnvironmentReferences(searchPath));
+    return fullPathsOnly(directoriesOf(expandEnvironmentReferences(searchPath)));
 }
 
 std::vector<WString> systemToolDirectories(const platform::SystemLibraryPlaces& places)
 {
     std::vector<WString> candidates;
-    for (const WString& place : {directoryOf(places.applicationFile), directoryOf(places.driverFile),
-                                 WString(places.systemDirectory.c_str()), WString(places.windowsDirectory.c_str())})
+    for (const WString& place :
+         {directoryOf(places.applicationFile), WString(places.dllDirectory.c_str()), directoryOf(places.driverFile),
+          WString(places.systemDirectory.c_str()), WString(places.windowsDirectory.c_str())})
         candidates.push_back(withSeparator(place));
     std::ranges::copy(directoriesOf(WString(places.pathVariable.c_str())), std::back_inserter(candidates));
-    std::erase_if(candidates, [](const WString& directory) { return !IsFullPath(directory); });
-    return candidates;
+    return fullPathsOnly(std::move(candidates));
 }
 
 } // namespace fielddef

@@ -21,7 +21,9 @@ TEST(WStringSharing, EmptyConstructionsUseTheSharedEmptyBlock)
     const WString fromNull(static_cast<const char16_t*>(nullptr));
     const WString fromEmpty(u"");
     const WString fromNul(u'\0');
+    const WString fromEmptyView{std::u16string_view()};
     EXPECT_EQ(fromNull.Chars(), sharedEmptyChars());
+    EXPECT_EQ(fromEmptyView.Chars(), sharedEmptyChars());
     EXPECT_EQ(fromEmpty.Chars(), sharedEmptyChars());
     EXPECT_EQ(fromNul.Chars(), sharedEmptyChars());
     EXPECT_EQ(fromNull.Capacity(), 1);
@@ -266,7 +268,6 @@ TEST(WStringReading, FindAndSlices)
     EXPECT_EQ(textOf(three.Left(10)), u"abc");
     EXPECT_EQ(three.Left(-1).Length(), 0);
     EXPECT_EQ(textOf(three.Left(2)), u"ab");
-    EXPECT_EQ(textOf(three.Head(1)), u"a");
     EXPECT_EQ(textOf(three.Tail(1)), u"bc");
     EXPECT_EQ(three.Tail(3).Length(), 0);
 }
@@ -376,6 +377,16 @@ TEST(WStringOwnText, AppendAndInsertOfItselfKeepAPrivateBlock)
     EXPECT_EQ(grown.Capacity(), 80 + 33);
 }
 
+TEST(WStringReading, StandardTextInAndOut)
+{
+    // Every unit of the view counts, a NUL among them, as in the string it becomes.
+    constexpr std::u16string_view text(u"ab\0cd", 5);
+    const WString fromView(text.substr(1));
+    EXPECT_EQ(fromView.Length(), 4);
+    EXPECT_EQ(std::u16string(fromView), text.substr(1));
+    EXPECT_EQ(std::u16string(WString()), u"");
+}
+
 TEST(WStringCapacity, LengthsThatWouldWrapAreRefused)
 {
     // Each would have wrapped into a negative or small capacity.
@@ -386,6 +397,8 @@ TEST(WStringCapacity, LengthsThatWouldWrapAreRefused)
     EXPECT_THROW(s.Append(u"x", INT32_MAX), std::bad_alloc);
     EXPECT_THROW(s.Append(u"x", INT32_MAX - 2), std::bad_alloc);
     EXPECT_THROW(WString(u"x", INT32_MAX), std::bad_alloc);
+    // Never read: the length is refused before any character is copied.
+    EXPECT_THROW(WString(std::u16string_view(u"x", std::size_t(INT32_MAX) + 1)), std::bad_alloc);
     EXPECT_EQ(textOf(s), u"abc");
     EXPECT_EQ(s.Chars(), block);
 }

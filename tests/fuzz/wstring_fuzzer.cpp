@@ -447,12 +447,12 @@ private:
             expectNew(s);
     }
 
-    // Left, Right, Head or Tail of one slot into another.
+    // Left, Right or Tail of one slot into another.
     void slice()
     {
         const std::size_t s = slot();
         const std::size_t target = slot();
-        const std::uint8_t kind = input_.byte() % 4;
+        const std::uint8_t kind = input_.byte() % 3;
         const int n = number();
         const WString source = strings_[s];
         const std::u16string model = models_[s];
@@ -468,10 +468,6 @@ private:
             strings_[target] = source.Right(n);
             whole = n >= length;
             expected = whole ? model : n <= 0 ? u"" : model.substr(std::size_t(length - n));
-            break;
-        case 2:
-            strings_[target] = source.Head(n);
-            expected = n <= 0 ? u"" : model.substr(0, std::size_t(n));
             break;
         default:
             strings_[target] = source.Tail(n);

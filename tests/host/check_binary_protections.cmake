@@ -1,14 +1,16 @@
 # Checks the protections a security scanner looks for in every module that
-# ships (README, "Binary protections"). MODULES is the table of modules,
-# each entry KIND=PATH, where KIND is "code" or "resources" (a language pack:
-# a string table and its version export, no runtime). Every module must be:
+# ships (docs/reliability.md, "Binary protections"). MODULES is the table
+# of modules, each entry KIND=PATH, where KIND is "code" or "resources" (a
+# language pack: a string table and its version export, no runtime). Every module must be:
 #  - a PE32 i386 image (high-entropy ASLR is for 64-bit images only);
 #  - movable by the loader's address space layout randomisation
 #    (DYNAMIC_BASE) and carry the base relocations that let it move;
 #  - marked for data execution prevention (NX_COMPAT);
 #  - marked as registering no structured exception handler (NO_SEH), and
 #    truthfully so: no code touches the handler chain at fs:[0];
-#  - free of imports beyond Windows system DLLs.
+#  - free of imports beyond Windows system DLLs;
+#  - for a program (.exe), large-address aware, so that on 64-bit Windows
+#    its 32-bit process gets 4 GiB of address space rather than 2.
 # A code module must also check stack canaries (-fstack-protector-strong):
 # its code calls ___stack_chk_fail, which the check finds by the module's
 # symbol table, so it reads the build's unstripped modules. A DLL must seed
@@ -20,6 +22,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/pe_imports.cmake)
 set(dynamicBase 0x40)
 set(nxCompat 0x100)
 set(noSeh 0x400)
+set(largeAddressAware 0x20)
 
 set(table "")
 foreach(entry IN LISTS MODULES)
@@ -44,6 +47,14 @@ foreach(entry IN LISTS MODULES)
       message(FATAL_ERROR "${module} lacks ${flag} (DllCharacteristics ${characteristicsText})")
     endif()
   endforeach()
+
+  string(REGEX MATCH "\nCharacteristics[\t ]+(0x[0-9a-f]+)" _ "${header}")
+  set(fileCharacteristicsText ${CMAKE_MATCH_1})
+  math(EXPR fileCharacteristics "${fileCharacteristicsText}")
+  math(EXPR set "${fileCharacteristics} & ${largeAddressAware}")
+  if(module MATCHES "\\.exe$" AND set EQUAL 0)
+    message(FATAL_ERROR "${module} is not large-address aware (Characteristics ${fileCharacteristicsText})")
+  endif()
 
   string(REGEX MATCH "Entry 5 [0-9a-f]+ ([0-9a-f]+) Base Relocation Directory" _ "${header}")
   math(EXPR relocations "0x${CMAKE_MATCH_1}")

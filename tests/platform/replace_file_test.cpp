@@ -2,6 +2,7 @@
 // write that fails leaves it as it was, with no temporary file about.
 #include "platform/call_failures.h"
 #include "platform/files.h"
+#include "support/file_marks.h"
 #include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +13,8 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#endif
-
 using namespace fielddef::platform;
-using fielddef::testing::ScratchDirectory;
+using namespace fielddef::testing;
 
 namespace {
 
@@ -37,27 +32,6 @@ std::vector<std::string> namesIn(const std::u16string& directory)
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(directory)))
         names.push_back(entry.path().filename().string());
     return names;
-}
-
-// What a designer may have set on a file, which saving must keep: the
-// hidden attribute on Windows, the permissions elsewhere.
-void setMark(const std::u16string& path)
-{
-#ifdef _WIN32
-    ASSERT_TRUE(SetFileAttributesW(reinterpret_cast<const wchar_t*>(path.c_str()), FILE_ATTRIBUTE_HIDDEN));
-#else
-    std::filesystem::permissions(std::filesystem::path(path), std::filesystem::perms(0640));
-#endif
-}
-
-bool hasMark(const std::u16string& path)
-{
-#ifdef _WIN32
-    const DWORD attributes = GetFileAttributesW(reinterpret_cast<const wchar_t*>(path.c_str()));
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN);
-#else
-    return std::filesystem::status(std::filesystem::path(path)).permissions() == std::filesystem::perms(0640);
-#endif
 }
 
 class ReplaceFileContents : public ::testing::Test {
@@ -85,9 +59,7 @@ TEST_F(ReplaceFileContents, AnOldFileTakesTheNewBytesAndKeepsWhatWasSetOnIt)
     EXPECT_EQ(bytesOf(path), "New\tlong\t2\r\n");
     EXPECT_TRUE(hasMark(path));
     EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"old.ttx"});
-#ifdef _WIN32
-    SetFileAttributesW(reinterpret_cast<const wchar_t*>(path.c_str()), FILE_ATTRIBUTE_NORMAL);
-#endif
+    clearMark(path);
 }
 
 TEST_F(ReplaceFileContents, AWriteThatFailsLeavesTheOldFileAsItWas)

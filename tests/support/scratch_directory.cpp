@@ -74,14 +74,15 @@ std::u16string ScratchDirectory::write(const std::u16string& name, std::string_v
     return file.u16string();
 }
 
-std::u16string ScratchDirectory::writeSparse(const std::u16string& name, std::string_view head, std::uint64_t size)
+std::u16string ScratchDirectory::copy(const std::u16string& name, const std::u16string& source)
 {
-    const std::u16string path = write(name, head);
+    const std::filesystem::path file = root_ / name;
+    makeDirectories(file.parent_path());
     std::error_code error;
-    std::filesystem::resize_file(root_ / name, size, error);
-    EXPECT_FALSE(error) << "could not extend a scratch file: " << error.message();
-    EXPECT_EQ(std::filesystem::file_size(root_ / name, error), size) << "the scratch file's size";
-    return path;
+    EXPECT_TRUE(std::filesystem::copy_file(std::filesystem::path(source), file, error))
+        << "could not copy into the scratch directory: " << error.message();
+    made_.push_back(file);
+    return file.u16string();
 }
 
 void ScratchDirectory::remove(const std::u16string& name)

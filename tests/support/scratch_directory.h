@@ -1,7 +1,6 @@
 #pragma once
 // A directory of one test's own under the system's temporary directory,
 // for files the test makes while it runs; removed with everything in it.
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,9 +21,9 @@ public:
     // Writes `bytes` to the file `name` (directories on the way are made)
     // and gives its path.
     std::u16string write(const std::u16string& name, std::string_view bytes);
-    // write, then the file made `size` bytes long with NUL bytes that are
-    // never written: a sparse file, which takes no room on the disk for them.
-    std::u16string writeSparse(const std::u16string& name, std::string_view head, std::uint64_t size);
+    // Copies the file `source` to `name` (directories on the way are made)
+    // and gives its path.
+    std::u16string copy(const std::u16string& name, const std::u16string& source);
     // Makes the directory `name` (and those on the way) and gives its path.
     std::u16string makeDirectory(const std::u16string& name);
     // Removes the file `name` made by write before the test ends.

@@ -1,5 +1,7 @@
 #pragma once
 // Small text helpers of the checker's own.
+#include "constant_text.h"
+
 #include "foundation/wstring.h"
 
 #include <cstddef>
@@ -9,11 +11,9 @@
 
 namespace fielddef::checker {
 
-[[nodiscard]] inline std::u16string standardText(const WString& s) { return std::u16string(s.Chars(), std::size_t(s.Length())); }
-
 // Decimal digits of a count, a size or a line number, as the reports show them.
-[[nodiscard]] inline std::u16string decimalText(std::uint32_t value) { return standardText(UnsignedToText(value, 10)); }
-[[nodiscard]] inline std::u16string decimalText(std::int32_t value) { return standardText(NumberToText(value, 10)); }
+[[nodiscard]] inline std::u16string decimalText(std::uint32_t value) { return std::u16string(UnsignedToText(value, 10)); }
+[[nodiscard]] inline std::u16string decimalText(std::int32_t value) { return std::u16string(NumberToText(value, 10)); }
 // A line's length in bytes, which may pass 4 GiB.
 [[nodiscard]] inline std::u16string decimalText(std::uint64_t value)
 {
@@ -28,6 +28,15 @@ namespace fielddef::checker {
         if (c >= u'A' && c <= u'Z')
             c = char16_t(c - u'A' + u'a');
     return s;
+}
+
+// A character in quotes, as messages name one: ';'.
+[[nodiscard]] inline std::u16string quotedCharacter(char16_t c) { return {u'\'', c, u'\''}; }
+
+// A byte in hexadecimal, as messages name one: 0x and two digits.
+[[nodiscard]] inline std::u16string byteText(unsigned char byte)
+{
+    return {u'0', u'x', char16_t(hexDigit(byte >> 4u)), char16_t(hexDigit(byte))};
 }
 
 // Text for a terminal or a one-line record: TABs and other control
@@ -45,11 +54,7 @@ namespace fielddef::checker {
         } else if (c == u'\n') {
             out += u"<LF>";
         } else if (c < 0x20 || c == 0x7F) {
-            constexpr char16_t digits[] = u"0123456789ABCDEF";
-            out += u"<0x";
-            out += digits[c >> 4];
-            out += digits[c & 0xF];
-            out += u'>';
+            out += u'<' + byteText(static_cast<unsigned char>(c)) + u'>';
         } else {
             out += c;
         }

@@ -5,6 +5,9 @@
 #include <optional>
 
 namespace fielddef::checker {
+
+using toolkit::toUtf8;
+
 namespace {
 
 struct FormatName {
@@ -43,7 +46,7 @@ const char* const usageText =
     "  --json           the same as --format json\n"
     "  --quiet, -q      only problems: no accepted lines, no summary, no notes\n"
     "Exit status: 0 accepted as written, 1 accepted with dropped lines or warnings,\n"
-    "2 a logon would fail, 64 a usage error.\n";
+    "2 a logon would fail, 64 a usage error, 74 a file too large for the memory available.\n";
 
 CommandLine parseCommandLine(const std::vector<std::u16string>& arguments)
 {

@@ -19,7 +19,7 @@ std::size_t sampleColumn(const LineVerdict& verdict)
         return 0;
     const std::u16string_view last = verdict.countText.empty() ? verdict.typeText : verdict.countText;
     const std::size_t after = columnIn(verdict.line, last) - 1 + last.size();
-    const std::size_t at = verdict.line.find(standardText(verdict.accepted.sample), after);
+    const std::size_t at = verdict.line.find(std::u16string(verdict.accepted.sample), after);
     return at == std::u16string_view::npos ? 0 : at + 1;
 }
 
@@ -57,7 +57,7 @@ void LineCollector::lineRead(const LineReport& report)
         line.findings.push_back(Finding{Rule::NulInLine, report.number, verdict.line.size() + 1,
                                         u"a NUL byte ends this line's text early; the rest of the line is ignored"});
     if (field && !line.typeMeantOtherwise)
-        if (auto problem = sampleProblem(verdict.accepted.field, standardText(verdict.accepted.sample)))
+        if (auto problem = sampleProblem(verdict.accepted.field, std::u16string(verdict.accepted.sample)))
             line.findings.emplace_back(problem->rule, line.number, line.verdict.sampleColumn, std::move(problem->message));
     countSeparated(line);
     facts_.lineRead(report);

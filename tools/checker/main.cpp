@@ -1,11 +1,7 @@
 // fielddef-check: explains, line by line, what the fielddef driver makes of
 // a field definition file.
-#include "program_arguments.h"
+#include "program_main.h"
 #include "run_checker.h"
-
-#include "platform/console.h"
-
-#include <iostream>
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv)
@@ -13,6 +9,5 @@ int wmain(int argc, wchar_t** argv)
 int main(int argc, char** argv)
 #endif
 {
-    fielddef::platform::useUtf8ConsoleOutput();
-    return fielddef::checker::runChecker(fielddef::checker::programArguments(argc, argv), std::cout, std::cerr);
+    return fielddef::toolkit::runProgram("fielddef-check", argc, argv, fielddef::checker::runChecker);
 }

@@ -5,6 +5,9 @@
 #include "utf8.h"
 
 namespace fielddef::checker {
+
+using toolkit::toUtf8;
+
 namespace {
 
 std::string shown(std::u16string_view text) { return toUtf8(withVisibleControls(text)); }
@@ -55,14 +58,10 @@ std::string githubEscaped(const std::string& text, bool property)
     return out;
 }
 
+// GitHub's workflow commands name a note "notice".
 const char* githubCommand(Severity severity)
 {
-    switch (severity) {
-    case Severity::Error: return "error";
-    case Severity::Warning: return "warning";
-    case Severity::Note: return "notice";
-    }
-    return "notice";
+    return severity == Severity::Note ? "notice" : severityName(severity);
 }
 
 // ::warning file=path,line=3,col=5,title=fielddef-check rule-id::message

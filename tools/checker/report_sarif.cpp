@@ -8,17 +8,11 @@
 #include <cstdio>
 
 namespace fielddef::checker {
-namespace {
 
-const char* level(Severity severity)
-{
-    switch (severity) {
-    case Severity::Error: return "error";
-    case Severity::Warning: return "warning";
-    case Severity::Note: return "note";
-    }
-    return "none";
-}
+using toolkit::jsonString;
+using toolkit::toUtf8;
+
+namespace {
 
 bool unreserved(unsigned char c)
 {
@@ -69,7 +63,7 @@ void writeRules(std::ostream& out)
     for (const RuleInfo& rule : allRules()) {
         out << separator << "            {\"id\": " << jsonString(std::string_view(rule.id))
             << ", \"shortDescription\": " << text(rule.summary)
-            << ", \"defaultConfiguration\": {\"level\": \"" << level(rule.severity) << "\"}}";
+            << ", \"defaultConfiguration\": {\"level\": \"" << severityName(rule.severity) << "\"}}";
         separator = ",\n";
     }
     out << "\n          ]\n";
@@ -94,7 +88,7 @@ void writeResult(std::ostream& out, const FileCheck& check, const Finding& findi
     if (!finding.hint.empty())
         message += "\nhint: " + toUtf8(finding.hint);
     out << "        {\"ruleId\": " << jsonString(std::string_view(finding.id()))
-        << ", \"ruleIndex\": " << std::size_t(finding.rule) << ", \"level\": \"" << level(finding.severity())
+        << ", \"ruleIndex\": " << std::size_t(finding.rule) << ", \"level\": \"" << severityName(finding.severity())
         << "\", \"message\": " << text(message) << ", ";
     writeLocation(out, check, finding);
     out << '}';

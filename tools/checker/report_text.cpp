@@ -3,9 +3,14 @@
 #include "checker_text.h"
 #include "utf8.h"
 
+#include "definitions/definition_grammar.h"
+
 #include <algorithm>
 
 namespace fielddef::checker {
+
+using toolkit::toUtf8;
+
 namespace {
 
 const std::string indent(9, ' ');
@@ -41,7 +46,7 @@ std::string typeDescription(const KeptVerdict& verdict)
         description += ", written '" + shown(written) + "'";
     description += ")";
     if (verdict.accepted.field.type == FT_STRING)
-        description += ", " + number(std::size_t(verdict.accepted.field.length - 2) / 2) + " characters";
+        description += ", " + number(std::size_t(stringCharacters(verdict.accepted.field.length))) + " characters";
     return description;
 }
 
@@ -60,12 +65,12 @@ void writeLine(std::ostream& out, const CheckedLine& line, const ReportOptions& 
     auto finding = line.findings.begin();
     if (line.verdict.kind == LineKind::Field) {
         const DefinitionLine& accepted = line.verdict.accepted;
-        out << "  " << shown(standardText(accepted.field.name)) << ": " << typeDescription(line.verdict);
+        out << "  " << shown(std::u16string(accepted.field.name)) << ": " << typeDescription(line.verdict);
         out << ", sample ";
         if (accepted.sample.IsEmpty())
             out << "(none)";
         else
-            out << '\'' << shown(standardText(accepted.sample)) << '\'';
+            out << '\'' << shown(std::u16string(accepted.sample)) << '\'';
         out << '\n';
     } else if (line.verdict.kind == LineKind::Dropped && finding != line.findings.end()) {
         out << ": " << shown(finding->message) << " [" << finding->id() << "]\n"

@@ -2,16 +2,15 @@
 // The rules behind the checker's findings. An id never changes once
 // released: CI configurations, editor settings and the format guide name
 // findings by it.
+#include "severity.h"
+
 #include <cstdint>
 #include <span>
 
 namespace fielddef::checker {
 
-enum class Severity : std::uint8_t {
-    Error,   // a line the driver drops, or a logon that fails
-    Warning, // read, but not as the designer meant
-    Note,    // worth knowing; changes no exit status
-};
+using toolkit::Severity;
+using toolkit::severityName;
 
 enum class Rule : std::uint8_t {
     DroppedNoTab,
@@ -68,6 +67,5 @@ struct RuleInfo {
 [[nodiscard]] const RuleInfo& ruleInfo(Rule rule) noexcept;
 // Every rule, in the order of the enumeration.
 [[nodiscard]] std::span<const RuleInfo> allRules() noexcept;
-[[nodiscard]] const char* severityName(Severity severity) noexcept; // "error", "warning", "note"
 
 } // namespace fielddef::checker

@@ -4,6 +4,7 @@
 #include "file_check.h"
 #include "report.h"
 
+#include "exit_status.h"
 #include "fielddef_version.h"
 #include "messages/message_catalog.h"
 #include "platform/module.h"
@@ -12,8 +13,6 @@
 
 namespace fielddef::checker {
 namespace {
-
-constexpr int usageError = 64; // EX_USAGE of sysexits.h: a script can tell a broken command line from a broken file
 
 // The messages a logon would show, in the driver's own language.
 class CatalogScope {
@@ -32,7 +31,7 @@ int runChecker(const std::vector<std::u16string>& arguments, std::ostream& out, 
     switch (command.action) {
     case CommandLine::Action::Help: out << usageText; return 0;
     case CommandLine::Action::Version: out << "fielddef-check " FIELDDEF_VERSION_TEXT "\n"; return 0;
-    case CommandLine::Action::UsageError: errors << "fielddef-check: " << command.error << '\n' << usageText; return usageError;
+    case CommandLine::Action::UsageError: errors << "fielddef-check: " << command.error << '\n' << usageText; return toolkit::exit_status::usageError;
     case CommandLine::Action::Check: break;
     }
 

@@ -8,6 +8,10 @@
 #include <algorithm>
 
 namespace fielddef::checker {
+
+using toolkit::firstMultibyteSequence;
+using toolkit::fromUtf8;
+
 namespace {
 
 constexpr std::size_t headBytes = 1024;
@@ -43,7 +47,7 @@ void TextFacts::lineRead(const LineReport& report)
     }
     if (report.number == 1 && bytes.starts_with(utf8ByteOrderMark))
         bytes.remove_prefix(utf8ByteOrderMark.size());
-    // A line cut at 1023 bytes may end inside a sequence.
+    // A line cut at maxDefinitionLineBytes may end inside a sequence.
     const std::string_view whole = report.discardedBytes > 0 ? bytes.substr(0, bytes.size() - 3) : bytes;
     const bool ascii = std::none_of(whole.begin(), whole.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (utf8Valid_ && !ascii) {
@@ -94,7 +98,7 @@ void TextFacts::addFindings(FileCheck& check) const
         std::u16string warning = u"the file starts with a UTF-8 byte-order mark, which the driver reads as the "
                                  u"characters '\u00EF\u00BB\u00BF' at the start of line 1";
         if (first.verdict.kind == LineKind::Field)
-            warning += u", so the first field is named '" + standardText(first.verdict.accepted.field.name) + u"'";
+            warning += u", so the first field is named '" + std::u16string(first.verdict.accepted.field.name) + u"'";
         first.findings.emplace_back(Rule::Utf8ByteOrderMark, 1, 1, std::move(warning),
                                     u"save the file as ANSI (\"ANSI\" in Notepad's encoding list)");
     }

@@ -1,5 +1,6 @@
 #include "open_definitions.h"
 
+#include "definitions/definition_grammar.h"
 #include "definitions/definition_session.h"
 #include "definitions/field_keywords.h"
 
@@ -7,8 +8,6 @@
 
 namespace fielddef::tool {
 namespace {
-
-WString textOf(std::u16string_view text) { return WString(text.data(), int(text.size())); }
 
 // Every line as the reader judges it: fields become rows, comment and
 // blank lines are kept as they were read, dropped lines are listed.
@@ -22,9 +21,9 @@ public:
         switch (verdict.kind) {
         case LineKind::Field: opened_.table.add(rowOfLine(verdict)); break;
         case LineKind::Blank:
-        case LineKind::Comment: opened_.table.keepLine(textOf(verdict.line)); break;
+        case LineKind::Comment: opened_.table.keepLine(WString(verdict.line)); break;
         case LineKind::Dropped:
-            opened_.droppedLines.push_back({report.number, verdict.fault, textOf(columnOfFault(verdict))});
+            opened_.droppedLines.push_back({report.number, verdict.fault, WString(columnOfFault(verdict))});
             break;
         }
     }
@@ -50,13 +49,13 @@ FieldRow rowOfLine(const LineVerdict& verdict)
     FieldRow row;
     row.name = accepted.field.name;
     row.keyword = matchingKeyword(verdict.typeText);
-    row.length = accepted.field.type == FT_STRING ? NumberToText((accepted.field.length - 2) / 2, 10) : WString();
+    row.length = accepted.field.type == FT_STRING ? NumberToText(stringCharacters(accepted.field.length), 10) : WString();
     row.sample = accepted.sample;
     // After the columns come blanks, then a comment if there is one.
     const std::size_t end = std::size_t(verdict.content.data() - verdict.line.data()) + verdict.content.size();
     const std::u16string_view after = verdict.line.substr(end);
     if (!std::all_of(after.begin(), after.end(), WString::IsBlank))
-        row.trailer = textOf(after);
+        row.trailer = WString(after);
     return row;
 }
 

@@ -8,6 +8,12 @@
 
 namespace {
 
+// The driver's wide text as the report prints it; a null pointer is "".
+std::string utf8(const wchar_t* text)
+{
+    return text ? fielddef::toolkit::toUtf8(reinterpret_cast<const char16_t*>(text)) : std::string();
+}
+
 constexpr std::int32_t typeString = 11;
 constexpr std::int32_t typeUnsigned32 = 5;
 

@@ -1,26 +1,10 @@
 #include "report.h"
 
-#include <cstdio>
+#include "json_text.h"
 
 namespace {
 
-std::string quoted(const std::string& text)
-{
-    std::string out = "\"";
-    for (const unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += char(c);
-        }
-    }
-    return out + "\"";
-}
+std::string quoted(const std::string& text) { return fielddef::toolkit::jsonString(std::string_view(text)); }
 
 // Members of one JSON object, in the order they are added.
 class Object {

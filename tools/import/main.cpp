@@ -1,11 +1,7 @@
 // fielddef-import: a field definition file from a CSV file, as the
 // definition tool's Import makes it, checked as fielddef-check checks it.
-#include "program_arguments.h"
+#include "program_main.h"
 #include "run_import.h"
-
-#include "platform/console.h"
-
-#include <iostream>
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv)
@@ -13,6 +9,5 @@ int wmain(int argc, wchar_t** argv)
 int main(int argc, char** argv)
 #endif
 {
-    fielddef::platform::useUtf8ConsoleOutput();
-    return fielddef::tool::runImport(fielddef::checker::programArguments(argc, argv), std::cout, std::cerr);
+    return fielddef::toolkit::runProgram("fielddef-import", argc, argv, fielddef::tool::runImport);
 }

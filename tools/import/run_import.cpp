@@ -3,24 +3,20 @@
 #include "csv_import.h"
 #include "csv_text.h"
 #include "definition_text.h"
+#include "exit_status.h"
 #include "fielddef_version.h"
+#include "platform/file_reader.h"
+#include "platform/files.h"
 #include "run_checker.h"
 #include "utf8.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace fielddef::tool {
 namespace {
 
-using checker::toUtf8;
-
-constexpr int usageError = 64;   // EX_USAGE
-constexpr int noHeader = 65;     // EX_DATAERR
-constexpr int cannotRead = 66;   // EX_NOINPUT
-constexpr int cannotCreate = 73; // EX_CANTCREAT
+using toolkit::toUtf8;
+using namespace toolkit::exit_status;
 
 constexpr const char16_t* definitionExtension = u"ttx";
 
@@ -37,7 +33,8 @@ constexpr const char* usage =
     "  --version    the version\n"
     "Exit status: 0 written and accepted as written, 1 written with warnings,\n"
     "2 written but a logon would fail, 64 a usage error, 65 the CSV file has no\n"
-    "header row, 66 it cannot be read, 73 the file exists or cannot be written.\n";
+    "header row, 66 it cannot be read, 73 the file exists or cannot be written,\n"
+    "74 the CSV file is too large for the memory available (or larger than 256 MiB).\n";
 
 struct Options {
     std::u16string csv;
@@ -78,43 +75,6 @@ std::optional<Options> parse(const std::vector<std::u16string>& arguments, std::
     return options;
 }
 
-std::optional<std::string> readBytes(const std::filesystem::path& path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (!file)
-        return std::nullopt;
-    return bytes.str();
-}
-
-bool writeWhole(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << bytes;
-    file.close();
-    return bool(file);
-}
-
-// Writes a file beside the target and puts it in the target's place only
-// when it is complete, so that a failed write leaves a replaced file whole.
-bool writeBytes(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::filesystem::path partial = path;
-    partial += ".partial";
-    std::error_code error;
-    if (writeWhole(partial, bytes)) {
-        std::filesystem::rename(partial, path, error);
-        if (!error)
-            return true;
-    }
-    std::filesystem::remove(partial, error);
-    return false;
-}
-
 // What the driver makes of the file written, as fielddef-check reports it.
 int reportOnWritten(const std::u16string& path, std::ostream& out, std::ostream& errors)
 {
@@ -141,7 +101,7 @@ int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, s
         return usageError;
     }
 
-    const std::optional<std::string> bytes = readBytes(std::filesystem::path(options->csv));
+    const std::optional<std::string> bytes = platform::readWholeFile(options->csv.c_str(), largestCsvFileBytes);
     if (!bytes) {
         errors << "fielddef-import: '" << toUtf8(options->csv) << "' cannot be read\n";
         return cannotRead;
@@ -149,20 +109,19 @@ int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, s
     const FieldTable table = tableFromCsv(csvText(*bytes));
     if (table.size() == 0) {
         errors << "fielddef-import: '" << toUtf8(options->csv) << "' has no header row with column names\n";
-        return noHeader;
+        return dataError;
     }
 
     const std::u16string output =
         options->output ? *options->output
                         : std::u16string(definitionPathFor(options->csv.c_str(), definitionExtension).View());
-    const std::filesystem::path target(output);
-    std::error_code error;
-    if (!options->force && std::filesystem::exists(target, error)) {
+    if (!options->force && platform::fileExists(output.c_str())) {
         errors << "fielddef-import: '" << toUtf8(output)
                << "' already exists; give --force to replace it, or -o to name another file\n";
         return cannotCreate;
     }
-    if (!writeBytes(target, definitionFileBytes(table))) {
+    // Never truncated first: a failed write leaves a replaced file whole.
+    if (!platform::replaceFileContents(output.c_str(), definitionFileBytes(table))) {
         errors << "fielddef-import: '" << toUtf8(output) << "' could not be written\n";
         return cannotCreate;
     }

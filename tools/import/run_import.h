@@ -11,7 +11,10 @@ namespace fielddef::tool {
 // exit status is the checker's for the file written (0, 1 or 2), or one
 // of sysexits.h's when none is written: 64 a usage error, 65 no header
 // record, 66 the CSV cannot be read, 73 the file exists (and --force is
-// not given) or cannot be written.
+// not given) or cannot be written. A CSV file larger than
+// largestCsvFileBytes, or one that the memory cannot hold, throws
+// std::bad_alloc before anything is written (toolkit::runWithinMemory
+// makes it status 74).
 int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, std::ostream& errors);
 
 } // namespace fielddef::tool

@@ -1,6 +1,7 @@
 #include "checker_test.h"
 
 #include "support/scratch_directory.h"
+#include "support/sparse_file.h"
 #include "support/wstring_text.h"
 
 #include <algorithm>
@@ -257,7 +258,9 @@ TEST_F(CheckerTest, ALineOfMoreThanFourGibibytesIsMeasuredWhole)
     head += "Last\tstring\t4\tz";
     fielddef::testing::ScratchDirectory scratch;
     const std::uint64_t lastLine = (std::uint64_t(1) << 32) + 8;
-    const FileCheck check = checkFile(scratch.writeSparse(u"four_gibibytes.ttx", head, lastLineStart + lastLine));
+    const std::u16string path = scratch.write(u"four_gibibytes.ttx", head);
+    ASSERT_TRUE(fielddef::testing::setSparseLength(path, lastLineStart + lastLine));
+    const FileCheck check = checkFile(path);
     const CheckedLine* line = lineNumbered(check, lastLineNumber);
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(anyContains(line->findings, u"this line has 4294967304 bytes; only the first 1023 were read and the "

@@ -228,8 +228,8 @@ TEST_F(CheckerTest, StandardInputIsReadAsTheFileIs)
         std::vector<std::u16string> seen;
         for (const CheckedLine& line : check.lines) {
             if (line.verdict.kind == LineKind::Field)
-                seen.push_back(u"field " + fielddef::checker::standardText(line.verdict.accepted.field.name) + u" " +
-                               fielddef::checker::standardText(line.verdict.accepted.sample));
+                seen.push_back(u"field " + std::u16string(line.verdict.accepted.field.name) + u" " +
+                               std::u16string(line.verdict.accepted.sample));
             for (const Finding& finding : line.findings)
                 seen.push_back(fielddef::testing::widen(finding.id()));
         }

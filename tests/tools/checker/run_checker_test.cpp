@@ -7,7 +7,7 @@
 
 #include <sstream>
 
-using fielddef::checker::fromUtf8;
+using fielddef::toolkit::fromUtf8;
 using fielddef::checker::runChecker;
 
 namespace {
@@ -82,7 +82,7 @@ TEST(RunChecker, TextReportShowsEveryLineAndTheVerdict)
                                  u"    4  DROPPED: 'integer' is not a type keyword [dropped-foreign-type]\n         the line: 'Count<TAB>integer<TAB>2'\n",
                                  u"   12  field  Kept: long (code 4), sample '1'\n",
                                  u"Summary: 1 field accepted, 14 lines dropped, 0 warnings\nLogon: accepted\n"})
-        EXPECT_NE(result.out.find(part), std::u16string::npos) << fielddef::checker::toUtf8(part);
+        EXPECT_NE(result.out.find(part), std::u16string::npos) << fielddef::toolkit::toUtf8(part);
 
     const CheckerRun failing = run({fixture("missing.ttx")});
     EXPECT_NE(failing.out.find(u"Logon: fails with message 11: Could not open the field definition file '"),

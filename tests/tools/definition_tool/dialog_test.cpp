@@ -7,6 +7,7 @@
 #include "support/gui/definition_tool_steps.h"
 #include "support/gui/dialog_robot.h"
 #include "support/program_run.h"
+#include "support/sparse_file.h"
 #include "support/test_data.h"
 
 #include <dlgs.h>
@@ -367,7 +368,7 @@ TEST_F(ToolDialog, WarningRowsShowTheCheckersFindingsAndAllowOk)
                   L"warning: the sample 'Ja' is not a truth value (write 1 or 0, true or false, yes or no) "
                   L"[sample-not-truth-value]")
             << "the selected row's findings in full";
-        // The picture of the README.
+        // The picture of docs/definition-tool.md.
         robot.setText(IDC_FILE, L"C:\\Reports\\orders.ttx");
         EXPECT_TRUE(saveScreenshot(robot.window(), wideOf(programPath(FIELDDEF_SCREENSHOT))));
         saveAs(robot, target);
@@ -582,6 +583,26 @@ TEST_F(ToolDialog, ImportReadsACsvFileThatASpreadsheetHoldsOpen)
         robot.press(IDCANCEL);
     });
     CloseHandle(held);
+}
+
+// Larger than Import takes (256 MiB): said so, and nothing of it read, so
+// a sparse file of that length costs no room on the disk and no time.
+TEST_F(ToolDialog, ImportOfAFileTooLargeSaysSo)
+{
+    const std::wstring csv = scratch(L"huge.csv");
+    std::ofstream(std::filesystem::path(csv), std::ios::binary) << "Id\r\n";
+    ASSERT_TRUE(fielddef::testing::setSparseLength(std::u16string(csv.begin(), csv.end()), 0x10000001));
+    run([&](DialogRobot& robot) {
+        robot.press(IDC_IMPORT);
+        chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+        HWND refusal = robot.waitForOwnedWindow();
+        ASSERT_NE(refusal, nullptr);
+        EXPECT_NE(DialogRobot::messageText(refusal).find(L"is too large for the memory available"), std::wstring::npos);
+        DialogRobot(refusal).press(IDOK);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(refusal); }));
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 0);
+        robot.press(IDCANCEL);
+    });
 }
 
 TEST_F(ToolDialog, NoToReplacingKeepsTheFileAndTheDialog)
@@ -811,7 +832,7 @@ struct TitleCase {
     const ToolLanguageTexts& texts;
 };
 
-// The picture's path for a language: definition-tool-<language>.png beside the README's.
+// The picture's path for a language: definition-tool-<language>.png beside the document's.
 std::wstring screenshotOf(const std::string& language)
 {
     std::string picture = FIELDDEF_SCREENSHOT;
@@ -819,7 +840,7 @@ std::wstring screenshotOf(const std::string& language)
     return wideOf(programPath(picture));
 }
 
-// The dialog's words, and a picture of it beside the README's.
+// The dialog's words, and a picture of it beside the document's.
 void expectTexts(const DialogRobot& robot, const ToolLanguageTexts& texts)
 {
     SCOPED_TRACE(texts.language);
@@ -891,7 +912,7 @@ TEST_F(JapaneseLocale, ShowsJapaneseAndWritesJapaneseFields)
                 addField(robot, field);
             for (int row = 0; row < 3; ++row)
                 EXPECT_EQ(robot.cell(IDC_FIELDS, row, COLUMN_VERDICT), L"OK") << "row " << row;
-            // The README's picture in Japanese: a string whose length is being typed.
+            // The document's picture in Japanese: a string whose length is being typed.
             addField(robot, {L"\u5099\u8003", L"string", L"", L""});
             EXPECT_EQ(robot.cell(IDC_FIELDS, 3, COLUMN_VERDICT),
                       L"string \u578B\u306E\u30D5\u30A3\u30FC\u30EB\u30C9\u306B\u306F\u9577\u3055\u304C"

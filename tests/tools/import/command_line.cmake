@@ -11,7 +11,8 @@ file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
 
 # run(LABEL STATUS [ARGS...]): "@name" stands for that file in the scratch
-# directory, "%name" for that fixture; leaves the output in `out`.
+# directory, "%name" for that fixture; leaves the output in `out` and the
+# complaints in `err`.
 function(run label status)
   set(arguments "")
   foreach(argument IN LISTS ARGN)
@@ -30,6 +31,7 @@ function(run label status)
   endif()
   string(REPLACE "\r\n" "\n" output "${output}") # the Windows console's line ends
   set(out "${output}" PARENT_SCOPE)
+  set(err "${errors}" PARENT_SCOPE)
 endfunction()
 
 # same(LABEL WRITTEN EXPECTED): the file WRITTEN holds EXPECTED's bytes.
@@ -65,6 +67,19 @@ same("FILE.ttx beside the CSV file" "${SCRATCH}/beside.ttx" "${FIXTURES}/orders.
 
 run("no CSV file" 64)
 run("a CSV file that is not there" 66 "@absent.csv")
+# Larger than an import takes: refused before a byte of it is read, so a
+# sparse file of that length costs no room on the disk and no time.
+file(WRITE "${SCRATCH}/huge.csv" "")
+execute_process(COMMAND truncate -s 268435457 "${SCRATCH}/huge.csv" RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "truncate could not lengthen ${SCRATCH}/huge.csv")
+endif()
+run("a CSV file too large for the memory available" 74 "@huge.csv")
+if(NOT err MATCHES "fielddef-import: the file is too large for the memory available" OR EXISTS "${SCRATCH}/huge.ttx")
+  message(SEND_ERROR "a CSV file too large: no word, or a file written:\n${err}")
+endif()
+file(REMOVE "${SCRATCH}/huge.csv")
+
 run("--version" 0 --version)
 if(NOT out STREQUAL "fielddef-import ${VERSION}\n")
   message(SEND_ERROR "--version printed '${out}'")

@@ -5,6 +5,7 @@
 #include "definition_text.h"
 #include "run_checker.h"
 #include "run_import.h"
+#include "support/file_marks.h"
 #include "support/scratch_directory.h"
 #include "utf8.h"
 
@@ -113,6 +114,19 @@ TEST(RunImport, WritesWhatImportThenOkWritesAndReportsAsTheChecker)
         if (c.existing.empty()) // the scratch directory removes only what it made
             std::filesystem::remove(std::filesystem::path(target));
     }
+}
+
+// Saving over a file keeps what was set on it, as the definition tool's OK does.
+TEST(RunImport, AReplacedFileKeepsWhatWasSetOnIt)
+{
+    ScratchDirectory scratch;
+    const std::u16string csv = scratch.write(u"orders.csv", ordersCsv);
+    const std::u16string target = scratch.write(u"orders.ttx", oldFile);
+    fielddef::testing::setMark(target);
+    EXPECT_EQ(run({csv, u"--force"}).status, 0);
+    EXPECT_EQ(fileBytes(target), importedThenSaved(ordersCsv));
+    EXPECT_TRUE(fielddef::testing::hasMark(target));
+    fielddef::testing::clearMark(target);
 }
 
 TEST(RunImport, UsageErrorsHelpAndVersion)

@@ -7,20 +7,24 @@
 #include "field_cells.h"
 #include "field_grid.h"
 #include "field_table.h"
-#include "file_bytes.h"
 #include "file_dialogs.h"
+#include "foundation/path.h"
 #include "grid_keys.h"
 #include "made_by.h"
 #include "open_definitions.h"
+#include "platform/environment.h"
+#include "platform/file_reader.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "resource_ids.h"
 #include "result_path.h"
 #include "row_findings.h"
+#include "same_path.h"
 #include "tool_texts.h"
 
 #include <commctrl.h>
 
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -484,7 +488,12 @@ private:
         const WString path = chooseFileToOpen(window_, texts_, IDS_DEFINITION_FILTER, IDS_OPEN_TITLE);
         if (path.IsEmpty())
             return;
-        OpenedDefinitions opened = openDefinitions(path);
+        OpenedDefinitions opened;
+        try {
+            opened = openDefinitions(path);
+        } catch (const std::bad_alloc&) {
+            return refuse(IDS_FILE_TOO_LARGE, path);
+        }
         if (!opened.read)
             return refuse(IDS_CANNOT_OPEN, path);
         replaceTable(std::move(opened.table), path);
@@ -502,7 +511,12 @@ private:
         const WString path = chooseFileToOpen(window_, texts_, IDS_CSV_FILTER, IDS_IMPORT_TITLE);
         if (path.IsEmpty())
             return;
-        const std::optional<std::string> bytes = readFileBytes(path);
+        std::optional<std::string> bytes;
+        try {
+            bytes = platform::readWholeFile(path.Chars(), largestCsvFileBytes);
+        } catch (const std::bad_alloc&) {
+            return refuse(IDS_FILE_TOO_LARGE, path);
+        }
         if (!bytes)
             return refuse(IDS_CANNOT_READ_CSV, path);
         FieldTable table = tableFromCsv(csvText(*bytes));
@@ -536,14 +550,14 @@ private:
         }
         if (windowText(item(IDC_FILE)).Trimmed().IsEmpty() && !chooseTarget())
             return std::nullopt;
-        const WString path = fullPath(windowText(item(IDC_FILE)).Trimmed());
+        const WString path = ResolvePath(windowText(item(IDC_FILE)).Trimmed(), WString(platform::currentDirectory()));
         switch (checkResultPath(path)) {
         case PathFault::NotAnsi: refuse(IDS_PATH_NOT_ANSI, path); return std::nullopt;
         case PathFault::TooLong: refuse(IDS_PATH_TOO_LONG, path); return std::nullopt;
         case PathFault::None: break;
         }
         // Writing back to the file that was opened replaces nothing unexpected.
-        const bool replacesAnother = fileExists(path) && !samePath(path, openedPath_);
+        const bool replacesAnother = platform::fileExists(path.Chars()) && !samePath(path, openedPath_);
         if (replacesAnother && tell(IDS_REPLACE_FILE, path, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
             return std::nullopt;
         // Never truncated first: a failed write leaves the old file whole.

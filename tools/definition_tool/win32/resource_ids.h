@@ -61,6 +61,7 @@
 /* A finding of the checker in the grid: "warning: " and its words, its hint. */
 #define IDS_FINDING_WARNING 413
 #define IDS_FINDING_HINT 414
+#define IDS_FILE_TOO_LARGE 415
 
 /* Why the reader drops a line: IDS_LINE_FAULT_BASE + the line fault's number. */
 #define IDS_LINE_FAULT_BASE 500

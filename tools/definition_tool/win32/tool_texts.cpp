@@ -40,7 +40,7 @@ BOOL CALLBACK addLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR lan
 WString checkerWords(const std::u16string& words)
 {
     const std::u16string shown = checker::withVisibleControls(words);
-    return WString(shown.data(), int(shown.size()));
+    return WString(shown);
 }
 
 } // namespace
