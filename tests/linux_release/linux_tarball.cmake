@@ -36,7 +36,7 @@ if(NOT status EQUAL 1 OR NOT output MATCHES "Summary: 18 fields accepted")
   message(SEND_ERROR "fielddef-check on the examples: ${status}\n${output}")
 endif()
 foreach(test "${ROOT}/tests/tools/checker/command_line.cmake|-DCHECKER=${unpacked}/fielddef-check|-DEXAMPLES=${ROOT}/examples"
-             "${ROOT}/tests/tools/import/command_line.cmake|-DIMPORT=${unpacked}/fielddef-import|-DFIXTURES=${ROOT}/tests/tools/import/fixtures")
+             "${ROOT}/tests/tools/import/command_line.cmake|-DIMPORT=${unpacked}/fielddef-import|-DFIXTURES=${ROOT}/tests/tools/import/fixtures|-DODBC=OFF")
   string(REPLACE "|" ";" test "${test}")
   list(POP_FRONT test script)
   get_filename_component(name "${script}" DIRECTORY)

@@ -19,18 +19,12 @@ namespace {
 // A definition file is a few kilobytes; the fix holds it twice in memory.
 constexpr std::uint64_t largestFileToFix = 256 * 1024 * 1024;
 
-// The file's bytes; nothing when it cannot be read, and then `status` says
-// whether it was too large.
-std::optional<std::string> bytesToFix(const std::u16string& path, std::ostream& errors, int& status)
+// The file's bytes; nothing when it cannot be read. A file larger than
+// the memory it needs throws std::bad_alloc, which the program's run turns
+// into its message and exit status 74.
+std::optional<std::string> bytesToFix(const std::u16string& path)
 {
-    const WString fullPath = resolvedPath(path);
-    try {
-        return platform::readWholeFile(fullPath.Chars(), largestFileToFix);
-    } catch (const std::bad_alloc&) {
-        errors << "fielddef-check: " << toolkit::toUtf8(path) << ": the file is too large to fix in memory\n";
-        status = toolkit::exit_status::cannotRead;
-        return std::nullopt;
-    }
+    return platform::readWholeFile(resolvedPath(path).Chars(), largestFileToFix);
 }
 
 } // namespace
@@ -38,7 +32,7 @@ std::optional<std::string> bytesToFix(const std::u16string& path, std::ostream& 
 WrittenFixes writeFixes(const std::u16string& path, FixSafety allowed, std::ostream& errors)
 {
     WrittenFixes written;
-    const auto bytes = bytesToFix(path, errors, written.status);
+    const auto bytes = bytesToFix(path);
     if (!bytes)
         return written;
     FileFix fix = fixFile(*bytes, allowed);
@@ -52,10 +46,9 @@ WrittenFixes writeFixes(const std::u16string& path, FixSafety allowed, std::ostr
     return written;
 }
 
-FileCheck diffAndCheck(const std::u16string& path, FixSafety allowed, std::ostream& out, std::ostream& errors,
-                       int& status)
+FileCheck diffAndCheck(const std::u16string& path, FixSafety allowed, std::ostream& out)
 {
-    const auto bytes = bytesToFix(path, errors, status);
+    const auto bytes = bytesToFix(path);
     if (!bytes)
         return checkFile(path);
     const FileFix fix = fixFile(*bytes, allowed);

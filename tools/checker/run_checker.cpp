@@ -54,7 +54,7 @@ int runChecker(const std::vector<std::u16string>& arguments, std::ostream& out, 
     std::vector<FileCheck> checks;
     for (const std::u16string& file : paths.files) {
         if (command.fixing == CommandLine::Fixing::Diff) {
-            const int left = diffAndCheck(file, command.allowedFixes, out, errors, status).exitStatus();
+            const int left = diffAndCheck(file, command.allowedFixes, out).exitStatus();
             status = std::max(status, left);
             continue;
         }
