@@ -157,10 +157,12 @@ set(queries
   "DELETE FROM `Upgrade` WHERE `ActionProperty` = 'OLDERVERSIONFOUND'"
   "INSERT INTO `Upgrade` (`UpgradeCode`, `VersionMin`, `VersionMax`, `Attributes`, `ActionProperty`) VALUES ('{${UPGRADE_CODE}}', '0.0.0', '${product_version}', 768, 'OLDERVERSIONFOUND')")
 
-# wixl has no way to say that the registration key goes with the product:
-# this row removes it, with whatever else was put in it, on uninstall.
+# wixl has no way to say that a key goes with its component: these rows
+# remove the registration key, and the class of definition files with its
+# verbs, with whatever else was put in them, on uninstall.
 list(APPEND queries
-  "INSERT INTO `Registry` (`Registry`, `Root`, `Key`, `Name`, `Component_`) VALUES ('registration_key', 2, 'Software\\fielddef', '*', 'registration')")
+  "INSERT INTO `Registry` (`Registry`, `Root`, `Key`, `Name`, `Component_`) VALUES ('registration_key', 2, 'Software\\fielddef', '*', 'registration')"
+  "INSERT INTO `Registry` (`Registry`, `Root`, `Key`, `Name`, `Component_`) VALUES ('definition_file_class', 2, 'Software\\Classes\\fielddef.DefinitionFile', '*', 'definition_files')")
 
 # Each module's version and language, from its own version resource. A
 # versioned file is compared by version, so it has no hash.
