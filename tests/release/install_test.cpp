@@ -537,9 +537,9 @@ void expectWithoutTheAssociation(const char* step)
     EXPECT_FALSE(machineKeyExists(classKey)) << step;
 }
 
-void uninstallRelease(const char* step)
+void uninstall(const Package& package, const char* step)
 {
-    ASSERT_EQ(msiexec(L"/x", onThisMachine(release.msi), logOf(step)), 0u) << "its log: " << narrow(logOf(step));
+    ASSERT_EQ(msiexec(L"/x", onThisMachine(package.msi), logOf(step)), 0u) << "its log: " << narrow(logOf(step));
     EXPECT_TRUE(relatedProducts(upgradeCode).empty()) << step;
     EXPECT_FALSE(std::filesystem::exists(toolShortcut())) << step;
 }
@@ -556,14 +556,21 @@ TEST(Release, DeployersCanLeaveTheAssociationOut)
     ASSERT_EQ(install(release, "install-without-association", L"ADDLOCAL=fielddef"), 0u)
         << "its log: " << narrow(logOf("install-without-association"));
     expectWithoutTheAssociation("installed with ADDLOCAL=fielddef");
-    uninstallRelease("uninstall-without-association");
+    // An upgrade keeps the features as they were (the package's Upgrade row
+    // migrates them). Wine's installer migrates no feature state: there
+    // the upgrade puts the association in.
+    ASSERT_EQ(install(next, "upgrade-without-association"), 0u)
+        << "its log: " << narrow(logOf("upgrade-without-association"));
+    expectInstalledAt(next, "upgraded without the association");
+    EXPECT_EQ(machineKeyExists(classKey), isWine()) << "the feature left out stays out on Windows";
+    uninstall(next, "uninstall-without-association");
 
     ASSERT_EQ(install(release, "install-with-association"), 0u) << "its log: " << narrow(logOf("install-with-association"));
     ASSERT_TRUE(machineKeyExists(classKey));
     ASSERT_EQ(install(release, "remove-association", L"REMOVE=" + definitionFilesFeature), 0u)
         << "its log: " << narrow(logOf("remove-association"));
     expectWithoutTheAssociation("after REMOVE=DefinitionFiles");
-    uninstallRelease("uninstall-after-removing-association");
+    uninstall(release, "uninstall-after-removing-association");
 }
 
 TEST(Release, PackageCarriesAnAdministrativeInstall)
