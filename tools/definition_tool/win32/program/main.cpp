@@ -50,13 +50,14 @@ std::u16string toolBesideProgram()
 
 int openTool(const std::u16string& file)
 {
-    const std::u16string module = toolBesideProgram();
-    const platform::ModuleHandle tool = module.empty() ? nullptr : platform::loadModuleQuietly(module.c_str());
-    void* entryPoint = tool ? platform::findEntryPoint(tool, entryPointName) : nullptr;
+    const std::u16string modulePath = toolBesideProgram();
+    const platform::ModuleHandle loaded =
+        modulePath.empty() ? nullptr : platform::loadModuleQuietly(modulePath.c_str());
+    void* entryPoint = loaded ? platform::findEntryPoint(loaded, entryPointName) : nullptr;
     if (!entryPoint) {
         tool::show(Stream::Errors, u"fielddef-tool: the definition tool cannot be started: " +
-                                       (module.empty() ? std::u16string(toolModuleName) : module) +
-                                       (tool ? u" has no entry point OpenFormForFile\n" : u" cannot be loaded\n"));
+                                       (modulePath.empty() ? std::u16string(toolModuleName) : modulePath) +
+                                       (loaded ? u" has no entry point OpenFormForFile\n" : u" cannot be loaded\n"));
         return cannotStart;
     }
     wchar_t result[resultChars] = {};
