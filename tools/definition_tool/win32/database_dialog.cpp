@@ -58,8 +58,8 @@ private:
         for (const int id : {IDOK, IDCANCEL})
             SetDlgItemTextW(window_, id, wide(texts_.text(IDS_CONTROL_BASE + UINT(id))));
         preview_.attach(window_, IDC_DATABASE_COLUMNS, texts_);
+        forgetRows();
         listDataSources();
-        sourceEdited();
     }
 
     void command(int id, int code) override
@@ -83,14 +83,9 @@ private:
     // Enter connects until a table's fields are there to take.
     void setDefaultButton(int id) { SendMessageW(window_, DM_SETDEFID, WPARAM(id), 0); }
 
-    void sourceEdited()
-    {
-        // A choice from the list is in the box only after this notification.
-        const bool chosen = SendDlgItemMessageW(window_, IDC_DATABASE_SOURCE, CB_GETCURSEL, 0, 0) != CB_ERR;
-        EnableWindow(item(IDC_DATABASE_CONNECT), chosen || !windowText(item(IDC_DATABASE_SOURCE)).Trimmed().IsEmpty());
-        if (!rows_)
-            setDefaultButton(IDC_DATABASE_CONNECT);
-    }
+    // Enter connects again once the source is edited. (Connect stays
+    // enabled: a combo box does not report every edit of its box.)
+    void sourceEdited() { setDefaultButton(IDC_DATABASE_CONNECT); }
 
     void showNotes(const WString& notes) { SetDlgItemTextW(window_, IDC_DATABASE_NOTES, wide(notes)); }
 

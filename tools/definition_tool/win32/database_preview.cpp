@@ -14,8 +14,8 @@ struct Column {
     UINT heading;
     int width; // dialog units
 };
-constexpr Column columns[] = {{DATABASE_COLUMN_NAME, IDS_COLUMN_BASE + COLUMN_NAME, 62},
-                              {DATABASE_COLUMN_DATABASE_TYPE, IDS_DATABASE_TYPE_HEADING, 58},
+constexpr Column columns[] = {{DATABASE_COLUMN_NAME, IDS_COLUMN_BASE + COLUMN_NAME, 56},
+                              {DATABASE_COLUMN_DATABASE_TYPE, IDS_DATABASE_TYPE_HEADING, 66},
                               {DATABASE_COLUMN_TYPE, IDS_COLUMN_BASE + COLUMN_TYPE, 40},
                               {DATABASE_COLUMN_LENGTH, IDS_COLUMN_BASE + COLUMN_LENGTH, 32},
                               {DATABASE_COLUMN_SAMPLE, IDS_COLUMN_BASE + COLUMN_SAMPLE, 60}};
