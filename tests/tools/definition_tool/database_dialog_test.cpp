@@ -7,12 +7,11 @@
 #include "support/gui/definition_tool_steps.h"
 #include "support/gui/dialog_robot.h"
 #include "support/test_data.h"
+#include "tool_dialog_fixture.h"
 #include "tools/import/database_fixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,11 +20,7 @@ using namespace fielddef::testing;
 
 namespace {
 
-using OpenFormFunction = int(WINAPI*)(const char*, char*);
-
-constexpr const char* englishTitle = "Database Definition Tool";
 constexpr const char* germanTitle = "Datenbank-Definitionswerkzeug";
-constexpr std::size_t resultBytes = 260;
 
 std::wstring wideOf(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
 std::wstring wideOf(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
@@ -65,44 +60,13 @@ std::wstring shownTexts(HWND dialog)
     return texts;
 }
 
-class DatabaseDialog : public ::testing::Test {
+class DatabaseDialog : public ToolDialog {
 protected:
-    static void SetUpTestSuite()
-    {
-        const std::wstring module = wideOf(programPath(FIELDDEF_DEFINITION_TOOL_DIR "/pmddt32.dll"));
-        HMODULE tool = LoadLibraryW(module.c_str());
-        openForm_ = tool ? reinterpret_cast<OpenFormFunction>(reinterpret_cast<void*>(GetProcAddress(tool, "OpenForm")))
-                         : nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_NE(openForm_, nullptr) << "pmddt32.dll or its OpenForm not found";
+        ToolDialog::SetUp();
         ASSERT_TRUE(fileBytes(programPath(sqlitePath()))) << "no SQLite database: run scripts/setup.sh";
-        wchar_t temp[MAX_PATH];
-        GetTempPathW(MAX_PATH, temp);
-        scratch_ = std::filesystem::path(temp) /
-                   ("database_dialog_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(scratch_);
-        std::filesystem::create_directories(scratch_);
     }
-    void TearDown() override { std::filesystem::remove_all(scratch_); }
-
-    std::wstring scratch(const std::wstring& name) const { return (scratch_ / name).wstring(); }
-
-    // OpenForm under `drive`, as the driver calls it; the path it gave back.
-    std::string run(const std::function<void(DialogRobot&)>& drive, const char* caption = englishTitle)
-    {
-        char result[resultBytes] = {};
-        int answer = -1;
-        driveDialog(wideOf(std::string(caption)), [&] { answer = openForm_(caption, result); }, drive);
-        EXPECT_EQ(answer, result[0] ? 1 : 0);
-        return result;
-    }
-
-private:
-    static inline OpenFormFunction openForm_ = nullptr;
-    std::filesystem::path scratch_;
 };
 
 // From Database... pressed: its dialog, connected to `connection`.
