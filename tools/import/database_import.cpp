@@ -119,6 +119,7 @@ int failed(const odbc::OdbcError& error, const std::u16string& connection, std::
             complain(errors, u"the data sources cannot be listed", error.records(), connection);
             return unavailable;
         case odbc::OdbcStep::Connect:
+        case odbc::OdbcStep::ConnectCancelled: // it never prompts
             complain(errors, u"cannot connect to the data source (" + source + u")", error.records(), connection);
             return unavailable;
         case odbc::OdbcStep::RunQuery:

@@ -28,9 +28,12 @@ OdbcConnection::OdbcConnection(const OdbcEnvironment& environment, const std::u1
     // one that the driver's login dialog asked for.
     std::u16string completed(completedChars, u'\0');
     SQLSMALLINT completedLength = 0;
-    check(SQLDriverConnectW(handle_.get(), prompt.window, sqlChars(connectionString), SQL_NTS,
-                            sqlChars(completed), completedChars, &completedLength, prompt.completion),
-          SQL_HANDLE_DBC, handle_.get(), OdbcStep::Connect);
+    const SQLRETURN result = SQLDriverConnectW(handle_.get(), prompt.window, sqlChars(connectionString), SQL_NTS,
+                                               sqlChars(completed), completedChars, &completedLength,
+                                               prompt.completion);
+    if (result == SQL_NO_DATA)
+        throw OdbcError(OdbcStep::ConnectCancelled, {});
+    check(result, SQL_HANDLE_DBC, handle_.get(), OdbcStep::Connect);
 }
 
 OdbcConnection::~OdbcConnection() { SQLDisconnect(handle_.get()); }

@@ -17,7 +17,8 @@ struct ConnectPrompt {
 
 class OdbcConnection {
 public:
-    // Throws OdbcError (Connect) with the driver's records.
+    // Throws OdbcError (Connect) with the driver's records, or
+    // (ConnectCancelled) when the user closed the driver's login dialog.
     OdbcConnection(const OdbcEnvironment& environment, const std::u16string& connectionString,
                    ConnectPrompt prompt = {});
     ~OdbcConnection();

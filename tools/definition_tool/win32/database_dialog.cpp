@@ -100,7 +100,8 @@ private:
         switch (error.step()) {
         case odbc::OdbcStep::Environment: sentence = IDS_DATABASE_CANNOT_START; break;
         case odbc::OdbcStep::ListSources: sentence = IDS_DATABASE_CANNOT_LIST; break;
-        case odbc::OdbcStep::Connect: sentence = IDS_DATABASE_CANNOT_CONNECT; break;
+        case odbc::OdbcStep::Connect:
+        case odbc::OdbcStep::ConnectCancelled: sentence = IDS_DATABASE_CANNOT_CONNECT; break;
         case odbc::OdbcStep::ReadCatalog:
         case odbc::OdbcStep::RunQuery:
         case odbc::OdbcStep::ReadRow: break;
@@ -180,11 +181,14 @@ private:
             tables_ = odbc::listTables(*connection_);
         } catch (const odbc::OdbcError& error) {
             forgetTables();
-            return refuse(error, connection);
+            // The user who closed the driver's login dialog knows why.
+            if (error.step() != odbc::OdbcStep::ConnectCancelled)
+                refuse(error, connection);
+            return;
         }
         connectionString_ = connection;
-        shownSource_ = std::u16string(windowText(item(IDC_DATABASE_SOURCE)).Trimmed().View());
-        shownSource_ = odbc::withoutPasswords(shownSource_, connection);
+        shownSource_ = odbc::withoutPasswords(std::u16string(windowText(item(IDC_DATABASE_SOURCE)).Trimmed().View()),
+                                              connection);
         SetDlgItemTextW(window_, IDC_DATABASE_SOURCE, wide(shown(shownSource_)));
         for (const odbc::DatabaseTable& table : tables_)
             SendDlgItemMessageW(window_, IDC_DATABASE_TABLES, LB_ADDSTRING, 0,

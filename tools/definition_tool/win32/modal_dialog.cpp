@@ -19,6 +19,7 @@ INT_PTR CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         default: return dialog->handle(message, wParam, lParam);
         }
     } catch (...) {
+        // Nothing may escape into the dialog manager.
         return FALSE;
     }
 }
