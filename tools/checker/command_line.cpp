@@ -42,7 +42,8 @@ const char* const usageText =
     "usage: fielddef-check [--format FORMAT] [--quiet] [--fix | --diff] [--unsafe-fixes] FILE...\n"
     "       fielddef-check --help | --version\n"
     "Reads each field definition file as the fielddef driver does and explains every line.\n"
-    "A FILE of - reads standard input.\n"
+    "A FILE may be a directory (every .ttx under it) or a pattern of * and ?;\n"
+    "a FILE of - reads standard input.\n"
     "  --format FORMAT  text (the default), json, gcc, msbuild, github or sarif\n"
     "  --json           the same as --format json\n"
     "  --quiet, -q      only problems: no accepted lines, no summary, no notes\n"
@@ -50,7 +51,8 @@ const char* const usageText =
     "  --unsafe-fixes   also the fixes that change what the driver delivers (implies --fix)\n"
     "  --diff           print the fixes as a unified diff instead of writing them\n"
     "Exit status: 0 accepted as written, 1 accepted with dropped lines or warnings,\n"
-    "2 a logon would fail, 64 a usage error, 74 a file too large for the memory available.\n";
+    "2 a logon would fail, 64 a usage error, 66 no file matches a pattern or directory,\n"
+    "73 --fix could not write a file, 74 a file too large for the memory available.\n";
 
 CommandLine parseCommandLine(const std::vector<std::u16string>& arguments)
 {
