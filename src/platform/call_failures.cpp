@@ -23,6 +23,8 @@ Plan plans[fallibleCallKinds];
 
 Plan& planOf(FallibleCall call) noexcept { return plans[static_cast<int>(call)]; }
 
+std::span<const std::uint16_t> damagedStringBlock;
+
 } // namespace
 
 bool callPlannedToFail(FallibleCall call) noexcept
@@ -49,7 +51,12 @@ void clearPlannedFailures() noexcept
 {
     for (int kind = 0; kind < fallibleCallKinds; ++kind)
         planCallFailure(static_cast<FallibleCall>(kind), -1, FailureSpan::ThatCallOnly);
+    damagedStringBlock = {};
 }
+
+void planDamagedStringBlock(std::span<const std::uint16_t> block) noexcept { damagedStringBlock = block; }
+
+std::span<const std::uint16_t> failedStringBlock() noexcept { return damagedStringBlock; }
 
 void failAllocationsAfter(long successes) noexcept
 {

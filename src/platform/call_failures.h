@@ -11,6 +11,7 @@
 // gone before the optimiser starts. A library that calls it must be made in
 // both builds as the platform library is, or its seam is compiled out.
 #include <cstdint>
+#include <span>
 
 #ifndef FIELDDEF_INSTRUMENTED
 #error "FIELDDEF_INSTRUMENTED is set by the build of the library that includes this"
@@ -50,9 +51,16 @@ void planCallFailure(FallibleCall call, long successes, FailureSpan span) noexce
 // No call of any kind fails.
 void clearPlannedFailures() noexcept;
 
+// What a string-table lookup planned to fail answers: nothing, unless a
+// test handed in a damaged block to answer instead (which must outlive the
+// lookups). An empty block, or clearPlannedFailures, makes it nothing again.
+void planDamagedStringBlock(std::span<const std::uint16_t> block) noexcept;
+[[nodiscard]] std::span<const std::uint16_t> failedStringBlock() noexcept;
+
 #else
 
 [[nodiscard]] consteval bool callPlannedToFail(FallibleCall) noexcept { return false; }
+[[nodiscard]] consteval std::span<const std::uint16_t> failedStringBlock() noexcept { return {}; }
 
 #endif
 

@@ -130,3 +130,42 @@ TEST(DefinitionLine, TheCommentRunsFromTheFirstSemicolon)
     for (const auto& c : cases)
         EXPECT_EQ(std::u16string(checkDefinitionLine(c.line).comment), c.comment) << c.row;
 }
+
+TEST(DefinitionLine, SeparatorsAreFoundAmongUnitsOfTheWholeSixteenBitRange)
+{
+    // Units above U+8000 have the top bit of their lane set; some share a
+    // byte with ";" (0x3B) or TAB (0x09). Texts of one to five units put the
+    // separator after them in every lane of a word of four.
+    const struct {
+        const char* row;
+        std::u16string text;
+    } texts[] = {
+        {"CJK", u"\u9867\u5BA2\u540D"},
+        {"Hangul", u"\uAC00\uD55C\uAE00\uD7A3"},
+        {"private use", u"\uE000\uF8FF"},
+        {"U+FFFF", u"\uFFFF"},
+        {"a surrogate pair and the top of the range", u"\U0001F600\uFFFE\uFFFD"},
+        {"low bytes of ';' and TAB", u"\u803B\uFF3B\u8009\uFF09\u3B09"},
+        {"fullwidth semicolon among units above U+8000", u"\u8000\uFF1B\uFFFF\u8000\uFF1B"},
+    };
+    for (const auto& name : texts) {
+        for (const auto& sample : texts) {
+            const std::u16string line = name.text + u"\tstring\t40\t" + sample.text + u" ;" + name.text;
+            const LineVerdict verdict = checkDefinitionLine(line);
+            SCOPED_TRACE(::testing::Message() << "name " << name.row << ", sample " << sample.row);
+            EXPECT_EQ(std::u16string(verdict.line), line);
+            ASSERT_EQ(verdict.kind, LineKind::Field);
+            EXPECT_EQ(textOf(verdict.accepted.field.name), name.text);
+            EXPECT_EQ(verdict.accepted.field.length, 82);
+            EXPECT_EQ(textOf(verdict.accepted.sample), sample.text);
+            EXPECT_EQ(std::u16string(verdict.comment), u";" + name.text);
+        }
+        // Without a separator the whole text is the name of a line without a TAB.
+        const std::u16string twice = name.text + name.text;
+        const LineVerdict alone = checkDefinitionLine(twice);
+        EXPECT_EQ(alone.kind, LineKind::Dropped) << name.row;
+        EXPECT_EQ(alone.fault, LineFault::NoTab) << name.row;
+        EXPECT_EQ(std::u16string(alone.name), twice) << name.row;
+        EXPECT_TRUE(alone.comment.empty()) << name.row;
+    }
+}

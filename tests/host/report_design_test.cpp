@@ -309,6 +309,10 @@ TEST_F(ReportDesignTest, MatchLogonInfo)
     const HostLogon inFolderOtherCase(u"Field Definition File", u"REPORTS\\orders.TTX");
     const HostLogon onShare(u"Data File", u"\\\\Server\\Share\\Orders.ttx");
     const HostLogon onShareOtherCase(u"Data File", u"\\\\SERVER\\share\\ORDERS.ttx");
+    // One name against two bases, and one file named from two bases.
+    const HostLogon orders(u"Data File", u"Orders.ttx");
+    const HostLogon inReports(u"Data File", u"Reports\\Orders.ttx");
+    const HostLogon fromSibling(u"Field Definition File", u"..\\Reports\\ORDERS.ttx");
     const int ignored = 0;
     const struct {
         const char* row;
@@ -326,6 +330,12 @@ TEST_F(ReportDesignTest, MatchLogonInfo)
         {"relative names in other case", inFolder, u"", inFolderOtherCase, u"", 1},
         {"network paths in other case", onShare, u"", onShareOtherCase, u"", 1},
         {"network path and a relative name", onShare, u"", inFolder, u"", 0},
+        {"the same name in two folders", orders, u"C:\\Reports", orders, u"C:\\Archive", 0},
+        {"the same name on two drives", orders, u"C:\\Reports", orders, u"D:\\Reports", 0},
+        {"one file named from the folder above", orders, u"C:\\Reports", inReports, u"C:\\", 1},
+        {"and from the folder below", inReports, u"C:\\", orders, u"C:\\Reports", 1},
+        {"one file named from a sibling folder", orders, u"C:\\Reports", fromSibling, u"C:\\Archive", 1},
+        {"a name that leads elsewhere from its base", inReports, u"C:\\Archive", orders, u"C:\\Reports", 0},
     };
     for (const auto& c : cases) {
         std::int16_t matches = 0x5555;

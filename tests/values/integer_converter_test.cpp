@@ -116,4 +116,26 @@ TEST(IntegerConverter, TextReadsTheBlanksAndDigitsOfTheRuntime)
     expectConversions(rows);
 }
 
+TEST(IntegerConverter, TextIsReadInBaseTenWhateverItsPrefix)
+{
+    // The runtime's reading is asked for base 10: a leading zero is no octal
+    // mark and "0x" no hexadecimal one.
+    const ConversionRow rows[] = {
+        {"leading zero", text(u"010"), int64(10)},
+        {"leading zeros before an 8", text(u"0089"), int64(89)},
+        {"hexadecimal prefix", text(u"0x1A"), int64(0)},
+        {"upper-case hexadecimal prefix", text(u"0X7f"), int64(0)},
+        {"negative with a leading zero", text(u"-010"), int64(-10)},
+        {"plus sign and leading zeros", text(u"+0017"), int64(17)},
+        {"negative hexadecimal", text(u"-0x10"), int64(0)},
+        {"blanks before a leading zero", text(u" \t 012"), int64(12)},
+        {"blanks before a hexadecimal prefix", text(u"  0x20"), int64(0)},
+        {"leading zeros do not count toward overflow", text(u"0009223372036854775807"), int64(int64Max)},
+        {"overflow after leading zeros", text(u"-0009223372036854775809"), int64(int64Min)},
+        {"hexadecimal digits of an overflow", text(u"0xFFFFFFFFFFFFFFFFFF"), int64(0)},
+        {"to int32", text(u"0100"), int32(100)},
+    };
+    expectConversions(rows);
+}
+
 } // namespace

@@ -66,7 +66,9 @@ std::u16string moduleFileName(ModuleHandle module)
 
 std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_t blockId) noexcept
 {
-    if (callPlannedToFail(FallibleCall::StringResource) || !module || module != ownModule)
+    if (callPlannedToFail(FallibleCall::StringResource))
+        return failedStringBlock();
+    if (!module || module != ownModule)
         return {};
     const auto& blocks = stringBlocks();
     const auto found = blocks.find(blockId);

@@ -25,7 +25,7 @@ std::u16string moduleFileName(ModuleHandle module)
 std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_t blockId) noexcept
 {
     if (callPlannedToFail(FallibleCall::StringResource))
-        return {};
+        return failedStringBlock();
     HMODULE handle = static_cast<HMODULE>(module);
     HRSRC info = FindResourceW(handle, MAKEINTRESOURCEW(blockId), MAKEINTRESOURCEW(6));
     if (!info)

@@ -155,3 +155,29 @@ TEST(ReportFormats, QuietShowsOnlyProblems)
     EXPECT_NE(text.out.find("    2  DROPPED: 'integer' is not a type keyword"), std::string::npos);
     EXPECT_NE(text.out.find("    7  field  Joined"), std::string::npos);
 }
+
+TEST(ReportFormats, SarifLocationsAreWholeFileUris)
+{
+    // None of the files is there: the finding that says so carries the path.
+    const struct {
+        const char* row;
+        std::u16string path;
+        std::string uri;
+    } cases[] = {
+        {"drive path", u"C:\\Reports\\no such file.ttx", "file:///C:/Reports/no%20such%20file.ttx"},
+        {"drive path with forward slashes", u"d:/Reports/orders.ttx", "file:///d:/Reports/orders.ttx"},
+        {"network path", u"\\\\server\\share\\Orders #1.ttx", "file://server/share/Orders%20%231.ttx"},
+        {"relative path", u"missing dir\\\u00E9t\u00E9.ttx", "missing%20dir/%C3%A9t%C3%A9.ttx"},
+    };
+    const std::regex uriMember(R"j("uri": "([^"]*)")j");
+    for (const auto& c : cases) {
+        const CheckerRun result = run({u"--format=sarif", c.path});
+        std::vector<std::string> uris;
+        for (auto it = std::sregex_iterator(result.out.begin(), result.out.end(), uriMember); it != std::sregex_iterator();
+             ++it)
+            uris.push_back((*it)[1]);
+        ASSERT_FALSE(uris.empty()) << c.row << ": " << result.out;
+        for (const std::string& uri : uris)
+            EXPECT_EQ(uri, c.uri) << c.row;
+    }
+}

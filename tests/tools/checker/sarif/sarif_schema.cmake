@@ -5,9 +5,11 @@
 #   cmake -DSTEP=install -DSOURCE=... -DVALIDATOR=... -P sarif_schema.cmake
 #       npm ci of package.json and package-lock.json into VALIDATOR, unless
 #       the same lock file was installed there already
-#   cmake -DSTEP=validate -DSOURCE=... -DVALIDATOR=... -DCHECKER=... -DROOT=... -P sarif_schema.cmake
+#   cmake -DSTEP=validate -DSOURCE=... -DVALIDATOR=... -DCHECKER=... -DROOT=... [-DEMULATOR=...] -P sarif_schema.cmake
 #       the checker's SARIF for files with every kind of finding, and for
-#       standard input, checked against the schema
+#       standard input, checked against the schema; EMULATOR, when given,
+#       runs the checker (the Windows program under Wine): its command and
+#       arguments separated by "|"
 cmake_minimum_required(VERSION 3.21)
 
 if(STEP STREQUAL "install")
@@ -43,13 +45,14 @@ find_program(NODE NAMES node nodejs)
 if(NOT NODE)
   message(FATAL_ERROR "node is missing: run scripts/setup.sh (Debian package nodejs)")
 endif()
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 set(fixtures tests/tools/checker/fixtures)
 set(files examples/mistakes.ttx examples/orders.ttx ${fixtures}/findings.ttx ${fixtures}/utf8.ttx
           ${fixtures}/semicolon_export.csv ${fixtures}/cr_only.ttx tests/definitions/fixtures/utf16.ttx
-          ${fixtures}/missing.ttx)
+          ${fixtures}/control_characters.ttx ${fixtures}/missing.ttx)
 # One run over files with every kind of finding, one over standard input.
 function(write_sarif log)
-  execute_process(COMMAND "${CHECKER}" --format sarif ${ARGN} WORKING_DIRECTORY "${ROOT}"
+  execute_process(COMMAND ${emulator} "${CHECKER}" --format sarif ${ARGN} WORKING_DIRECTORY "${ROOT}"
                   OUTPUT_FILE "${log}" RESULT_VARIABLE status)
   if(NOT status MATCHES "^[012]$")
     message(FATAL_ERROR "fielddef-check --format sarif ${ARGN} ended with ${status}")
