@@ -2,7 +2,8 @@
 #                  [SYMBOLS_COMPONENT name] [EXCLUDE_FROM_ALL])
 # The layout of a release, described once: the modules, stripped, in one
 # directory (the language packs beside the driver, the host beside both),
-# with the README, the format guide and the examples; the debug data of
+# with the user's guide (packaging/README.md, for deployers and report
+# designers), the change log, the format guide and the examples; the debug data of
 # each module in a file of its own, linked to it by name, for the symbols
 # archive. The stripped copies and the debug files are made in DIR.
 function(fielddef_release)
@@ -30,7 +31,8 @@ function(fielddef_release)
   add_custom_target(${ARG_COMPONENT}_modules ALL DEPENDS ${stripped_modules} ${debug_files})
 
   install(PROGRAMS ${stripped_modules} DESTINATION . COMPONENT ${ARG_COMPONENT} ${exclude})
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION . COMPONENT ${ARG_COMPONENT} ${exclude})
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+    DESTINATION . COMPONENT ${ARG_COMPONENT} ${exclude})
   install(FILES ${PROJECT_SOURCE_DIR}/docs/definition-files.md DESTINATION docs COMPONENT ${ARG_COMPONENT} ${exclude})
   install(FILES ${PROJECT_SOURCE_DIR}/examples/orders.ttx ${PROJECT_SOURCE_DIR}/examples/mistakes.ttx
     DESTINATION examples COMPONENT ${ARG_COMPONENT} ${exclude})

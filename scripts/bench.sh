@@ -7,19 +7,30 @@
 # sanitizers), the repetitions interleaved at random so that a change in
 # the machine's load falls on every benchmark alike. Under Wine: the road
 # over the real fielddef.dll of the win32 build.
+#
+# The figures of the run (every program's ratios, the Wine program's whole
+# report) replace the marked section of docs/performance.md, with the
+# machine, the commit and the load average before and after, so that the
+# document shows measured figures only.
 set -e
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 repetitions=${1:-9}
 sh scripts/setup.sh
 echo "cores: $(nproc)"
+load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
+started="$(date -u '+%Y-%m-%d %H:%M UTC')"
+outputs="$root/build/bench/figures"
+mkdir -p "$outputs"
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 for program in reader checker wstring messages road memory; do
   echo "== ${program}_bench =="
   build/bench/bench/${program}_bench --benchmark_repetitions="$repetitions" \
-    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+    >"$outputs/${program}_bench.txt"
+  cat "$outputs/${program}_bench.txt"
 done
 # The same road with glibc keeping freed memory instead of handing it back
 # to the kernel: what the cost per field is without the page faults of
@@ -27,13 +38,63 @@ done
 echo "== road_bench, freed heap kept =="
 GLIBC_TUNABLES=glibc.malloc.trim_threshold=4294967295:glibc.malloc.mmap_threshold=4294967295 \
   build/bench/bench/road_bench --benchmark_filter=RoadByPosition --benchmark_repetitions="$repetitions" \
-  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+  >"$outputs/road_bench_heap_kept.txt"
+cat "$outputs/road_bench_heap_kept.txt"
 
 echo "== fielddef_wine_bench =="
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 --target fielddef_wine_bench >/dev/null
 prefix="$root/build/win32/wineprefix"
 status=0
-scripts/wine-run.sh "$prefix" build/win32/fielddef_wine_bench.exe || status=$?
+scripts/wine-run.sh "$prefix" build/win32/fielddef_wine_bench.exe >"$outputs/fielddef_wine_bench.txt" || status=$?
+cat "$outputs/fielddef_wine_bench.txt"
 scripts/wine-run.sh "$prefix" --stop
+load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
+
+# A native program's ratios are what it prints from its line "Ratios" on.
+ratios_of() {
+  sed -n '/^Ratios/,$p' "$outputs/$1.txt" | sed 's/[[:space:]]*$//; s/^/    /'
+}
+section="$outputs/section.md"
+{
+  changes="$(git diff --quiet HEAD -- . ':!docs/performance.md' || echo ', with changes not committed')"
+  echo "Run of \`scripts/bench.sh $repetitions\`, started $started at commit \`$(git rev-parse --short HEAD)\`$changes,"
+  echo "on $(nproc) cores ($(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1))."
+  echo "Load average (1, 5, 15 minutes): $load_before before the run, $load_after after it."
+  for program in reader checker wstring messages road memory; do
+    echo
+    echo "\`${program}_bench\`:"
+    echo
+    ratios_of "${program}_bench"
+  done
+  echo
+  echo "\`road_bench\`, freed heap kept:"
+  echo
+  ratios_of road_bench_heap_kept
+  echo
+  if [ "$status" -eq 0 ]; then
+    echo "\`fielddef_wine_bench.exe\` under Wine:"
+  else
+    echo "\`fielddef_wine_bench.exe\` under Wine (it ended with status $status):"
+  fi
+  echo
+  sed 's/[[:space:]]*$//; s/^/    /' "$outputs/fielddef_wine_bench.txt"
+} >"$section"
+
+document=docs/performance.md
+opening='<!-- scripts/bench.sh writes the figures below -->'
+ending='<!-- end of the figures of scripts/bench.sh -->'
+awk -v opening="$opening" -v ending="$ending" -v section="$section" '
+  $0 == opening { print; print ""; while ((getline line < section) > 0) print line; print ""; skipping = 1; next }
+  $0 == ending { skipping = 0 }
+  !skipping { print }
+' "$document" >"$outputs/performance.md"
+if grep -qxF "$opening" "$document" && grep -qxF "$ending" "$document"; then
+  mv "$outputs/performance.md" "$document"
+  echo "bench.sh: the figures of this run are in $document"
+else
+  echo "bench.sh: $document has no marked section for the figures; they are in $section" >&2
+  status=1
+fi
 exit $status

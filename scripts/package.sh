@@ -3,6 +3,7 @@
 #   fielddef-<version>-win32.zip          the release, for copying by hand
 #   fielddef-<version>-win32.msi          the same files, as a Windows Installer package
 #   fielddef-<version>-win32-symbols.zip  the debug data of every module
+#   fielddef-<version>-win32-notes.md     the release's notes, from CHANGELOG.md
 # The modules are stripped, then signed, the MSI made of the signed modules
 # and signed itself, when FIELDDEF_SIGNING_PFX names a certificate (see
 # scripts/sign.sh); without one nothing is signed. FIELDDEF_BUILD_NUMBER, when
@@ -21,7 +22,7 @@ packages="$root/build/win32/packages"
 rm -rf "$packages"
 (cd build/win32 && cpack -B "$packages")
 mkdir -p "$output"
-for file in "$packages"/*.zip "$packages"/*.msi; do
+for file in "$packages"/*.zip "$packages"/*.msi "$packages"/*-notes.md; do
   cp "$file" "$output/"
   echo "$output/$(basename "$file")"
 done

@@ -9,7 +9,7 @@
 # and the SARIF schema with its validator for the checker's test.
 # Google Benchmark serves the benchmarks (scripts/bench.sh); msitools
 # (wixl), osslsigncode and openssl the release (scripts/package.sh) and its
-# tests.
+# tests; Python 3 draws the product's icon (src/resources/draw_icon.py).
 set -e
 
 packages="cmake ninja-build g++ googletest util-linux
@@ -19,7 +19,8 @@ packages="cmake ninja-build g++ googletest util-linux
   xvfb fonts-noto-cjk locales
   libbenchmark-dev
   libtsan2
-  msitools wixl osslsigncode openssl"
+  msitools wixl osslsigncode openssl
+  python3"
 
 missing=""
 for package in $packages; do

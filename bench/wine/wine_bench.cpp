@@ -5,6 +5,7 @@
 // runs it; by hand:
 //   scripts/wine-run.sh "$PWD/build/win32/wineprefix" build/win32/fielddef_wine_bench.exe [--reader]
 #include "driver_library.h"
+#include "driver_path.h"
 #include "support/definition_file.h"
 #include "support/least_read.h"
 #include "support/road.h"
@@ -327,9 +328,9 @@ int main(int argc, char** argv)
     // With --reader only the reader against its floor: for trying a change
     // to the reader without the minutes of the rest.
     const bool readerOnly = argc > 1 && std::strcmp(argv[1], "--reader") == 0;
-    const DriverLibrary driver;
+    const DriverLibrary driver(driverBesideProgram());
     if (!driver) {
-        std::fprintf(stderr, "fielddef.dll could not be loaded (error %lu)\n", GetLastError());
+        std::fprintf(stderr, "fielddef.dll could not be loaded from beside the program (error %lu)\n", GetLastError());
         return 2;
     }
     const Road road([&](const char* name) { return driver.entryPoint(name); });

@@ -2,20 +2,32 @@
 # Debian's msitools: every file becomes a component of its own under
 # Program Files\fielddef, in the same folders as in the tree.
 #
-#   cmake -DSOURCE_DIR=tree -DVERSION=a.b.c.d -DUPGRADE_CODE={...} -DOUTPUT=x.msi
-#         -DWORK_DIR=dir -DWINDRES=windres -P make_msi.cmake
+#   cmake -DSOURCE_DIR=tree -DVERSION=a.b.c.d -DSETTINGS=msi_settings.cmake -DOUTPUT=x.msi
+#         -DWORK_DIR=dir -P make_msi.cmake
 #
-# (or include()d with those variables set). wixl leaves the File table's
+# (or include()d with those variables set). VERSION is the modules' file
+# version; SETTINGS is the file the build writes (packaging/CMakeLists.txt)
+# with what stays the same for every package of the build: the upgrade
+# code, the publisher and its links, the icon and the resource compiler.
+# wixl leaves the File table's
 # versions empty, so each module's version and language are read from its
 # own version resource and written in with msibuild; a module without one,
 # or with another version than the package's, fails the build.
 cmake_minimum_required(VERSION 3.21)
 
-foreach(variable SOURCE_DIR VERSION UPGRADE_CODE OUTPUT WORK_DIR WINDRES)
+foreach(variable SOURCE_DIR VERSION SETTINGS OUTPUT WORK_DIR)
   if(NOT ${variable})
     message(FATAL_ERROR "make_msi.cmake: ${variable} is not set")
   endif()
 endforeach()
+include(${SETTINGS})
+foreach(variable UPGRADE_CODE COMPANY URL SUPPORT_URL ICON WINDRES)
+  if(NOT ${variable})
+    message(FATAL_ERROR "make_msi.cmake: ${SETTINGS} sets no ${variable}")
+  endif()
+endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/product_version.cmake)
+fielddef_msi_product_version(${VERSION} product_version)
 find_program(WIXL wixl)
 find_program(MSIBUILD msibuild)
 find_program(MSIINFO msiinfo)
@@ -113,19 +125,37 @@ endforeach()
 string(STRIP "${component_refs}" component_refs)
 set(component_refs "      ${component_refs}")
 
-# A product code of its own for every version, the same for every build of it.
+# A product code of its own for every version and build, the same each
+# time that one is packed.
 string(UUID product_code NAMESPACE ${UPGRADE_CODE} NAME "fielddef ${VERSION}" TYPE SHA1 UPPER)
+msi_xml_text("${COMPANY}" company)
+msi_xml_text("${URL}" url)
+msi_xml_text("${SUPPORT_URL}" support_url)
+# The size Programs and Features shows, in kilobytes: Windows computes it
+# on install as well, Wine only shows this one.
+set(bytes 0)
+foreach(file IN LISTS files)
+  file(SIZE ${SOURCE_DIR}/${file} size)
+  math(EXPR bytes "${bytes} + ${size}")
+endforeach()
+math(EXPR kilobytes "(${bytes} + 1023) / 1024")
 file(MAKE_DIRECTORY ${WORK_DIR})
+# wixl takes only relative paths, from the tree: a copy of the icon beside
+# the source it writes.
+file(COPY ${ICON} DESTINATION ${WORK_DIR})
+get_filename_component(icon_name ${ICON} NAME)
+file(RELATIVE_PATH icon ${SOURCE_DIR} ${WORK_DIR}/${icon_name})
+msi_xml_text("${icon}" icon)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/fielddef.wxs.in ${WORK_DIR}/fielddef.wxs @ONLY)
 file(REMOVE ${OUTPUT})
 msi_run(${WIXL} --arch x86 -o ${OUTPUT} ${WORK_DIR}/fielddef.wxs)
 
-# wixl writes IncludeMaximum into no Upgrade row: without it another build
-# of the same release (which differs only in the fourth part, which
-# Windows Installer does not compare) would be installed beside this one.
+# wixl writes IncludeMaximum into no Upgrade row: without it a release
+# installed before the build went into the product version (1.0.0.42 was
+# 1.0.0.42, which compares as 1.0.0) would stay beside this one.
 set(queries
   "DELETE FROM `Upgrade` WHERE `ActionProperty` = 'OLDERVERSIONFOUND'"
-  "INSERT INTO `Upgrade` (`UpgradeCode`, `VersionMin`, `VersionMax`, `Attributes`, `ActionProperty`) VALUES ('{${UPGRADE_CODE}}', '0.0.0', '${VERSION}', 768, 'OLDERVERSIONFOUND')")
+  "INSERT INTO `Upgrade` (`UpgradeCode`, `VersionMin`, `VersionMax`, `Attributes`, `ActionProperty`) VALUES ('{${UPGRADE_CODE}}', '0.0.0', '${product_version}', 768, 'OLDERVERSIONFOUND')")
 
 # wixl has no way to say that the registration key goes with the product:
 # this row removes it, with whatever else was put in it, on uninstall.
@@ -162,6 +192,23 @@ foreach(query IN LISTS queries)
   list(APPEND arguments -q "${query}")
 endforeach()
 msi_run(${MSIBUILD} ${OUTPUT} ${arguments})
+
+# The install folder gets the permissions of Program Files wherever it is
+# (INSTALLDIR="D:\Drivers\fielddef" would otherwise inherit a drive root's,
+# which often let users change files): full control for the system and
+# administrators, read and execute for users, protected from the parent's
+# and inherited by every file and folder in it. wixl writes no
+# MsiLockPermissionsEx table; the older LockPermissions table would not
+# pass down to the files. (Its own call: an SDDL's ';' would split a list
+# of queries.)
+set(install_folder_sddl "D:PAI(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)")
+execute_process(COMMAND ${MSIBUILD} ${OUTPUT}
+  -q "CREATE TABLE `MsiLockPermissionsEx` (`MsiLockPermissionsEx` CHAR(72) NOT NULL, `LockObject` CHAR(72) NOT NULL, `Table` CHAR(32) NOT NULL, `SDDL` LONGCHAR NOT NULL, `Condition` CHAR(255) PRIMARY KEY `MsiLockPermissionsEx`)"
+  -q "INSERT INTO `MsiLockPermissionsEx` (`MsiLockPermissionsEx`, `LockObject`, `Table`, `SDDL`) VALUES ('install_folder', 'INSTALLDIR', 'CreateFolder', '${install_folder_sddl}')"
+  RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(failed)
+  message(FATAL_ERROR "make_msi.cmake: the install folder's permissions could not be written:\n${out}")
+endif()
 
 # An UPDATE that matches no row changes nothing and says nothing: read the
 # table back.

@@ -3,16 +3,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 namespace fielddef {
 namespace {
-
-constexpr char16_t tab = u'\t';
-constexpr char16_t commentStart = u';';
-
-// The largest count whose byte length 2 x n + 2 still fits a signed 32-bit value.
-constexpr std::int64_t maxCount = (std::numeric_limits<std::int32_t>::max() - 2) / 2;
 
 // The first `unit` from `at` on, or `end`. Lines are searched for ";" end
 // to end and their columns for TABs, four units at a time: a lane of the
@@ -76,7 +69,7 @@ public:
         if (exhausted())
             return {};
         const char16_t* const begin = at_;
-        const char16_t* const tabAt = findUnit(begin, end_, tab);
+        const char16_t* const tabAt = findUnit(begin, end_, columnSeparator);
         if (tabAt == end_) {
             at_ = end_;
             return between(begin, end_);
@@ -91,7 +84,7 @@ private:
 };
 
 struct CountReading {
-    std::int32_t length = 0; // 2 x n + 2
+    std::int32_t length = 0; // stringByteLength of the count
     LineFault fault = LineFault::None;
 };
 
@@ -108,18 +101,16 @@ CountReading readCount(std::u16string_view countText)
         if (c < u'0' || c > u'9')
             break;
         count = count * 10 + (c - u'0');
-        if (count > maxCount)
+        if (count > maxStringCharacters)
             return {0, LineFault::CountTooLarge};
     }
     if (count <= 0)
         return {0, LineFault::NonPositiveCount};
-    return {std::int32_t(2 * count + 2), LineFault::None};
+    return {stringByteLength(std::int32_t(count)), LineFault::None};
 }
 
 } // namespace
 
-// The columns are cut as views of the line: only the name and the sample
-// that are kept become strings of their own.
 std::u16string_view trimBlanks(std::u16string_view text)
 {
     const char16_t* const end = text.data() + text.size();
@@ -133,6 +124,8 @@ LineVerdict checkDefinitionLine(std::u16string_view line)
     return checkDefinitionLine(line, keywords);
 }
 
+// The columns are cut as views of the line: only the name and the sample
+// that are kept become strings of their own.
 LineVerdict checkDefinitionLine(std::u16string_view line, KeywordMemo& keywords)
 {
     LineVerdict verdict;

@@ -4,6 +4,7 @@
 //   name TAB string-type TAB count [TAB sample [TAB ignored...]]
 // Text from the first ";" is a comment. Every column is trimmed before the
 // next cut, so runs of TABs separate like one.
+#include "definitions/definition_grammar.h"
 #include "definitions/field_def.h"
 #include "definitions/field_keywords.h"
 #include "foundation/wstring.h"
@@ -13,10 +14,6 @@
 #include <string_view>
 
 namespace fielddef {
-
-// The reader keeps this many bytes of a line and stops reading the file
-// after a longer one.
-inline constexpr std::size_t maxDefinitionLineBytes = 1023;
 
 struct DefinitionLine {
     FieldDef field{};
@@ -40,7 +37,7 @@ enum class LineFault : std::uint8_t {
     UnknownType,      // the type text begins with no keyword
     MissingCount,     // a string type with nothing after it
     NonPositiveCount, // a count that reads as 0 or less, or as no number
-    CountTooLarge,    // 2 x count + 2 does not fit 32 bits
+    CountTooLarge,    // more than maxStringCharacters
 };
 
 // What the reader made of one line. Besides the verdict it keeps the

@@ -9,11 +9,13 @@ DefinitionSession::DefinitionSession(const WString& languageTag, const WString& 
 {
 }
 
-ErrorInfoPtr DefinitionSession::makeError(MessageId message) const
+DbStatus DefinitionSession::fail(MessageId message, ErrorInfoPtr& errorOut)
 {
+    failure_ = message;
     WString text = MessageCatalog::instance().getMessage(message, languageTag_);
     fillPlaceholder1(text, definitionPath_);
-    return ErrorInfoPtr(makeErrorInfo(DbStatusErrorInfo, text.Chars()));
+    errorOut = ErrorInfoPtr(makeErrorInfo(DbStatusErrorInfo, text.Chars()));
+    return DbStatusErrorInfo;
 }
 
 } // namespace fielddef

@@ -9,6 +9,7 @@
 #include "messages/error_info.h"
 #include "messages/message_ids.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -55,6 +56,11 @@ public:
     // extension.
     [[nodiscard]] WString tableName() const;
 
+    // The message of the record the last load or read stored, when it
+    // failed (whether or not the record could be allocated); none after one
+    // that succeeded, or before any.
+    [[nodiscard]] std::optional<MessageId> failure() const noexcept { return failure_; }
+
     [[nodiscard]] const WString& languageTag() const noexcept { return languageTag_; }
     [[nodiscard]] const WString& definitionPath() const noexcept { return definitionPath_; }
     // Parallel lists in file order: the k-th sample belongs to the k-th field.
@@ -62,16 +68,18 @@ public:
     [[nodiscard]] const std::vector<WString>& sampleValues() const noexcept { return sampleValues_; }
 
 private:
-    // An error record with the message in the session's language, its "%1"
-    // replaced by definitionPath.
-    [[nodiscard]] ErrorInfoPtr makeError(MessageId message) const;
+    // Stores an error record with the message in the session's language,
+    // its "%1" replaced by definitionPath, and remembers the message;
+    // returns DbStatusErrorInfo.
+    DbStatus fail(MessageId message, ErrorInfoPtr& errorOut);
     // The end of a read that met every line: message 15 when none was a field.
-    [[nodiscard]] DbStatus finishRead(bool anyField, ErrorInfoPtr& errorOut) const;
+    [[nodiscard]] DbStatus finishRead(bool anyField, ErrorInfoPtr& errorOut);
 
     WString languageTag_;
     WString definitionPath_;
     std::vector<FieldDef> fieldDefs_;
     std::vector<WString> sampleValues_;
+    std::optional<MessageId> failure_;
 };
 
 } // namespace fielddef

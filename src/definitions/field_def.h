@@ -10,7 +10,7 @@ namespace fielddef {
 struct FieldDef {
     WString name;        // trimmed, never empty
     FieldType type;      // never FT_NONE
-    std::int32_t length; // FT_STRING: 2 x declared characters + 2 (UTF-16 and terminator); else 0
+    std::int32_t length; // FT_STRING: stringByteLength of the declared characters; else 0
 };
 
 } // namespace fielddef

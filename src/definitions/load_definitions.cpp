@@ -13,14 +13,10 @@ DbStatus DefinitionSession::loadDefinitions(ErrorInfoPtr& errorOut)
 
 DbStatus DefinitionSession::loadDefinitions(ErrorInfoPtr& errorOut, DefinitionLineObserver& observer)
 {
-    if (definitionPath_.IsEmpty()) {
-        errorOut = makeError(MessageId::NoDefinitionFile);
-        return DbStatusErrorInfo;
-    }
-    if (!platform::fileExists(definitionPath_.Chars())) {
-        errorOut = makeError(MessageId::CannotOpenFile);
-        return DbStatusErrorInfo;
-    }
+    if (definitionPath_.IsEmpty())
+        return fail(MessageId::NoDefinitionFile, errorOut);
+    if (!platform::fileExists(definitionPath_.Chars()))
+        return fail(MessageId::CannotOpenFile, errorOut);
     return readDefinitionFile(errorOut, observer);
 }
 

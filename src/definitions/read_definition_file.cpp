@@ -122,10 +122,8 @@ DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut)
 DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut, DefinitionLineObserver& observer)
 {
     platform::NarrowTextStream stream;
-    if (!openAnsi(stream, definitionPath_)) {
-        errorOut = makeError(MessageId::CannotOpenFile);
-        return DbStatusErrorInfo;
-    }
+    if (!openAnsi(stream, definitionPath_))
+        return fail(MessageId::CannotOpenFile, errorOut);
     return readDefinitionStream(stream, errorOut, observer);
 }
 
@@ -153,8 +151,7 @@ DbStatus DefinitionSession::readDefinitionStream(platform::NarrowTextStream& str
     stream.close();
     if (readFailed) {
         judge.takeBack();
-        errorOut = makeError(MessageId::CannotOpenFile);
-        return DbStatusErrorInfo;
+        return fail(MessageId::CannotOpenFile, errorOut);
     }
     return finishRead(judge.anyField(), errorOut);
 }
@@ -176,12 +173,11 @@ DbStatus DefinitionSession::readDefinitionLines(std::span<const std::string> lin
     return finishRead(judge.anyField(), errorOut);
 }
 
-DbStatus DefinitionSession::finishRead(bool anyField, ErrorInfoPtr& errorOut) const
+DbStatus DefinitionSession::finishRead(bool anyField, ErrorInfoPtr& errorOut)
 {
-    if (!anyField) {
-        errorOut = makeError(MessageId::NotADefinitionFile);
-        return DbStatusErrorInfo;
-    }
+    if (!anyField)
+        return fail(MessageId::NotADefinitionFile, errorOut);
+    failure_.reset();
     return DbStatusOk;
 }
 

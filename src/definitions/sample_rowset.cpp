@@ -1,6 +1,6 @@
 #include "definitions/sample_rowset.h"
 
-#include "platform/text.h"
+#include "definitions/first_field_named.h"
 
 namespace fielddef {
 
@@ -46,11 +46,10 @@ std::optional<std::uint32_t> SampleRowset::columnNamed(const char16_t* name) con
 {
     if (!name)
         return std::nullopt;
-    const auto& fields = session_.fieldDefs();
-    for (std::uint32_t index = 0; index < fields.size(); ++index)
-        if (platform::collateNoCase(fields[index].name.Chars(), name) == 0)
-            return index;
-    return std::nullopt;
+    const std::optional<std::size_t> index = firstFieldNamed(session_.fieldDefs(), name);
+    if (!index)
+        return std::nullopt;
+    return std::uint32_t(*index);
 }
 
 } // namespace fielddef

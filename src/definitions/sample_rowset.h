@@ -29,13 +29,12 @@ public:
     // it, DbStatusFailed for a mode that is not one of ReadMode.
     [[nodiscard]] DbStatus readRecord(std::int32_t mode) noexcept;
 
-    // The 0-based column of the field at a 1-based position, or of the first
-    // field whose name matches (case ignored); none when there is no such field.
+    // The 0-based column of the field at a 1-based position, or of the field
+    // firstFieldNamed finds; none when there is no such field.
     [[nodiscard]] std::optional<std::uint32_t> columnAt(std::uint32_t position) const noexcept;
     [[nodiscard]] std::optional<std::uint32_t> columnNamed(const char16_t* name) const noexcept;
 
     [[nodiscard]] bool pastEnd() const noexcept { return pastEnd_; }
-    [[nodiscard]] bool backStepTaken() const noexcept { return backStepTaken_; }
 
 private:
     void moveOnto() noexcept;

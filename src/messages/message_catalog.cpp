@@ -27,6 +27,7 @@ void MessageCatalog::shutdown()
     platform::LockGuard guard(lock_);
     if (!initialised_)
         return;
+    misses_.clear(); // before the modules they point to
     modules_.clear(); // unloads every resource module
     builtInModule_ = nullptr;
     initialised_ = false;

@@ -3,6 +3,8 @@
 // per-language resource module when one is found, else the driver's own
 // string table.
 #include "foundation/wstring.h"
+#include "messages/language_misses.h"
+#include "messages/language_order.h"
 #include "messages/message_ids.h"
 #include "messages/resource_module.h"
 #include "platform/lock.h"
@@ -37,25 +39,22 @@ public:
 
     // The resource module for a language code, loaded on first use; null
     // when there is none. Codes differing only in case and surrounding
-    // blanks share one entry; a code that failed is not tried again. The
-    // module stays loaded until shutdown, so the pointer must not outlive
-    // it. Throws std::bad_alloc, caching nothing, when the module's record
-    // cannot be made.
+    // blanks share one entry. A code served by the module of its first two
+    // characters gets that very module. A code that failed is not tried
+    // again while it is among the rememberedMisses most recently used
+    // (LanguageMisses). The module stays loaded until shutdown, so the
+    // pointer must not outlive it. Throws std::bad_alloc, caching nothing,
+    // when the module's record cannot be made.
     [[nodiscard]] const ResourceModule* findModule(const WString& language);
 
 private:
-    // Case-insensitive collation, as language codes are compared.
-    struct LanguageOrder {
-        bool operator()(const WString& a, const WString& b) const noexcept;
-    };
-
     // The code as the cache keys it: lower case, no surrounding blanks.
     [[nodiscard]] static WString normalisedCode(const WString& language);
     // The entry for a normalised, non-empty code, loading its module on
     // first use; called with lock_ held while initialised.
     [[nodiscard]] const ResourceModule* cachedModule(const WString& code);
-    // The search for one normalised code, falling back from a long code to
-    // its first two characters; called with lock_ held.
+    // The search for the module of one normalised code, its own file only;
+    // called with lock_ held.
     [[nodiscard]] ResourceModulePtr loadModule(const WString& code);
 
     // Made with the catalog and kept until it is destroyed: a lookup that
@@ -66,8 +65,12 @@ private:
     platform::Lock lock_;
     platform::ModuleHandle builtInModule_ = nullptr;
     bool initialised_ = false;
-    // Every code tried so far: its module, or null when loading failed.
+    // Every code whose own module was found, with it: as many as there
+    // are files to find.
     std::map<WString, ResourceModulePtr, LanguageOrder> modules_;
+    // Codes without a module of their own, with what serves them (a module
+    // of modules_, or none); a bounded number.
+    LanguageMisses misses_;
     WString baseNameOverride_;
     // A module for this pseudo-language overrides every language, so that a
     // localiser can check a pseudo-translation in any host.

@@ -5,6 +5,7 @@
 #include "platform/text.h"
 
 #include <new>
+#include <optional>
 
 namespace fielddef {
 namespace {
@@ -33,11 +34,6 @@ WString candidatePath(const PathParts& driver, const WString& baseName, const WS
 
 } // namespace
 
-bool MessageCatalog::LanguageOrder::operator()(const WString& a, const WString& b) const noexcept
-{
-    return platform::collateNoCase(a.Chars(), b.Chars()) < 0;
-}
-
 WString MessageCatalog::normalisedCode(const WString& language)
 {
     WString code(language);
@@ -63,8 +59,19 @@ const ResourceModule* MessageCatalog::cachedModule(const WString& code)
     const auto cached = modules_.find(code);
     if (cached != modules_.end())
         return cached->second.get();
-    ResourceModulePtr loaded = loadModule(code);
-    return modules_.emplace(code, std::move(loaded)).first->second.get();
+    if (const std::optional<const ResourceModule*> missed = misses_.find(code))
+        return *missed;
+    if (ResourceModulePtr own = loadModule(code))
+        return modules_.emplace(code, std::move(own)).first->second.get();
+    // Every code that falls back shares the one module of its first two
+    // characters, however many codes a host makes up.
+    const ResourceModule* servedBy =
+        code.Length() > shortCodeLength ? cachedModule(code.Left(shortCodeLength)) : nullptr;
+    // A longer code names no file, so nothing was looked for; remembered,
+    // it would keep a text of any length.
+    if (code.Length() < maxPath)
+        misses_.remember(code, servedBy);
+    return servedBy;
 }
 
 ResourceModulePtr MessageCatalog::loadModule(const WString& code)
@@ -83,8 +90,6 @@ ResourceModulePtr MessageCatalog::loadModule(const WString& code)
     module.reset(); // unloads a module that failed its version check
 
     reportFailedResourceLoad(driver.baseName + driver.extension, code);
-    if (code.Length() > shortCodeLength)
-        return loadModule(code.Left(shortCodeLength));
     return nullptr;
 }
 

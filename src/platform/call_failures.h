@@ -22,7 +22,7 @@ namespace fielddef::platform {
 enum class FallibleCall : int {
     Allocation,     // a block of the driver allocator, or a BSTR
     FileOpen,       // opening a definition file for reading
-    FileRead,       // reading the next byte of it
+    FileRead,       // reading the next stretch of it (4 KB, what the stream buffers)
     ModuleLoad,     // loading a resource module or the definition tool
     StringResource, // finding a string-table block in a module
     RegistryRead,   // opening a registry key or querying one of its values

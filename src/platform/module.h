@@ -23,6 +23,7 @@ void setDriverModule(ModuleHandle module) noexcept;
 // answers for them; each is empty when it cannot be read.
 struct SystemLibraryPlaces {
     std::u16string applicationFile;  // the process's program: GetModuleFileNameW(null)
+    std::u16string dllDirectory;     // what the host set with SetDllDirectoryW: GetDllDirectoryW
     std::u16string driverFile;       // this driver's own file
     std::u16string systemDirectory;  // GetSystemDirectoryW
     std::u16string windowsDirectory; // GetWindowsDirectoryW
@@ -30,9 +31,15 @@ struct SystemLibraryPlaces {
 };
 [[nodiscard]] SystemLibraryPlaces systemLibraryPlaces();
 
-// LoadLibraryW with the error mode 0x8001 around the attempt, so that the
-// system shows no dialog of its own; null when the module cannot be loaded.
+// LoadLibraryW with the calling thread's error mode 0x8001 around the
+// attempt, so that the system shows no dialog of its own; null when the
+// module cannot be loaded. The process's error mode is left alone.
 [[nodiscard]] ModuleHandle loadModuleQuietly(const char16_t* path) noexcept;
+// The module of that file name already in the process, whoever loaded it,
+// with a reference of the caller's own (GetModuleHandleExW counting it up):
+// it stays loaded until the caller unloads it, whatever its loader does.
+// Null when the process holds no such module.
+[[nodiscard]] ModuleHandle referenceLoadedModule(const char16_t* fileName) noexcept;
 void unloadModule(ModuleHandle module) noexcept;
 [[nodiscard]] void* findEntryPoint(ModuleHandle module, const char* name) noexcept;
 // Calls an entry point that takes no arguments and returns a 32-bit value,

@@ -3,7 +3,8 @@
 //
 // Tests switch both to recording: the calls are kept instead of reaching
 // the screen or a debugger, because a real message box would wait for a
-// click that never comes.
+// click that never comes. Only the instrumented build can record (see
+// platform/call_failures.h): every module that ships shows every call.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ int showMessageBox(WindowHandle owner, const char16_t* text, const char16_t* cap
 // OutputDebugStringW.
 void sendDebugOutput(const char16_t* text) noexcept;
 
-// Test seam.
+// Test seam, of the instrumented build.
 struct UserInterfaceCall {
     enum class Kind : std::int32_t { MessageDialog = 1, DebugOutput = 2 };
     Kind kind;
@@ -36,6 +37,7 @@ struct UserInterfaceCall {
     std::uint32_t style;
 };
 
+#if FIELDDEF_INSTRUMENTED
 // Recording on or off; either way the record starts empty. While it is on,
 // a message box answers OK at once.
 void recordUserInterface(bool on) noexcept;
@@ -46,5 +48,12 @@ void recordUserInterface(bool on) noexcept;
 // are recorded as empty.
 [[nodiscard]] bool recordUserInterfaceCall(UserInterfaceCall::Kind kind, WindowHandle owner, const char16_t* text,
                                            const char16_t* caption, std::uint32_t style) noexcept;
+#else
+[[nodiscard]] constexpr bool recordUserInterfaceCall(UserInterfaceCall::Kind, WindowHandle, const char16_t*,
+                                                     const char16_t*, std::uint32_t) noexcept
+{
+    return false;
+}
+#endif
 
 } // namespace fielddef::platform

@@ -19,6 +19,11 @@ constexpr std::uint32_t updateSetValue = 5;
 
 platform::ModuleHandle loadToolModule(const WString& fileName, const WString& searchPath)
 {
+    if (searchPath.IsEmpty()) {
+        // A host that names no directories may have loaded the tool itself.
+        if (platform::ModuleHandle loaded = platform::referenceLoadedModule(fileName.Chars()))
+            return loaded;
+    }
     // A bare name would let the system try the current directory too: a
     // report opened from a download folder or a share makes that current,
     // and a module planted there would run inside the host.

@@ -13,9 +13,10 @@ inline constexpr const char16_t* definitionToolModule = u"pmddt32.dll";
 // The buffer OpenForm writes the new path into, NUL included, in the ANSI code page.
 inline constexpr std::size_t definitionToolResultBytes = 260;
 
-// Tries the directories of the search path in order, or with an empty one
-// the system's places (systemToolDirectories), always by full path. Null
-// when none holds it.
+// Tries the directories of the search path in order, always by full path.
+// With an empty one, a module of that name already in the process (with a
+// reference of the driver's own), else the system's places
+// (systemToolDirectories). Null when none holds it.
 [[nodiscard]] platform::ModuleHandle loadToolModule(const WString& fileName, const WString& searchPath);
 
 // Runs the tool; true with the new path when it gave back a non-empty one.

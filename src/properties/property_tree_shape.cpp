@@ -115,7 +115,7 @@ TreeShape shapeOfPropertyTree(const PropertyCollection* root)
     int depth = 0;
     const auto enter = [&](const Nest& nest) {
         walked.emplace(nest.key(), Note{onPath, 0});
-        path[std::size_t(depth++)] = Frame{nest, placesIn(nest)};
+        path[std::size_t(depth++)] = Frame{nest, placesIn(nest), 0, Note{}};
     };
 
     enter(Nest{root, nullptr});

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace fielddef {
 namespace {
@@ -63,6 +64,14 @@ std::vector<WString> directoriesOf(const WString& list)
     return directories;
 }
 
+// Only the directories that name one place whatever the current directory
+// and drive: any other would reach a module planted in the current one.
+std::vector<WString> fullPathsOnly(std::vector<WString> directories)
+{
+    std::erase_if(directories, [](const WString& directory) { return !IsFullPath(directory); });
+    return directories;
+}
+
 // The directory part of a file's path, its last separator included.
 WString directoryOf(const std::u16string& file)
 {
@@ -88,18 +97,18 @@ std::vector<WString> listSearchDirectories(const WString& searchPath)
 {
     if (searchPath.IsEmpty())
         return {};
-    return directoriesOf(expandEnvironmentReferences(searchPath));
+    return fullPathsOnly(directoriesOf(expandEnvironmentReferences(searchPath)));
 }
 
 std::vector<WString> systemToolDirectories(const platform::SystemLibraryPlaces& places)
 {
     std::vector<WString> candidates;
-    for (const WString& place : {directoryOf(places.applicationFile), directoryOf(places.driverFile),
-                                 WString(places.systemDirectory.c_str()), WString(places.windowsDirectory.c_str())})
+    for (const WString& place :
+         {directoryOf(places.applicationFile), WString(places.dllDirectory.c_str()), directoryOf(places.driverFile),
+          WString(places.systemDirectory.c_str()), WString(places.windowsDirectory.c_str())})
         candidates.push_back(withSeparator(place));
     std::ranges::copy(directoriesOf(WString(places.pathVariable.c_str())), std::back_inserter(candidates));
-    std::erase_if(candidates, [](const WString& directory) { return !IsFullPath(directory); });
-    return candidates;
+    return fullPathsOnly(std::move(candidates));
 }
 
 } // namespace fielddef

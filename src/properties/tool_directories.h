@@ -20,12 +20,16 @@ inline constexpr int maxExpandedLength = 32767;
 [[nodiscard]] WString expandEnvironmentReferences(const WString& text);
 
 // The directories of a ";"-separated search path after expansion, each
-// ending in a separator; empty pieces are skipped, blanks are kept.
+// ending in a separator; empty pieces are skipped, blanks are kept. Only
+// full paths are kept (IsFullPath): ".", "sub", "\dir", "C:sub", a blank
+// before "C:\Tools" and what an unset %NAME% leaves relative all lean on
+// the current directory or drive.
 [[nodiscard]] std::vector<WString> listSearchDirectories(const WString& searchPath);
 
 // The directories an empty search path stands for, in order: the host
-// application's, the driver's own, the system directory, the Windows
-// directory, then each directory on PATH. Only full paths are kept, so the
+// application's, the one the host set with SetDllDirectoryW, the driver's
+// own, the system directory, the Windows directory, then each directory on
+// PATH. Only full paths are kept, so the
 // current directory (a relative PATH entry such as ".", or a place that
 // could not be read) is never among them.
 [[nodiscard]] std::vector<WString> systemToolDirectories(const platform::SystemLibraryPlaces& places);

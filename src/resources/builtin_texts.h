@@ -1,6 +1,6 @@
 /* The driver's built-in (English) messages. Read by the resource compiler
- * for the string table and by the POSIX stand-in of the platform layer, so
- * the texts live in this one place. Plain C preprocessor only. */
+ * for the string table and by program_strings.cpp for the native programs'
+ * table, so the texts live in this one place. Plain C preprocessor only. */
 #ifndef FIELDDEF_BUILTIN_TEXTS_H
 #define FIELDDEF_BUILTIN_TEXTS_H
 

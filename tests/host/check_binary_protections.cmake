@@ -1,7 +1,7 @@
 # Checks the protections a security scanner looks for in every module that
-# ships (README, "Binary protections"). MODULES is the table of modules,
-# each entry KIND=PATH, where KIND is "code" or "resources" (a language pack:
-# a string table and its version export, no runtime). Every module must be:
+# ships (docs/reliability.md, "Binary protections"). MODULES is the table
+# of modules, each entry KIND=PATH, where KIND is "code" or "resources" (a
+# language pack: a string table and its version export, no runtime). Every module must be:
 #  - a PE32 i386 image (high-entropy ASLR is for 64-bit images only);
 #  - movable by the loader's address space layout randomisation
 #    (DYNAMIC_BASE) and carry the base relocations that let it move;

@@ -45,6 +45,17 @@ protected:
                            nullptr);
     }
 
+    // Presses the button with a tool that makes the file `newFile`: the
+    // answer must come; it is freed.
+    void expectAnswer(const char* newFile = "C:\\Reports\\new.ttx")
+    {
+        setEnvironment("FIELDDEF_TOOL_RESULT", newFile);
+        HostCollection* answer = nullptr;
+        EXPECT_EQ(request(&answer), DbStatusOk);
+        EXPECT_NE(answer, nullptr) << "no answer: no tool was started";
+        EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
+    }
+
     std::vector<platform::UserInterfaceCall> boxes()
     {
         std::vector<platform::UserInterfaceCall> shown;
@@ -57,10 +68,16 @@ protected:
     // The title the tool module loaded from `directory` was given.
     static std::string titleGivenTo(const std::u16string& directory)
     {
-        HMODULE tool = GetModuleHandleW(reinterpret_cast<const wchar_t*>((directory + u"\\pmddt32.dll").c_str()));
-        auto lastTitle = reinterpret_cast<const char*(WINAPI*)()>(
-            reinterpret_cast<void*>(GetProcAddress(tool, "ToolLastTitle")));
+        auto lastTitle = reinterpret_cast<const char*(WINAPI*)()>(toolEntryPoint(directory, "ToolLastTitle"));
         return lastTitle ? lastTitle() : "(tool not loaded from there)";
+    }
+
+    // The entry point `name` of the tool module loaded from `directory`;
+    // null when no tool was loaded from there.
+    static void* toolEntryPoint(const std::u16string& directory, const char* name)
+    {
+        HMODULE tool = GetModuleHandleW(reinterpret_cast<const wchar_t*>((directory + u"\\pmddt32.dll").c_str()));
+        return tool ? reinterpret_cast<void*>(GetProcAddress(tool, name)) : nullptr;
     }
 
 private:

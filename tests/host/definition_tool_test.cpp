@@ -93,11 +93,7 @@ TEST_F(DefinitionTool, SearchPathThroughAnEnvironmentReference)
     const std::u16string home = programDirectory();
     setEnvironment("FIELDDEF_TOOL_HOME", std::string(home.begin(), home.end()));
     initialize(u"%FIELDDEF_TOOL_HOME%\\tool\\first");
-    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\x.ttx");
-    HostCollection* answer = nullptr;
-    ASSERT_EQ(request(&answer), DbStatusOk);
-    EXPECT_NE(answer, nullptr);
-    EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
+    expectAnswer();
     unsetEnvironment("FIELDDEF_TOOL_HOME");
     terminate();
 }
@@ -105,12 +101,20 @@ TEST_F(DefinitionTool, SearchPathThroughAnEnvironmentReference)
 TEST_F(DefinitionTool, EmptySearchPathFindsTheToolBesideTheApplication)
 {
     initialize(u""); // the test program is the application, the driver beside it
-    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\x.ttx");
-    HostCollection* answer = nullptr;
-    ASSERT_EQ(request(&answer), DbStatusOk);
-    EXPECT_NE(answer, nullptr);
+    expectAnswer();
     EXPECT_EQ(titleGivenTo(programDirectory()), "Database Definition Tool");
-    EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
+    terminate();
+}
+
+TEST_F(DefinitionTool, TheHostsDllDirectoryComesAfterTheApplications)
+{
+    const std::u16string dllDirectory = toolDirectory(u"second");
+    ASSERT_TRUE(SetDllDirectoryW(reinterpret_cast<const wchar_t*>(dllDirectory.c_str())));
+    initialize(u"");
+    expectAnswer();
+    SetDllDirectoryW(nullptr);
+    EXPECT_EQ(titleGivenTo(programDirectory()), "Database Definition Tool");
+    EXPECT_EQ(titleGivenTo(dllDirectory), "(tool not loaded from there)");
     terminate();
 }
 
@@ -160,6 +164,42 @@ TEST_F(DefinitionTool, AMissingToolIsReportedToTheUser)
         EXPECT_EQ(shown[0].owner, GetActiveWindow()) << "owned by the active window";
         terminate();
     }
+}
+
+TEST_F(DefinitionTool, TheHostsErrorModesAreLeftAlone)
+{
+    // The quiet load changes the mode of its own thread only: a process
+    // mode the host sets on another thread meanwhile is not undone when
+    // the driver puts back what it found.
+    constexpr UINT hostProcessMode = SEM_NOGPFAULTERRORBOX;
+    constexpr UINT hostThreadMode = 0;
+    constexpr UINT quietMode = SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX;
+    const UINT processModeBefore = SetErrorMode(hostProcessMode);
+    DWORD threadModeBefore = 0;
+    ASSERT_TRUE(SetThreadErrorMode(hostThreadMode, &threadModeBefore));
+
+    initialize(toolDirectory(u"error_modes"));
+    setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\x.ttx");
+    HostCollection* answer = nullptr;
+    EXPECT_EQ(request(&answer), DbStatusOk);
+    const UINT processModeAfter = GetErrorMode();
+    const UINT threadModeAfter = GetThreadErrorMode();
+    SetErrorMode(processModeBefore);
+    SetThreadErrorMode(threadModeBefore, nullptr);
+
+    using ModeAtLoad = UINT(WINAPI*)();
+    const auto processModeAtLoad =
+        reinterpret_cast<ModeAtLoad>(toolEntryPoint(toolDirectory(u"error_modes"), "ToolProcessErrorModeAtLoad"));
+    const auto threadModeAtLoad =
+        reinterpret_cast<ModeAtLoad>(toolEntryPoint(toolDirectory(u"error_modes"), "ToolThreadErrorModeAtLoad"));
+    ASSERT_NE(processModeAtLoad, nullptr) << "the tool was not loaded";
+    ASSERT_NE(threadModeAtLoad, nullptr);
+    EXPECT_EQ(processModeAtLoad(), hostProcessMode) << "the process's mode was changed for the load";
+    EXPECT_EQ(threadModeAtLoad(), quietMode) << "the load was not quiet";
+    EXPECT_EQ(processModeAfter, hostProcessMode);
+    EXPECT_EQ(threadModeAfter, hostThreadMode) << "the thread's own mode was not put back";
+    EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
+    terminate();
 }
 
 TEST_F(DefinitionTool, BeforeInitialisationNothingIsShown)

@@ -2,11 +2,13 @@
 // modules beside the instrumented fielddef.dll. The debug switch lives in a
 // private view of HKEY_LOCAL_MACHINE, so parallel tests never see it.
 #include "foundation/status.h"
+#include "messages/language_misses.h"
 #include "resources/builtin_texts.h"
 #include "support/host_test.h"
 #include "support/resource_module_checks.h"
 #include "support/resource_modules/test_module_texts.h"
 #include "support/scratch_registry.h"
+#include "support/test_data.h"
 
 #include <string>
 #include <thread>
@@ -88,6 +90,42 @@ TEST_F(ResourceModules, LastTerminateUnloadsEveryModule)
     EXPECT_FALSE(isModuleLoaded(austrian));
     EXPECT_EQ(databaseType(u"de"), u"") << "every message is empty after the last terminate";
     EXPECT_EQ(databaseType(u""), u"");
+}
+
+TEST_F(ResourceModules, CodesThatFallBackShareOneModule)
+{
+    // Each code once held a module record of its own until the last
+    // DbTerminate, however many codes the host made up.
+    ASSERT_EQ(initialize(), ok);
+    EXPECT_EQ(databaseType(u"de_ch"), u"" TEST_DE_TEXT_1);
+    const long blocks = driver.outstandingBlocks();
+    for (int number = 0; number < 200; ++number) {
+        const std::u16string code = u"de_" + fielddef::testing::widen(std::to_string(number));
+        EXPECT_EQ(databaseType(code.c_str()), u"" TEST_DE_TEXT_1) << "code " << number;
+    }
+    EXPECT_EQ(driver.outstandingBlocks(), blocks) << "the driver kept memory for each code";
+    EXPECT_EQ(terminate(), ok);
+}
+
+TEST_F(ReportingResourceModules, AMissTooLongAgoIsLookedForAgain)
+{
+    // Each code without a module was once kept until the last DbTerminate:
+    // a host that made up 200,000 of them left 47 MB behind. Each failed
+    // lookup is reported, so the reports show what was looked for again.
+    ASSERT_EQ(initialize(), ok);
+    const auto code = [](std::size_t number) { return u"zz_" + fielddef::testing::widen(std::to_string(number)); };
+    std::vector<std::u16string> lookedFor{u"xx"};
+    for (std::size_t number = 0; number <= fielddef::rememberedMisses; ++number) {
+        EXPECT_EQ(databaseType(code(number).c_str()), u"" FIELDDEF_TEXT_1);
+        lookedFor.push_back(code(number));
+        if (number == 0)
+            lookedFor.push_back(u"zz");
+    }
+    EXPECT_EQ(databaseType(code(0).c_str()), u"" FIELDDEF_TEXT_1);
+    EXPECT_EQ(databaseType(code(fielddef::rememberedMisses).c_str()), u"" FIELDDEF_TEXT_1);
+    lookedFor.push_back(code(0));
+    EXPECT_EQ(describeCalls(driver.userInterfaceCalls()), failedLoadReports(u"fielddef.dll", lookedFor));
+    EXPECT_EQ(terminate(), ok);
 }
 
 TEST_F(ReportingResourceModules, FailedLoadsAreReportedOncePerCode)

@@ -3,12 +3,14 @@
 // whose set includes the pseudo-language). The modules are real libraries
 // the test build makes; the debug switch is written into a private view
 // of HKEY_LOCAL_MACHINE.
+#include "messages/language_misses.h"
 #include "messages/message_catalog.h"
 #include "support/wstring_text.h"
 #include "platform/memory.h"
 #include "resources/builtin_texts.h"
 #include "support/resource_module_checks.h"
 #include "support/scratch_registry.h"
+#include "support/test_data.h"
 #include "support/resource_modules/test_module_texts.h"
 
 #include <gtest/gtest.h>
@@ -78,10 +80,9 @@ TEST_F(ResourceLocator, LongCodeFallsBackToItsFirstTwoCharacters)
     start();
     const ResourceModule* swiss = catalog.findModule(u"de_ch");
     EXPECT_EQ(pathOf(swiss), resourceModulePath(u"fielddef", u"de"));
-    // The fallback is cached under de_ch only: de gets a module of its own.
-    const ResourceModule* german = catalog.findModule(u"de");
-    EXPECT_EQ(pathOf(german), resourceModulePath(u"fielddef", u"de"));
-    EXPECT_NE(german, swiss);
+    // The fallback is de's own module: any number of codes share it.
+    EXPECT_EQ(catalog.findModule(u"de"), swiss);
+    EXPECT_EQ(catalog.findModule(u"de_li"), swiss);
     EXPECT_EQ(catalog.findModule(u"de_ch"), swiss);
     EXPECT_EQ(message(1, u"de_ch"), u"" TEST_DE_TEXT_1);
 }
@@ -130,7 +131,7 @@ TEST_F(ResourceLocator, ShutdownUnloadsEveryModule)
     EXPECT_TRUE(isModuleLoaded(austrian));
 
     catalog.shutdown();
-    EXPECT_FALSE(isModuleLoaded(german)) << "loaded twice (de, de_ch), unloaded twice";
+    EXPECT_FALSE(isModuleLoaded(german));
     EXPECT_FALSE(isModuleLoaded(austrian));
     EXPECT_EQ(catalog.findModule(u"de"), nullptr);
     EXPECT_TRUE(catalog.getMessage(1, u"de").IsEmpty());
@@ -174,6 +175,37 @@ TEST_F(ReportingResourceLocator, EachFailedCodeIsReportedOnce)
     EXPECT_EQ(catalog.findModule(u"pt "), nullptr);
     EXPECT_EQ(record(), failedLoadReports(driverFile, {u"fr_ca", u"fr", u"pt"}))
         << "cached codes are not tried again; a two-letter code is not shortened";
+}
+
+TEST_F(ReportingResourceLocator, OnlyTheMostRecentlyUsedMissesAreRemembered)
+{
+    // A failed code is reported each time it is looked for: the reports
+    // show which codes were remembered and which were looked for again.
+    start();
+    const auto code = [](std::size_t number) { return u"zz_" + fielddef::testing::widen(std::to_string(number)); };
+    ASSERT_NE(catalog.findModule(u"de"), nullptr);
+    std::vector<std::u16string> lookedFor;
+    // Two codes past the bound, each asked twice; code 0 kept in use
+    // throughout, as zz is by every fallback.
+    for (std::size_t number = 0; number < fielddef::rememberedMisses + 1; ++number) {
+        for (const std::size_t asked : {number, number, std::size_t(0)})
+            EXPECT_EQ(catalog.findModule(code(asked).c_str()), nullptr);
+        lookedFor.push_back(code(number));
+        if (number == 0)
+            lookedFor.push_back(u"zz");
+    }
+    EXPECT_EQ(record(), failedLoadReports(driverFile, lookedFor)) << "each code was looked for once";
+
+    // zz, code 0 and the codes from 3 on fill the bound: codes 1 and 2,
+    // the least recently used, are looked for again, the others are not.
+    for (const std::size_t asked : {std::size_t(0), std::size_t(1), std::size_t(2), fielddef::rememberedMisses})
+        EXPECT_EQ(catalog.findModule(code(asked).c_str()), nullptr);
+    lookedFor.insert(lookedFor.end(), {code(1), code(2)});
+    EXPECT_EQ(record(), failedLoadReports(driverFile, lookedFor));
+
+    // A module found is kept whatever the number of misses.
+    EXPECT_EQ(pathOf(catalog.findModule(u"de")), resourceModulePath(u"fielddef", u"de"));
+    EXPECT_EQ(record(), failedLoadReports(driverFile, lookedFor)) << "de was looked for again";
 }
 
 TEST_F(ReportingResourceLocator, FallbackThatSucceedsReportsOnlyTheLongCode)

@@ -57,3 +57,21 @@ TEST(SystemLibraryPlaces, ReadsAPathLongerThanAPathBufferWhole)
     }
     setPathVariable(saved);
 }
+
+TEST(SystemLibraryPlaces, ReadsTheDllDirectoryTheHostSet)
+{
+    const struct {
+        const char* row;
+        std::wstring directory; // empty: none set
+    } cases[] = {
+        {"a directory", L"C:\\Designer\\modules"},
+        {"longer than a path buffer", L"C:\\" + std::wstring(MAX_PATH + 40, L'd')},
+        {"none set", L""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetDllDirectoryW(c.directory.empty() ? nullptr : c.directory.c_str())) << c.row;
+        const std::u16string read = systemLibraryPlaces().dllDirectory;
+        SetDllDirectoryW(nullptr);
+        EXPECT_EQ(std::wstring(read.begin(), read.end()), c.directory) << c.row;
+    }
+}

@@ -97,8 +97,12 @@ TEST_F(SearchPath, ListSearchDirectories)
         {u"C:\\Tools;D:\\Other\\", {u"C:\\Tools\\", u"D:\\Other\\"}},
         {u"C:/Tools/", {u"C:/Tools/"}},
         {u";;C:\\Tools;", {u"C:\\Tools\\"}},
-        {u"C:\\A; C:\\Tools ", {u"C:\\A\\", u" C:\\Tools \\"}}, // blanks are part of the directory
-        {u"%FIELDDEF_TOOLS%\\bin;%FIELDDEF_UNSET%\\bin", {u"C:\\X\\bin\\", u"\\bin\\"}},
+        {u"C:\\A ;C:\\Tools ", {u"C:\\A \\", u"C:\\Tools \\"}}, // blanks are part of the directory
+        // Each of these is resolved against the current directory or drive.
+        {u"C:\\A; C:\\Tools", {u"C:\\A\\"}}, // a blank first
+        {u"%FIELDDEF_TOOLS%\\bin;%FIELDDEF_UNSET%\\bin", {u"C:\\X\\bin\\"}},
+        {u".;sub;.\\sub;..\\up;\\rooted;/rooted;C:drive-relative;%FIELDDEF_UNSET%sub", {}},
+        {u"\\\\server\\share;//server/share;C:/Kept", {u"\\\\server\\share\\", u"//server/share\\", u"C:/Kept\\"}},
         {u"%FIELDDEF_THRICE%", {}}, // past the limit: no directory
     };
     for (const auto& c : cases) {
@@ -113,29 +117,33 @@ TEST_F(SearchPath, ListSearchDirectories)
 TEST(SystemToolDirectories, FullPathsOfTheSystemsPlacesInOrder)
 {
     const platform::SystemLibraryPlaces typical{u"C:\\Program Files\\Designer\\designer.exe",
-                                                u"D:\\Drivers\\fielddef.dll", u"C:\\Windows\\system32",
-                                                u"C:\\Windows", u"C:\\Tools;\\\\server\\share\\bin;E:/bin/"};
+                                                u"C:\\Program Files\\Designer\\modules",
+                                                u"D:\\Drivers\\fielddef.dll",
+                                                u"C:\\Windows\\system32",
+                                                u"C:\\Windows",
+                                                u"C:\\Tools;\\\\server\\share\\bin;E:/bin/"};
     const struct {
         const char* row;
         platform::SystemLibraryPlaces places;
         std::vector<std::u16string> directories;
     } cases[] = {
-        {"application, driver, system, Windows, then PATH",
+        {"application, DLL directory, driver, system, Windows, then PATH",
          typical,
-         {u"C:\\Program Files\\Designer\\", u"D:\\Drivers\\", u"C:\\Windows\\system32\\", u"C:\\Windows\\",
-          u"C:\\Tools\\", u"\\\\server\\share\\bin\\", u"E:/bin/"}},
+         {u"C:\\Program Files\\Designer\\", u"C:\\Program Files\\Designer\\modules\\", u"D:\\Drivers\\",
+          u"C:\\Windows\\system32\\", u"C:\\Windows\\", u"C:\\Tools\\", u"\\\\server\\share\\bin\\", u"E:/bin/"}},
         // Each of these would reach the current directory, or one that
         // depends on it.
         {"PATH entries that are not full paths are left out",
-         {u"", u"", u"", u"", u".;bin;..\\tools;\\rooted;C:drive-relative; C:\\blank-first;;C:\\Kept"},
+         {u"", u"", u"", u"", u"", u".;bin;..\\tools;\\rooted;C:drive-relative; C:\\blank-first;;C:\\Kept"},
          {u"C:\\Kept\\"}},
-        {"places that could not be read are left out", {u"", u"", u"", u"", u""}, {}},
+        {"a DLL directory that is not a full path is left out", {u"", u"modules", u"", u"", u"", u""}, {}},
+        {"places that could not be read are left out", {u"", u"", u"", u"", u"", u""}, {}},
         {"file names without a directory are left out",
-         {u"designer.exe", u"fielddef.dll", u"C:\\Windows\\system32", u"", u""},
+         {u"designer.exe", u"", u"fielddef.dll", u"C:\\Windows\\system32", u"", u""},
          {u"C:\\Windows\\system32\\"}},
         {"a program on a share, a drive root",
-         {u"\\\\server\\apps\\designer.exe", u"C:\\fielddef.dll", u"", u"C:\\", u""},
-         {u"\\\\server\\apps\\", u"C:\\", u"C:\\"}},
+         {u"\\\\server\\apps\\designer.exe", u"D:/", u"C:\\fielddef.dll", u"", u"C:\\", u""},
+         {u"\\\\server\\apps\\", u"D:/", u"C:\\", u"C:\\"}},
     };
     for (const auto& c : cases) {
         std::vector<std::u16string> listed;

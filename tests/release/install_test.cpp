@@ -1,9 +1,12 @@
 // The release installed for real, as a deployer does it, on one machine
-// (a Wine prefix of its own, new for each run): a silent install, the
-// bundled host against the installed driver, an upgrade, a refused
-// downgrade and the uninstall, then the same into another folder. The
-// tests are that machine's life in order and run one after another in one
-// process.
+// (a Wine prefix of its own, new for each run): a silent install with what
+// Programs and Features and the package's tables show, the bundled host
+// against the installed driver, a repair, another package and another
+// build of the same release, an upgrade while a host holds the driver,
+// refused downgrades and the uninstall, a refused install for one user,
+// then the same into another folder. The tests are that machine's life in
+// order and run one after another in one process.
+#include "fielddef_icon.h"
 #include "fielddef_version.h"
 #include "installed_release.h"
 #include "support/program_run.h"
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 using namespace fielddef::testing;
@@ -19,6 +23,21 @@ namespace {
 
 const std::wstring upgradeCode = wide(FIELDDEF_UPGRADE_CODE);
 const std::wstring registrationKey = L"Software\\fielddef";
+
+constexpr unsigned long installFailed = 1603;
+constexpr unsigned long anotherVersionInstalled = 1638;
+
+// A package the tests install: its modules' version, and the version
+// Windows Installer shows and compares (the build in its third part).
+struct Package {
+    const char* msi;
+    const char* version;
+    const char* productVersion;
+};
+const Package release{FIELDDEF_RELEASE_MSI, FIELDDEF_VERSION_TEXT, FIELDDEF_RELEASE_PRODUCT_VERSION};
+const Package next{FIELDDEF_NEXT_MSI, FIELDDEF_NEXT_VERSION, FIELDDEF_NEXT_PRODUCT_VERSION};
+const Package otherBuild{FIELDDEF_OTHER_BUILD_MSI, FIELDDEF_OTHER_BUILD_VERSION,
+                         FIELDDEF_OTHER_BUILD_PRODUCT_VERSION};
 
 std::wstring onThisMachine(const std::string& buildPath) { return wide(programPath(buildPath)); }
 std::wstring logOf(const char* step) { return onThisMachine(std::string(FIELDDEF_INSTALL_LOGS) + "/" + step + ".log"); }
@@ -54,14 +73,15 @@ bool isModule(const std::string& name)
     return name.ends_with(".dll") || name.ends_with(".exe");
 }
 
-// One product of this upgrade code at `version`: in Windows Installer's
-// records, in the registration key, and in every installed module's
-// version resource.
-void expectInstalledAt(const std::string& version, const char* step)
+// One product of this upgrade code, that of `package`: in Windows
+// Installer's records, in the registration key, and in every installed
+// module's version resource.
+void expectInstalledAt(const Package& package, const char* step)
 {
+    const std::string version = package.version;
     const std::vector<std::wstring> products = relatedProducts(upgradeCode);
     ASSERT_EQ(products.size(), 1u) << step << ": products installed under the upgrade code";
-    EXPECT_EQ(narrow(productVersion(products[0])), version) << step;
+    EXPECT_EQ(narrow(productVersion(products[0])), package.productVersion) << step;
     EXPECT_EQ(machineValue(registrationKey, L"Version").value_or(L"(none)"), wide(version)) << step;
     EXPECT_EQ(machineValue(registrationKey, L"InstallDir").value_or(L"(none)"), installDirectory.wstring() + L"\\")
         << step;
@@ -81,6 +101,23 @@ ProgramRun installed(const std::wstring& program, const std::wstring& arguments)
     return runProgram(quoted((installDirectory / program).wstring()) + L" " + arguments);
 }
 
+unsigned long install(const Package& package, const char* step, const std::wstring& properties = L"")
+{
+    return msiexec(L"/i", onThisMachine(package.msi), logOf(step), properties);
+}
+
+// Whether msiexec's log of `step` names the installed product as the newer
+// one that refuses the package. (Windows also logs the refusal's message;
+// Wine's log has no launch condition's text.)
+bool logNamesTheNewerProduct(const char* step)
+{
+    const std::vector<std::wstring> products = relatedProducts(upgradeCode);
+    const std::string log = fileBytes(logOf(step));
+    return products.size() == 1 && log.find("NEWERVERSIONFOUND = " + narrow(products[0])) != std::string::npos;
+}
+
+const std::wstring uninstallKeys = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+
 } // namespace
 
 TEST(Release, SilentInstallPutsTheZipsFilesInPlace)
@@ -89,14 +126,13 @@ TEST(Release, SilentInstallPutsTheZipsFilesInPlace)
     packagesBefore = cachedPackages();
 
     // What an administrator's MSI tool shows: each module with its version.
-    const auto fileTable = packageFileVersions(onThisMachine(FIELDDEF_RELEASE_MSI));
+    const auto fileTable = packageFileVersions(onThisMachine(release.msi));
     EXPECT_FALSE(fileTable.empty()) << "the package's File table";
     for (const auto& [name, version] : fileTable)
         EXPECT_EQ(version, isModule(name) ? FIELDDEF_VERSION_TEXT : "") << "the package's File table, " << name;
 
-    ASSERT_EQ(msiexec(L"/i", onThisMachine(FIELDDEF_RELEASE_MSI), logOf("install")), 0u)
-        << "msiexec /i; its log: " << narrow(logOf("install"));
-    expectInstalledAt(FIELDDEF_VERSION_TEXT, "installed");
+    ASSERT_EQ(install(release, "install"), 0u) << "msiexec /i; its log: " << narrow(logOf("install"));
+    expectInstalledAt(release, "installed");
 
     // The MSI holds the same files as the ZIP, byte for byte, and nothing else.
     const auto zip = filesBelow(onThisMachine(FIELDDEF_RELEASE_ZIP_TREE));
@@ -104,6 +140,121 @@ TEST(Release, SilentInstallPutsTheZipsFilesInPlace)
     ASSERT_EQ(namesOf(installed), namesOf(zip));
     for (const auto& [name, bytes] : zip)
         EXPECT_TRUE(installed.at(name) == bytes) << name << " differs from the ZIP's";
+}
+
+TEST(Release, InstalledPackageNamesItsMakerAndLocksTheFolder)
+{
+    const std::vector<std::wstring> products = relatedProducts(upgradeCode);
+    ASSERT_EQ(products.size(), 1u);
+    const std::wstring package = installedPackage(products[0]);
+
+    struct Row {
+        const char* property;
+        std::string value;
+    };
+    const Row properties[] = {
+        {"Manufacturer", FIELDDEF_COMPANY},
+        {"ProductVersion", release.productVersion},
+        {"ARPHELPLINK", FIELDDEF_SUPPORT_URL},
+        {"ARPURLINFOABOUT", FIELDDEF_URL},
+        {"ARPPRODUCTICON", "fielddef.ico"},
+        {"ALLUSERS", "1"},
+    };
+    for (const Row& row : properties) {
+        const auto rows = packageRows(
+            package, L"SELECT `Value` FROM `Property` WHERE `Property` = '" + wide(row.property) + L"'");
+        ASSERT_EQ(rows.size(), 1u) << narrow(package) << ": the Property table's " << row.property;
+        EXPECT_EQ(rows[0][0], row.value) << row.property;
+    }
+    EXPECT_EQ(packageRows(package, L"SELECT `Name` FROM `Icon`"), std::vector<std::vector<std::string>>{{"fielddef.ico"}});
+
+    // The install folder gets Program Files' permissions wherever it is:
+    // protected, system and administrators in full, users read and
+    // execute, inherited by every file and folder.
+    const std::vector<std::vector<std::string>> locks{
+        {"INSTALLDIR", "CreateFolder", "D:PAI(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)"}};
+    EXPECT_EQ(packageRows(package, L"SELECT `LockObject`, `Table`, `SDDL` FROM `MsiLockPermissionsEx`"), locks);
+    EXPECT_EQ(packageRows(package, L"SELECT `Directory_`, `Component_` FROM `CreateFolder`"),
+              (std::vector<std::vector<std::string>>{{"INSTALLDIR", "registration"}}));
+}
+
+TEST(Release, ProgramsAndFeaturesShowsPublisherVersionLinksFolderAndSize)
+{
+    const std::vector<std::wstring> products = relatedProducts(upgradeCode);
+    ASSERT_EQ(products.size(), 1u);
+    const std::wstring key = uninstallKeys + products[0];
+    struct Value {
+        const wchar_t* name;
+        std::wstring expected;
+    };
+    const Value values[] = {
+        {L"DisplayName", L"fielddef"},
+        {L"Publisher", wide(FIELDDEF_COMPANY)},
+        {L"DisplayVersion", wide(release.productVersion)},
+        {L"HelpLink", wide(FIELDDEF_SUPPORT_URL)},
+        {L"URLInfoAbout", wide(FIELDDEF_URL)},
+        {L"InstallLocation", installDirectory.wstring() + L"\\"},
+    };
+    for (const Value& value : values)
+        EXPECT_EQ(machineValue(key, value.name).value_or(L"(none)"), value.expected) << narrow(value.name);
+
+    // The size: the package's own (ARPSIZE, which Wine shows as "Size"),
+    // and the one Windows computes on install (EstimatedSize, which Wine
+    // leaves at 0), each in kilobytes.
+    unsigned long long bytes = 0;
+    for (const auto& [name, content] : filesBelow(installDirectory))
+        bytes += content.size();
+    const std::string kilobytes = std::to_string((bytes + 1023) / 1024);
+    EXPECT_EQ(packageRows(installedPackage(products[0]), L"SELECT `Value` FROM `Property` WHERE `Property` = 'ARPSIZE'"),
+              std::vector<std::vector<std::string>>{{kilobytes}});
+    const unsigned long estimated = machineNumber(key, L"EstimatedSize").value_or(0);
+    if (estimated == 0)
+        EXPECT_EQ(machineValue(key, L"Size").value_or(L"(none)"), wide(kilobytes));
+    else
+        EXPECT_GE(estimated, bytes / 1024) << "EstimatedSize (KB) against the files' " << bytes << " bytes";
+}
+
+TEST(Release, EveryModuleNamesItsProductAndMaker)
+{
+    int modules = 0;
+    for (const auto& [name, bytes] : filesBelow(installDirectory)) {
+        if (!isModule(name))
+            continue;
+        ++modules;
+        const std::filesystem::path module = installDirectory / name;
+        EXPECT_EQ(versionText(module, L"ProductName").value_or("(none)"), "fielddef") << name;
+        EXPECT_EQ(versionText(module, L"CompanyName").value_or("(none)"), FIELDDEF_COMPANY) << name;
+        EXPECT_EQ(versionText(module, L"LegalCopyright").value_or("(none)"), FIELDDEF_COPYRIGHT) << name;
+        EXPECT_EQ(versionText(module, L"ProductVersion").value_or("(none)"), FIELDDEF_VERSION_TEXT) << name;
+    }
+    EXPECT_GE(modules, 6);
+    // The product's icon, which the definition tool carries.
+    EXPECT_TRUE(holdsIcon(installDirectory / L"pmddt32.dll", IDI_FIELDDEF));
+}
+
+TEST(Release, ShipsTheUsersGuideTheFormatGuideAndTheChangeLog)
+{
+    const auto installed = filesBelow(installDirectory);
+    const auto source = [](const char* file) {
+        return fileBytes(programPath(std::string(FIELDDEF_SOURCE_DIR) + "/" + file));
+    };
+    for (const char* document : {"README.md", "CHANGELOG.md", "docs/definition-files.md"})
+        ASSERT_TRUE(installed.contains(document)) << document;
+    EXPECT_TRUE(installed.at("README.md") == source("packaging/README.md")) << "the user's guide, not the developers' README";
+    EXPECT_TRUE(installed.at("CHANGELOG.md") == source("CHANGELOG.md"));
+    EXPECT_TRUE(installed.at("docs/definition-files.md") == source("docs/definition-files.md"));
+
+    // Beside the packages, the release's notes: its section of the change log.
+    const std::string version = FIELDDEF_VERSION_TEXT;
+    const std::string release = version.substr(0, version.rfind('.'));
+    const std::string notes = fileBytes(programPath(FIELDDEF_RELEASE_NOTES));
+    EXPECT_TRUE(notes.starts_with("# fielddef " + release + " - ")) << notes;
+    const std::string changeLog = source("CHANGELOG.md");
+    const std::size_t section = changeLog.find("\n## [" + release + "]");
+    ASSERT_NE(section, std::string::npos) << "CHANGELOG.md has no section for " << release;
+    const std::size_t body = changeLog.find('\n', section + 1);
+    const std::size_t end = changeLog.find("\n## [", body);
+    EXPECT_NE(notes.find(changeLog.substr(body + 1, end - body - 1)), std::string::npos) << notes;
 }
 
 TEST(Release, InstalledHostShowsTheExampleInEnglishAndGerman)
@@ -137,53 +288,150 @@ TEST(Release, InstalledHostShowsTheExampleInEnglishAndGerman)
     EXPECT_EQ(check.exitCode, 0u) << "the example is accepted as written\n" << check.output;
 }
 
-TEST(Release, HigherVersionUpgradesIt)
+TEST(Release, DeploymentScriptFindsTheFolderInTheRegistry)
 {
-    ASSERT_EQ(msiexec(L"/i", onThisMachine(FIELDDEF_NEXT_MSI), logOf("upgrade")), 0u)
-        << "msiexec /i; its log: " << narrow(logOf("upgrade"));
-    expectInstalledAt(FIELDDEF_NEXT_VERSION, "upgraded");
+    // The user's guide's line for a deployment script, as a batch file.
+    const std::filesystem::path script = std::filesystem::path(programPath(FIELDDEF_INSTALL_LOGS)) / "find-fielddef.cmd";
+    {
+        std::ofstream batch(script, std::ios::binary);
+        batch << "@echo off\r\n"
+                 "for /f \"tokens=2,*\" %%a in ('reg query HKLM\\Software\\fielddef /v InstallDir /reg:32 ^| find "
+                 "\"InstallDir\"') do set FIELDDEF_DIR=%%b\r\n"
+                 "echo [%FIELDDEF_DIR%]\r\n";
+    }
+    const ProgramRun run = runProgram(L"cmd.exe /c " + quoted(script.wstring()));
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    EXPECT_EQ(run.output, "[" + narrow(installDirectory.wstring()) + "\\]\n");
+}
+
+TEST(Release, RepairRestoresADeletedModule)
+{
+    const std::filesystem::path driver = installDirectory / L"fielddef.dll";
+    const std::string original = filesBelow(installDirectory).at("fielddef.dll");
+    // Wine's msiexec answers /fa PACKAGE with an error and repairs nothing
+    // (see the deployers' guide): the repair by its properties is what works
+    // on both.
+    ASSERT_TRUE(std::filesystem::remove(driver));
+    EXPECT_EQ(install(release, "repair", L"REINSTALL=ALL REINSTALLMODE=amus"), 0u)
+        << "msiexec /i REINSTALL=ALL; its log: " << narrow(logOf("repair"));
+    ASSERT_TRUE(std::filesystem::exists(driver));
+    EXPECT_TRUE(filesBelow(installDirectory).at("fielddef.dll") == original);
+    expectInstalledAt(release, "repaired");
+}
+
+TEST(Release, AnotherPackageOfTheInstalledVersionIsRefused)
+{
+    // The same version and product code in another package, as a second
+    // packing of one build makes it: Windows Installer refuses it (1638)
+    // rather than mix the two.
+    // Wine, which does not compare package codes, takes it for a repair of
+    // the same files instead; either way the one product stays as it was.
+    const Package rebuilt{FIELDDEF_REBUILT_MSI, release.version, release.productVersion};
+    const unsigned long exitCode = install(rebuilt, "rebuilt");
+    EXPECT_TRUE(exitCode == anotherVersionInstalled || exitCode == 0)
+        << "exit code " << exitCode << "; its log: " << narrow(logOf("rebuilt"));
+    expectInstalledAt(release, "after the rebuilt package");
+}
+
+TEST(Release, AnotherBuildOfTheReleaseReplacesOnlyAnEarlierBuild)
+{
+    // A later build upgrades the installed one, as a later release does;
+    // an earlier build is refused, with the reason in the log, and the
+    // later one stays.
+    const Package& later = FIELDDEF_OTHER_BUILD_IS_LATER ? otherBuild : release;
+    const Package& earlier = FIELDDEF_OTHER_BUILD_IS_LATER ? release : otherBuild;
+    if (FIELDDEF_OTHER_BUILD_IS_LATER) {
+        ASSERT_EQ(install(later, "later-build"), 0u) << "its log: " << narrow(logOf("later-build"));
+        expectInstalledAt(later, "the later build over the earlier");
+    }
+    EXPECT_EQ(install(earlier, "earlier-build"), installFailed) << "its log: " << narrow(logOf("earlier-build"));
+    EXPECT_TRUE(logNamesTheNewerProduct("earlier-build"));
+    expectInstalledAt(later, "after the refused earlier build");
+}
+
+TEST(Release, UpgradeWhileAHostHoldsTheDriverFinishesOnTheRestart)
+{
+    // The driver loaded as a host loads it: the upgrade puts every other
+    // file in place, leaves the loaded one for the restart and says so
+    // (3010), also when told not to restart.
+    constexpr unsigned long restartNeeded = 3010;
+    unsigned long exitCode = 0;
+    {
+        const HeldModule host(installDirectory / L"fielddef.dll");
+        ASSERT_TRUE(host.loaded());
+        exitCode = install(next, "upgrade", L"REBOOT=ReallySuppress");
+    }
+    EXPECT_EQ(exitCode, restartNeeded) << "msiexec /i; its log: " << narrow(logOf("upgrade"));
+    EXPECT_EQ(fileVersion(installDirectory / L"fielddef_host.exe").value_or("(none)"), next.version);
+    EXPECT_NE(fileVersion(installDirectory / L"fielddef.dll").value_or("(none)"), next.version)
+        << "the loaded driver, replaced before the restart";
+
+    const ProgramRun restart = runProgram(L"wineboot.exe --restart");
+    ASSERT_EQ(restart.exitCode, 0u) << restart.output;
+    expectInstalledAt(next, "upgraded, after the restart");
+    EXPECT_EQ(namesOf(filesBelow(installDirectory)), namesOf(filesBelow(onThisMachine(FIELDDEF_RELEASE_ZIP_TREE))))
+        << "no file left over from the replacement";
 }
 
 TEST(Release, LowerVersionIsRefusedAndLeavesTheInstalledOne)
 {
-    constexpr unsigned long installFailed = 1603;
-    EXPECT_EQ(msiexec(L"/i", onThisMachine(FIELDDEF_PREVIOUS_MSI), logOf("downgrade")), installFailed)
-        << "msiexec /i; its log: " << narrow(logOf("downgrade"));
-    expectInstalledAt(FIELDDEF_NEXT_VERSION, "after the refused downgrade");
+    const Package previous{FIELDDEF_PREVIOUS_MSI, FIELDDEF_PREVIOUS_VERSION, ""};
+    EXPECT_EQ(install(previous, "downgrade"), installFailed) << "msiexec /i; its log: " << narrow(logOf("downgrade"));
+    EXPECT_TRUE(logNamesTheNewerProduct("downgrade"));
+    expectInstalledAt(next, "after the refused downgrade");
 }
 
 TEST(Release, UninstallRemovesEveryFileFolderAndKey)
 {
     const std::vector<std::wstring> products = relatedProducts(upgradeCode);
     ASSERT_EQ(products.size(), 1u);
-    ASSERT_EQ(msiexec(L"/x", onThisMachine(FIELDDEF_NEXT_MSI), logOf("uninstall")), 0u)
+    ASSERT_EQ(msiexec(L"/x", onThisMachine(next.msi), logOf("uninstall")), 0u)
         << "msiexec /x; its log: " << narrow(logOf("uninstall"));
 
     EXPECT_TRUE(relatedProducts(upgradeCode).empty());
     EXPECT_FALSE(std::filesystem::exists(installDirectory)) << narrow(installDirectory.wstring());
     EXPECT_FALSE(machineKeyExists(registrationKey));
-    EXPECT_FALSE(machineKeyExists(L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + products[0]));
+    EXPECT_FALSE(machineKeyExists(uninstallKeys + products[0]));
     EXPECT_EQ(cachedPackages(), packagesBefore) << "Windows Installer's cached packages";
+}
+
+TEST(Release, InstallForOneUserIsRefused)
+{
+    EXPECT_EQ(install(release, "per-user", L"ALLUSERS=\"\""), installFailed)
+        << "its log: " << narrow(logOf("per-user"));
+    EXPECT_TRUE(relatedProducts(upgradeCode).empty());
+    EXPECT_FALSE(std::filesystem::exists(installDirectory));
 }
 
 TEST(Release, InstallIntoAnotherFolderIsUpgradedAndRemovedThere)
 {
-    installDirectory = std::filesystem::path(L"C:\\Drivers\\fielddef");
-    ASSERT_EQ(msiexec(L"/i", onThisMachine(FIELDDEF_RELEASE_MSI), logOf("install-elsewhere"),
-                      L"INSTALLDIR=" + quoted(installDirectory.wstring())),
-              0u)
+    installDirectory = std::filesystem::path(L"C:\\Shared Drivers\\field def");
+    ASSERT_EQ(install(release, "install-elsewhere", L"INSTALLDIR=" + quoted(installDirectory.wstring())), 0u)
         << "msiexec /i INSTALLDIR=...; its log: " << narrow(logOf("install-elsewhere"));
-    expectInstalledAt(FIELDDEF_VERSION_TEXT, "installed into another folder");
+    expectInstalledAt(release, "installed into another folder");
     EXPECT_FALSE(std::filesystem::exists(defaultDirectory()));
 
-    ASSERT_EQ(msiexec(L"/i", onThisMachine(FIELDDEF_NEXT_MSI), logOf("upgrade-elsewhere")), 0u)
-        << "msiexec /i; its log: " << narrow(logOf("upgrade-elsewhere"));
-    expectInstalledAt(FIELDDEF_NEXT_VERSION, "upgraded in the other folder");
+    ASSERT_EQ(install(next, "upgrade-elsewhere"), 0u) << "msiexec /i; its log: " << narrow(logOf("upgrade-elsewhere"));
+    expectInstalledAt(next, "upgraded in the other folder");
 
-    ASSERT_EQ(msiexec(L"/x", onThisMachine(FIELDDEF_NEXT_MSI), logOf("uninstall-elsewhere")), 0u)
+    ASSERT_EQ(msiexec(L"/x", onThisMachine(next.msi), logOf("uninstall-elsewhere")), 0u)
         << "msiexec /x; its log: " << narrow(logOf("uninstall-elsewhere"));
     EXPECT_TRUE(relatedProducts(upgradeCode).empty());
     EXPECT_FALSE(std::filesystem::exists(installDirectory)) << narrow(installDirectory.wstring());
     EXPECT_FALSE(machineKeyExists(registrationKey));
     EXPECT_EQ(cachedPackages(), packagesBefore) << "Windows Installer's cached packages";
+}
+
+TEST(Release, PackageCarriesAnAdministrativeInstall)
+{
+    // msiexec /a TARGETDIR=... unpacks the files on Windows. Wine's msiexec
+    // has no administrative install (it answers 1626 and writes nothing),
+    // so what is tested here is the package's half: the sequence that
+    // copies the files and writes the unpacked package.
+    const std::vector<std::vector<std::string>> actions{{"InstallValidate"}, {"InstallInitialize"},
+                                                        {"InstallAdminPackage"}, {"InstallFiles"},
+                                                        {"InstallFinalize"}};
+    EXPECT_EQ(packageRows(onThisMachine(release.msi),
+                          L"SELECT `Action` FROM `AdminExecuteSequence` WHERE `Sequence` >= 1400 ORDER BY `Sequence`"),
+              actions);
 }

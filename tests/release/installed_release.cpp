@@ -8,6 +8,7 @@
 #include <msiquery.h>
 #include <shlobj.h>
 
+#include <cwchar>
 #include <fstream>
 #include <sstream>
 
@@ -55,22 +56,33 @@ std::string recordText(MSIHANDLE record, unsigned field)
 
 } // namespace
 
-std::map<std::string, std::string> packageFileVersions(const std::wstring& package)
+std::vector<std::vector<std::string>> packageRows(const std::wstring& package, const std::wstring& query)
 {
-    std::map<std::string, std::string> versions;
+    std::vector<std::vector<std::string>> rows;
     MsiHandle database;
     MsiHandle view;
     if (MsiOpenDatabaseW(package.c_str(), MSIDBOPEN_READONLY, database.out()) != ERROR_SUCCESS ||
-        MsiDatabaseOpenViewW(database.get(), L"SELECT `FileName`, `Version` FROM `File`", view.out()) !=
-            ERROR_SUCCESS ||
+        MsiDatabaseOpenViewW(database.get(), query.c_str(), view.out()) != ERROR_SUCCESS ||
         MsiViewExecute(view.get(), 0) != ERROR_SUCCESS)
-        return versions;
+        return rows;
     for (;;) {
         MsiHandle record;
         if (MsiViewFetch(view.get(), record.out()) != ERROR_SUCCESS)
             break;
-        versions[recordText(record.get(), 1)] = recordText(record.get(), 2);
+        std::vector<std::string> fields;
+        const unsigned count = MsiRecordGetFieldCount(record.get());
+        for (unsigned field = 1; field <= count; ++field)
+            fields.push_back(recordText(record.get(), field));
+        rows.push_back(std::move(fields));
     }
+    return rows;
+}
+
+std::map<std::string, std::string> packageFileVersions(const std::wstring& package)
+{
+    std::map<std::string, std::string> versions;
+    for (const auto& row : packageRows(package, L"SELECT `FileName`, `Version` FROM `File`"))
+        versions[row.at(0)] = row.at(1);
     return versions;
 }
 
@@ -83,13 +95,27 @@ std::vector<std::wstring> relatedProducts(const std::wstring& upgradeCode)
     return products;
 }
 
+namespace {
+
+std::wstring productInfo(const std::wstring& productCode, const wchar_t* property)
+{
+    wchar_t value[MAX_PATH];
+    DWORD size = MAX_PATH;
+    if (MsiGetProductInfoW(productCode.c_str(), property, value, &size) != ERROR_SUCCESS)
+        return L"(none)";
+    return value;
+}
+
+} // namespace
+
 std::wstring productVersion(const std::wstring& productCode)
 {
-    wchar_t version[64];
-    DWORD size = 64;
-    if (MsiGetProductInfoW(productCode.c_str(), INSTALLPROPERTY_VERSIONSTRING, version, &size) != ERROR_SUCCESS)
-        return L"(no version)";
-    return version;
+    return productInfo(productCode, INSTALLPROPERTY_VERSIONSTRING);
+}
+
+std::wstring installedPackage(const std::wstring& productCode)
+{
+    return productInfo(productCode, INSTALLPROPERTY_LOCALPACKAGE);
 }
 
 std::optional<std::wstring> machineValue(const std::wstring& key, const std::wstring& name)
@@ -97,6 +123,16 @@ std::optional<std::wstring> machineValue(const std::wstring& key, const std::wst
     wchar_t value[1024];
     DWORD size = sizeof value;
     if (RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value, &size) !=
+        ERROR_SUCCESS)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<unsigned long> machineNumber(const std::wstring& key, const std::wstring& name)
+{
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), name.c_str(), RRF_RT_REG_DWORD, nullptr, &value, &size) !=
         ERROR_SUCCESS)
         return std::nullopt;
     return value;
@@ -111,22 +147,66 @@ bool machineKeyExists(const std::wstring& key)
     return true;
 }
 
-std::optional<std::string> fileVersion(const std::filesystem::path& file)
+namespace {
+
+// The whole version resource of a file; empty without one.
+std::vector<char> versionResource(const std::filesystem::path& file)
 {
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
-    if (size == 0)
-        return std::nullopt;
     std::vector<char> data(size);
+    if (size == 0 || !GetFileVersionInfoW(file.c_str(), 0, size, data.data()))
+        data.clear();
+    return data;
+}
+
+} // namespace
+
+std::optional<std::string> fileVersion(const std::filesystem::path& file)
+{
+    std::vector<char> data = versionResource(file);
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
-    if (!GetFileVersionInfoW(file.c_str(), 0, size, data.data()) ||
+    if (data.empty() ||
         !VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || length < sizeof *fixed)
         return std::nullopt;
     std::ostringstream version;
     version << HIWORD(fixed->dwFileVersionMS) << '.' << LOWORD(fixed->dwFileVersionMS) << '.'
             << HIWORD(fixed->dwFileVersionLS) << '.' << LOWORD(fixed->dwFileVersionLS);
     return version.str();
+}
+
+std::optional<std::string> versionText(const std::filesystem::path& file, const std::wstring& name)
+{
+    std::vector<char> data = versionResource(file);
+    struct Translation {
+        WORD language;
+        WORD codePage;
+    };
+    Translation* translation = nullptr;
+    UINT length = 0;
+    if (data.empty() ||
+        !VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
+                        &length) ||
+        length < sizeof *translation)
+        return std::nullopt;
+    wchar_t block[64];
+    swprintf(block, 64, L"\\StringFileInfo\\%04x%04x\\", translation->language, translation->codePage);
+    wchar_t* text = nullptr;
+    if (!VerQueryValueW(data.data(), (block + name).c_str(), reinterpret_cast<void**>(&text), &length) || !text)
+        return std::nullopt;
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(bytes > 0 ? bytes - 1 : 0, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), bytes, nullptr, nullptr);
+    return utf8;
+}
+
+std::string fileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 std::map<std::string, std::string> filesBelow(const std::filesystem::path& root)
@@ -137,12 +217,27 @@ std::map<std::string, std::string> filesBelow(const std::filesystem::path& root)
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         if (!it->is_regular_file())
             continue;
-        std::ifstream in(it->path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        files[std::filesystem::relative(it->path(), root).generic_string()] = bytes.str();
+        files[std::filesystem::relative(it->path(), root).generic_string()] = fileBytes(it->path());
     }
     return files;
+}
+
+bool holdsIcon(const std::filesystem::path& module, int id)
+{
+    const HMODULE image = LoadLibraryExW(module.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!image)
+        return false;
+    const bool found = FindResourceW(image, MAKEINTRESOURCEW(id), RT_GROUP_ICON) != nullptr;
+    FreeLibrary(image);
+    return found;
+}
+
+HeldModule::HeldModule(const std::filesystem::path& file) : module_(LoadLibraryW(file.c_str())) {}
+
+HeldModule::~HeldModule()
+{
+    if (module_)
+        FreeLibrary(static_cast<HMODULE>(module_));
 }
 
 std::filesystem::path programFiles()

@@ -54,7 +54,7 @@ std::vector<std::u16string> describeCalls(const std::vector<platform::UserInterf
 }
 
 std::vector<std::u16string> failedLoadReports(const std::u16string& driverFileName,
-                                              std::initializer_list<std::u16string> codes)
+                                              const std::vector<std::u16string>& codes)
 {
     std::vector<std::u16string> lines;
     for (const std::u16string& code : codes) {

@@ -5,7 +5,6 @@
 #include "platform/user_interface.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,7 @@ struct LanguageText {
 // The record of one report per code, in order: a debugger line, then a
 // message box with no owner.
 [[nodiscard]] std::vector<std::u16string> failedLoadReports(const std::u16string& driverFileName,
-                                                            std::initializer_list<std::u16string> codes);
+                                                            const std::vector<std::u16string>& codes);
 // For records whose order depends on how threads met.
 [[nodiscard]] std::vector<std::u16string> sortedLines(std::vector<std::u16string> lines);
 

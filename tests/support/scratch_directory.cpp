@@ -74,6 +74,17 @@ std::u16string ScratchDirectory::write(const std::u16string& name, std::string_v
     return file.u16string();
 }
 
+std::u16string ScratchDirectory::copy(const std::u16string& name, const std::u16string& source)
+{
+    const std::filesystem::path file = root_ / name;
+    makeDirectories(file.parent_path());
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::copy_file(std::filesystem::path(source), file, error))
+        << "could not copy into the scratch directory: " << error.message();
+    made_.push_back(file);
+    return file.u16string();
+}
+
 void ScratchDirectory::remove(const std::u16string& name)
 {
     const std::filesystem::path file = root_ / name;

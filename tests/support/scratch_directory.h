@@ -21,6 +21,9 @@ public:
     // Writes `bytes` to the file `name` (directories on the way are made)
     // and gives its path.
     std::u16string write(const std::u16string& name, std::string_view bytes);
+    // Copies the file `source` to `name` (directories on the way are made)
+    // and gives its path.
+    std::u16string copy(const std::u16string& name, const std::u16string& source);
     // Makes the directory `name` (and those on the way) and gives its path.
     std::u16string makeDirectory(const std::u16string& name);
     // Removes the file `name` made by write before the test ends.

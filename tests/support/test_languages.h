@@ -30,9 +30,10 @@ inline constexpr LanguageTexts testLanguages[] = {
     {u"nl", u"" FIELDDEF_TEXT_1, u"" FIELDDEF_TEXT_11, u"" FIELDDEF_TEXT_16},
 };
 // Asking for every language above tries to load a module this many times,
-// once for each code the catalog caches: xx (asked before every other), en,
-// de, de_at, fr, es, it and nl, and de_ch twice (de_ch, then de).
-inline constexpr long testLanguageLoadAttempts = 10;
+// once for each code's own file, in whatever order the codes come: xx
+// (asked before every other), en, de, de_at, fr, es, it, nl and de_ch (de's
+// module, once loaded, serves de_ch too).
+inline constexpr long testLanguageLoadAttempts = 9;
 #else
 // The stand-in platform loads no module: every language gets the built-in texts.
 inline constexpr LanguageTexts testLanguages[] = {
@@ -41,8 +42,8 @@ inline constexpr LanguageTexts testLanguages[] = {
     {u"de", u"" FIELDDEF_TEXT_1, u"" FIELDDEF_TEXT_11, u"" FIELDDEF_TEXT_16},
     {u"De_Ch", u"" FIELDDEF_TEXT_1, u"" FIELDDEF_TEXT_11, u"" FIELDDEF_TEXT_16},
 };
-// Tries as above: xx, en, de, and de_ch twice.
-inline constexpr long testLanguageLoadAttempts = 5;
+// Tries as above: xx, en, de and de_ch.
+inline constexpr long testLanguageLoadAttempts = 4;
 #endif
 
 } // namespace fielddef::testing

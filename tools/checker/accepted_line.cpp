@@ -4,6 +4,8 @@
 #include "line_to_write.h"
 #include "type_names.h"
 
+#include "definitions/definition_grammar.h"
+
 #include <algorithm>
 
 namespace fielddef::checker {
@@ -50,7 +52,7 @@ private:
         result_.findings.emplace_back(rule, number_, columnIn(verdict_.line, at), std::move(message), std::move(hint));
     }
 
-    std::vector<std::u16string_view> columns() const { return columnsAt(verdict_.content, u'\t'); }
+    std::vector<std::u16string_view> columns() const { return columnsAt(verdict_.content, columnSeparator); }
 
     // "currency 12.50": the type keyword, a space, and what was meant as
     // the next column, all read as the type text.
@@ -112,7 +114,7 @@ private:
     void commentInTheText()
     {
         const std::u16string_view line = verdict_.line;
-        const std::size_t at = line.find(u';');
+        const std::size_t at = line.find(commentStart);
         if (at == std::u16string_view::npos || at == 0 || WString::IsBlank(line[at - 1]))
             return;
         const std::u16string_view cut = trimmedEnd(line.substr(at));
@@ -122,11 +124,12 @@ private:
                                              ? std::u16string_view()
                                              : std::u16string_view(verdict_.accepted.sample.Chars(),
                                                                    std::size_t(verdict_.accepted.sample.Length()));
-        std::u16string message = u"';' starts a comment, so " + quoted(cut) + u" is not part of the field";
+        std::u16string message =
+            quotedCharacter(commentStart) + u" starts a comment, so " + quoted(cut) + u" is not part of the field";
         if (!kept.empty())
             message += u": the sample is " + quoted(kept);
         add(Rule::CommentCutsText, cut, std::move(message),
-            u"a field's text cannot hold ';': write ',' or ' - ' instead");
+            u"a field's text cannot hold " + quotedCharacter(commentStart) + u": write ',' or ' - ' instead");
     }
 
     const LineVerdict& verdict_;

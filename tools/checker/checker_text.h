@@ -1,5 +1,7 @@
 #pragma once
 // Small text helpers of the checker's own.
+#include "constant_text.h"
+
 #include "foundation/wstring.h"
 
 #include <cstddef>
@@ -22,6 +24,15 @@ namespace fielddef::checker {
     return s;
 }
 
+// A character in quotes, as messages name one: ';'.
+[[nodiscard]] inline std::u16string quotedCharacter(char16_t c) { return {u'\'', c, u'\''}; }
+
+// A byte in hexadecimal, as messages name one: 0x and two digits.
+[[nodiscard]] inline std::u16string byteText(unsigned char byte)
+{
+    return {u'0', u'x', char16_t(hexDigit(byte >> 4u)), char16_t(hexDigit(byte))};
+}
+
 // Text for a terminal or a one-line record: TABs and other control
 // characters written as <TAB>, <CR>, <0x1B>, so that a CR cannot move the
 // cursor and a line stays one line.
@@ -37,11 +48,7 @@ namespace fielddef::checker {
         } else if (c == u'\n') {
             out += u"<LF>";
         } else if (c < 0x20 || c == 0x7F) {
-            constexpr char16_t digits[] = u"0123456789ABCDEF";
-            out += u"<0x";
-            out += digits[c >> 4];
-            out += digits[c & 0xF];
-            out += u'>';
+            out += u'<' + byteText(static_cast<unsigned char>(c)) + u'>';
         } else {
             out += c;
         }

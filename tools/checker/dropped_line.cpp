@@ -4,6 +4,7 @@
 #include "line_to_write.h"
 #include "type_names.h"
 
+#include "definitions/definition_grammar.h"
 #include "definitions/field_keywords.h"
 
 #include <algorithm>
@@ -13,6 +14,10 @@
 
 namespace fielddef::checker {
 namespace {
+
+// What a spreadsheet's export separates its columns by, in the order a line
+// is tried for them: the definition line's own separator first.
+constexpr char16_t exportSeparators[] = {columnSeparator, u';', u','};
 
 constexpr std::array headerTypeTitles = {u"type", u"types", u"data type", u"datatype", u"field type", u"typ", u"kind"};
 
@@ -36,7 +41,7 @@ std::u16string quoted(std::u16string_view text) { return u"'" + std::u16string(t
 // The columns after the type, as the line holds them.
 std::vector<std::u16string_view> afterTheType(std::u16string_view content)
 {
-    std::vector<std::u16string_view> columns = columnsAt(content, u'\t');
+    std::vector<std::u16string_view> columns = columnsAt(content, columnSeparator);
     columns.erase(columns.begin(), columns.begin() + std::ptrdiff_t(std::min<std::size_t>(2, columns.size())));
     return columns;
 }
@@ -60,7 +65,8 @@ public:
         case LineFault::NonPositiveCount: return missingOrBadCount();
         case LineFault::CountTooLarge:
             return finding(Rule::DroppedLengthTooLarge, verdict_.countText,
-                           u"the length " + quoted(verdict_.countText) + u" is too large (at most 1073741822 characters)");
+                           u"the length " + quoted(verdict_.countText) + u" is too large (at most " +
+                               decimalText(maxStringCharacters) + u" characters)");
         case LineFault::None: break;
         }
         return finding(Rule::DroppedNoTab, verdict_.content, u"the line was dropped");
@@ -80,16 +86,17 @@ private:
         if (mark != u"#" && mark != u"//")
             return std::nullopt;
         return finding(Rule::DroppedForeignComment, content, quoted(mark) + u" does not start a comment here",
-                       u"comments start with ';': write ;" + std::u16string(content.substr(mark.size())));
+                       u"comments start with " + quotedCharacter(commentStart) + u": write " + commentStart +
+                           std::u16string(content.substr(mark.size())));
     }
 
     // The separator a line of an export would use: TAB when it has one.
     char16_t separator() const
     {
-        for (const char16_t candidate : {u'\t', u';', u','})
+        for (const char16_t candidate : exportSeparators)
             if (verdict_.line.find(candidate) != std::u16string_view::npos)
                 return candidate;
-        return u'\t';
+        return columnSeparator;
     }
 
     std::optional<Finding> headerRow() const
@@ -101,8 +108,8 @@ private:
         if (std::find(headerTypeTitles.begin(), headerTypeTitles.end(), second) == headerTypeTitles.end())
             return std::nullopt;
         return finding(Rule::DroppedHeaderRow, verdict_.line, u"this looks like a header row of column titles",
-                       u"the driver reads every line as a field: remove the line, or make it a comment by "
-                       u"putting ';' before it");
+                       u"the driver reads every line as a field: remove the line, or make it a comment by putting " +
+                           quotedCharacter(commentStart) + u" before it");
     }
 
     // Kunde;string;40;Berlin from a spreadsheet saved as CSV with semicolons
@@ -111,14 +118,14 @@ private:
     {
         if (verdict_.fault != LineFault::NoTab)
             return std::nullopt;
-        const std::size_t semicolon = verdict_.line.find(u';');
+        const std::size_t semicolon = verdict_.line.find(commentStart);
         if (semicolon != std::u16string_view::npos) {
-            const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.line, u';');
+            const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.line, commentStart);
             if (columns.size() < 2 || semicolon == 0)
                 return std::nullopt;
             return finding(Rule::DroppedSemicolonSeparated, verdict_.line.substr(semicolon),
-                           u"';' starts a comment, so the driver read only " + quoted(verdict_.content) +
-                               u", which has no TAB; the line looks like a semicolon-separated export",
+                           quotedCharacter(commentStart) + u" starts a comment, so the driver read only " +
+                               quoted(verdict_.content) + u", which has no TAB; the line looks like a semicolon-separated export",
                            u"separate the columns with TABs: " + joinedWithTabs(columns));
         }
         const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.content, u',');
@@ -135,8 +142,8 @@ private:
     // written shows the empty column.
     std::optional<Finding> emptyColumn() const
     {
-        const std::u16string_view written = verdict_.line.substr(0, verdict_.line.find(u';'));
-        const std::size_t tab = written.find(u'\t');
+        const std::u16string_view written = verdict_.line.substr(0, verdict_.line.find(commentStart));
+        const std::size_t tab = written.find(columnSeparator);
         if (tab == std::u16string_view::npos)
             return std::nullopt;
         const std::u16string_view beforeTheTab = written.substr(0, tab);
@@ -175,7 +182,8 @@ private:
             return finding(Rule::DroppedQuotedColumns, typed,
                            u"the type " + quoted(typed) + u" is in double quotes, as a spreadsheet's CSV export "
                                                           u"writes a text; the driver reads the quotes as part of it",
-                           u"write the columns without quotes: " + joinedWithTabs(exportColumnsAt(verdict_.content, u'\t')));
+                           u"write the columns without quotes: " +
+                               joinedWithTabs(exportColumnsAt(verdict_.content, columnSeparator)));
         if (const auto meant = meantType(typed))
             return finding(Rule::DroppedForeignType, typed, reason,
                            u"for " + quoted(typed) + u" write " + quoted(meant->keyword) + u": " +
@@ -199,7 +207,7 @@ private:
                            u"the length is a column of its own: " + lineToWrite(verdict_.name, u"string", length, rest));
         const std::u16string_view base = typed.substr(0, std::min(typed.size(), typed.find(u' ')));
         if (base.size() < typed.size() && isKeyword(base)) {
-            const std::vector<std::u16string_view> columns = splitAtSpace(columnsAt(verdict_.content, u'\t'), 1);
+            const std::vector<std::u16string_view> columns = splitAtSpace(columnsAt(verdict_.content, columnSeparator), 1);
             return finding(Rule::DroppedSpacesForTabs, typed.substr(base.size()),
                            u"a space, not a TAB, separates the type " + quoted(base) + u" from its length",
                            u"the columns must be separated by TAB characters: " + joinedWithTabs(columns));

@@ -2,7 +2,7 @@
 
 #include "checker_text.h"
 
-#include "platform/text.h"
+#include "definitions/first_field_named.h"
 
 #include <algorithm>
 
@@ -19,15 +19,6 @@ bool equalNoCase(const WString& a, const WString& b)
 }
 
 const WString& nameOf(const CheckedLine& line) { return line.verdict.accepted.field.name; }
-
-std::optional<std::size_t> collatedAmong(const std::vector<CheckedLine>& lines, const std::vector<std::size_t>& among,
-                                         const WString& name)
-{
-    const auto found = std::find_if(among.begin(), among.end(), [&](std::size_t earlier) {
-        return platform::collateNoCase(nameOf(lines[earlier]).Chars(), name.Chars()) == 0;
-    });
-    return found != among.end() ? std::optional<std::size_t>(*found) : std::nullopt;
-}
 
 // The slot a hash starts from: its bits mixed by Fibonacci hashing, since
 // names such as Field1, Field2... differ in their last letters only.
@@ -46,6 +37,14 @@ NameKey nameKey(std::u16string_view name) noexcept
         key.hash = (key.hash ^ asciiLower(c)) * 16777619u;
     }
     return key;
+}
+
+std::optional<std::size_t> DuplicateNames::FirstFields::collated(const std::vector<CheckedLine>& all, const WString& name)
+{
+    while (fields.size() < lines.size())
+        fields.push_back(all[lines[fields.size()]].verdict.accepted.field);
+    const std::optional<std::size_t> found = firstFieldNamed(fields, name.Chars());
+    return found ? std::optional<std::size_t>(lines[*found]) : std::nullopt;
 }
 
 // A lookup touches an earlier name only when the hashes are equal.
@@ -85,8 +84,8 @@ std::optional<Finding> DuplicateNames::fieldRead(const std::vector<CheckedLine>&
     const CheckedLine& line = lines[index];
     const WString& name = nameOf(line);
     const bool ascii = line.nameKey.plainAscii;
-    std::optional<std::size_t> first = ascii ? asciiFirst(lines, index) : collatedAmong(lines, asciiOrdered_, name);
-    if (const auto other = collatedAmong(lines, others_, name); other && (!first || *other < *first))
+    std::optional<std::size_t> first = ascii ? asciiFirst(lines, index) : asciiFirsts_.collated(lines, name);
+    if (const auto other = otherFirsts_.collated(lines, name); other && (!first || *other < *first))
         first = other;
     if (first)
         return Finding{Rule::DuplicateName, line.number, 1,
@@ -95,9 +94,9 @@ std::optional<Finding> DuplicateNames::fieldRead(const std::vector<CheckedLine>&
                            u"; binding by name finds only that first field"};
     if (ascii) {
         addAscii(line.nameKey.hash, index);
-        asciiOrdered_.push_back(index);
+        asciiFirsts_.lines.push_back(index);
     } else {
-        others_.push_back(index);
+        otherFirsts_.lines.push_back(index);
     }
     return std::nullopt;
 }

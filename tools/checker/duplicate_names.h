@@ -15,8 +15,9 @@ namespace fielddef::checker {
 // are, they are found by the hash of that form. Beyond ASCII what counts as
 // the same letter is the platform's collation (Windows folds letters that
 // the POSIX stand-in does not, and may fold one to an ASCII letter), so
-// such a name is collated with every first field, as binding by name does,
-// and every name with each first field beyond ASCII; files hold few.
+// such a name is looked up among every first field by firstFieldNamed, the
+// lookup of binding by name itself, and every name among the first fields
+// beyond ASCII; files hold few.
 class DuplicateNames {
 public:
     // `lines[index]` is a field, and every earlier field of `lines` was
@@ -29,13 +30,24 @@ private:
         std::uint32_t line = 0; // index + 1; 0: empty
     };
 
+    // The first field of each name, in file order. Their fields are copied
+    // for firstFieldNamed only once a name is looked up among them, so that
+    // a file of ASCII names, which never is, pays an index per field.
+    struct FirstFields {
+        std::vector<std::size_t> lines; // indices into the lines
+        std::vector<FieldDef> fields;   // of the first fields.size() of them
+
+        // The index of the line whose field binding by `name` finds among these.
+        [[nodiscard]] std::optional<std::size_t> collated(const std::vector<CheckedLine>& all, const WString& name);
+    };
+
     [[nodiscard]] std::optional<std::size_t> asciiFirst(const std::vector<CheckedLine>& lines, std::size_t index) const;
     void addAscii(std::uint32_t hash, std::size_t index);
 
-    std::vector<Slot> slots_;                 // open addressing, a power of two, at most half full
+    std::vector<Slot> slots_;   // open addressing, a power of two, at most half full
     std::size_t asciiCount_ = 0;
-    std::vector<std::size_t> asciiOrdered_;   // for names beyond ASCII
-    std::vector<std::size_t> others_;         // first fields beyond ASCII, in file order
+    FirstFields asciiFirsts_;   // for names beyond ASCII
+    FirstFields otherFirsts_;   // names beyond ASCII
 };
 
 } // namespace fielddef::checker

@@ -5,6 +5,7 @@
 #include "logon_verdict.h"
 #include "raw_file_facts.h"
 
+#include "definitions/definition_grammar.h"
 #include "definitions/definition_session.h"
 #include "foundation/path.h"
 #include "messages/message_ids.h"
@@ -25,8 +26,8 @@ void findEndOfFileByte(FileCheck& check, const WString& fullPath)
     if (!end)
         return;
     check.fileFindings.emplace_back(Rule::EndOfFileByte, end->line, 1,
-                                    u"a byte 0x1A on line " + decimal(end->line) + u" ends the file there: " +
-                                        decimal(end->linesIgnored) +
+                                    u"a byte " + byteText(endOfFileByte) + u" on line " + decimal(end->line) +
+                                        u" ends the file there: " + decimal(end->linesIgnored) +
                                         (end->linesIgnored == 1 ? u" line of text after it was ignored"
                                                                 : u" lines of text after it were ignored"));
 }
@@ -72,7 +73,7 @@ FileCheck checkFile(const std::u16string& path)
     } else {
         status = session.loadDefinitions(error, collector);
     }
-    check.logon = logonVerdict(status, error, fullPath);
+    check.logon = logonVerdict(status, session.failure(), error);
     if (auto failure = logonFailure(check, fullPath))
         check.fileFindings.push_back(std::move(*failure));
     // A file the reader could not open has no lines to explain.
@@ -98,7 +99,7 @@ FileCheck checkLines(const std::u16string& name, std::span<const std::string> li
     LineCollector collector(check.lines);
     ErrorInfoPtr error;
     const DbStatus status = session.readDefinitionLines(lines, error, collector);
-    check.logon = logonVerdictOfLines(status, error);
+    check.logon = logonVerdict(status, session.failure(), error);
     if (auto failure = logonFailure(check, fullPath))
         check.fileFindings.push_back(std::move(*failure));
     collector.addTextFindings(check);

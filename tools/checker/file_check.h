@@ -89,7 +89,7 @@ inline constexpr const char16_t* standardInputName = u"<stdin>";
 // The same check of lines given in memory, each the bytes of one line as
 // text mode gives them, without its line feed (as a file the definition
 // tool is about to write will be read), numbered from 1: every finding a
-// file of those lines gets but the one about a byte 0x1A, which only a
+// file of those lines gets but the one about an endOfFileByte, which only a
 // file can hold. `name` stands for the file in the findings. Needs no
 // message catalog.
 [[nodiscard]] FileCheck checkLines(const std::u16string& name, std::span<const std::string> lines);

@@ -2,7 +2,6 @@
 
 #include "checker_text.h"
 
-#include "messages/message_catalog.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -64,31 +63,14 @@ Finding nothingAccepted(const FileCheck& check)
 
 } // namespace
 
-LogonVerdict logonVerdict(DbStatus status, const ErrorInfoPtr& error, const WString& fullPath)
-{
-    LogonVerdict verdict;
-    verdict.accepted = status == DbStatusOk;
-    if (verdict.accepted || !error || !error->text)
-        return verdict;
-    verdict.text = error->text;
-    // The reader reports only the record a host would get: its message is
-    // told by its text.
-    for (const MessageId id : {MessageId::NoDefinitionFile, MessageId::CannotOpenFile, MessageId::NotADefinitionFile}) {
-        WString text = MessageCatalog::instance().getMessage(id, WString());
-        fillPlaceholder1(text, fullPath);
-        if (std::u16string(text) == verdict.text)
-            verdict.message = int(id);
-    }
-    return verdict;
-}
-
-LogonVerdict logonVerdictOfLines(DbStatus status, const ErrorInfoPtr& error)
+LogonVerdict logonVerdict(DbStatus status, std::optional<MessageId> failure, const ErrorInfoPtr& error)
 {
     LogonVerdict verdict;
     verdict.accepted = status == DbStatusOk;
     if (verdict.accepted)
         return verdict;
-    verdict.message = int(MessageId::NotADefinitionFile);
+    if (failure)
+        verdict.message = int(*failure);
     if (error && error->text)
         verdict.text = error->text;
     return verdict;

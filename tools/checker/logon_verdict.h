@@ -6,15 +6,15 @@
 
 #include "foundation/status.h"
 #include "messages/error_info.h"
+#include "messages/message_ids.h"
+
+#include <optional>
 
 namespace fielddef::checker {
 
-// `fullPath` is the path the logon opened; `check` has the lines read.
-[[nodiscard]] LogonVerdict logonVerdict(DbStatus status, const ErrorInfoPtr& error, const WString& fullPath);
-// The same for lines read from memory, which are always read: a logon on
-// them fails only for want of a field (message 15), so it needs no message
-// catalog to tell the message by its text.
-[[nodiscard]] LogonVerdict logonVerdictOfLines(DbStatus status, const ErrorInfoPtr& error);
+// The verdict of a read that answered `status`: when it failed, the message
+// the session says it stored (`failure`) and the record's text (`error`).
+[[nodiscard]] LogonVerdict logonVerdict(DbStatus status, std::optional<MessageId> failure, const ErrorInfoPtr& error);
 
 // The finding of a failed logon on `check` (whose path is as given), or
 // nothing when it was accepted.

@@ -1,5 +1,7 @@
 #include "raw_file_facts.h"
 
+#include "definitions/definition_grammar.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -7,8 +9,6 @@
 
 namespace fielddef::checker {
 namespace {
-
-constexpr int endOfTextByte = 0x1A;
 
 struct FileClose {
     void operator()(std::FILE* file) const noexcept { std::fclose(file); }
@@ -22,16 +22,16 @@ std::optional<EndOfText> findEndOfText(const std::string& ansiPath)
     if (!file)
         return std::nullopt;
 
-    // Nearly every file has no 0x1A: its lines are counted only once one is found.
+    // Nearly every file has no endOfFileByte: its lines are counted only once one is found.
     std::optional<EndOfText> end;
     std::size_t line = 1;
-    bool lineHasText = false; // past the 0x1A: the current line has more than a CR
+    bool lineHasText = false; // past the endOfFileByte: the current line has more than a CR
     char buffer[1 << 16];
     for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;) {
         const std::string_view bytes(buffer, read);
         std::size_t from = 0;
         if (!end) {
-            const std::size_t at = bytes.find(char(endOfTextByte));
+            const std::size_t at = bytes.find(char(endOfFileByte));
             line += std::size_t(std::count(bytes.begin(), bytes.begin() + std::ptrdiff_t(std::min(at, read)), '\n'));
             if (at == std::string_view::npos)
                 continue;

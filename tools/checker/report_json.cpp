@@ -3,6 +3,8 @@
 #include "checker_text.h"
 #include "json_text.h"
 
+#include "definitions/definition_grammar.h"
+
 namespace fielddef::checker {
 
 using toolkit::jsonString;
@@ -62,7 +64,7 @@ void writeLine(std::ostream& out, const CheckedLine& line, const ReportOptions& 
             << ", \"type\": " << jsonString(std::u16string_view(verdict.keyword))
             << ", \"typeText\": " << jsonString(verdict.writtenType()) << ", \"code\": " << field.type;
         if (field.type == FT_STRING)
-            out << ", \"length\": " << (field.length - 2) / 2 << ", \"byteLength\": " << field.length;
+            out << ", \"length\": " << stringCharacters(field.length) << ", \"byteLength\": " << field.length;
         out << ", \"sample\": " << quoted(verdict.accepted.sample);
     } else if (verdict.kind == LineKind::Dropped) {
         out << ", \"text\": " << jsonString(verdict.line());

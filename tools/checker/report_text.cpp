@@ -3,6 +3,8 @@
 #include "checker_text.h"
 #include "utf8.h"
 
+#include "definitions/definition_grammar.h"
+
 #include <algorithm>
 
 namespace fielddef::checker {
@@ -44,7 +46,7 @@ std::string typeDescription(const KeptVerdict& verdict)
         description += ", written '" + shown(written) + "'";
     description += ")";
     if (verdict.accepted.field.type == FT_STRING)
-        description += ", " + number(std::size_t(verdict.accepted.field.length - 2) / 2) + " characters";
+        description += ", " + number(std::size_t(stringCharacters(verdict.accepted.field.length))) + " characters";
     return description;
 }
 

@@ -1,9 +1,24 @@
 #include "rules.h"
 
+#include "constant_text.h"
+
+#include "definitions/definition_grammar.h"
+
 #include <iterator>
 
 namespace fielddef::checker {
 namespace {
+
+constexpr auto lineTooLongSummary = [] {
+    ConstantText<64> text;
+    text << "The line is longer than " << maxDefinitionLineBytes << " bytes and was cut.";
+    return text;
+}();
+constexpr auto endOfFileByteSummary = [] {
+    ConstantText<64> text;
+    text << "A byte " << HexByte{endOfFileByte} << " ends the file before its last line.";
+    return text;
+}();
 
 constexpr RuleInfo rules[] = {
     {Rule::DroppedNoTab, "dropped-no-tab", Severity::Error, "The line has no TAB between the name and the type."},
@@ -62,9 +77,9 @@ constexpr RuleInfo rules[] = {
      "The sample of a datetime field is not a date and time."},
     {Rule::SampleTooLong, "sample-too-long", Severity::Warning,
      "The sample of a string field is longer than its number of characters."},
-    {Rule::LineTooLong, "line-too-long", Severity::Warning, "The line is longer than 1023 bytes and was cut."},
+    {Rule::LineTooLong, "line-too-long", Severity::Warning, lineTooLongSummary.c_str()},
     {Rule::NulInLine, "nul-in-line", Severity::Warning, "A NUL byte ends the line's text early."},
-    {Rule::EndOfFileByte, "end-of-file-byte", Severity::Warning, "A byte 0x1A ends the file before its last line."},
+    {Rule::EndOfFileByte, "end-of-file-byte", Severity::Warning, endOfFileByteSummary.c_str()},
     {Rule::Utf8ByteOrderMark, "utf8-byte-order-mark", Severity::Warning,
      "The file begins with a UTF-8 byte-order mark, which becomes part of the first name."},
     {Rule::Utf8Text, "utf8-text", Severity::Warning,

@@ -2,6 +2,8 @@
 
 #include "checker_text.h"
 
+#include "definitions/definition_grammar.h"
+
 #include <cstdint>
 
 namespace fielddef::checker {
@@ -209,7 +211,7 @@ std::optional<SampleProblem> sampleProblem(const FieldDef& field, const std::u16
                            u" is not a date and time (write it as YYYY-MM-DD HH:MM, like 2024-01-31 08:30)");
         return std::nullopt;
     case FT_STRING: {
-        const std::size_t declared = std::size_t(field.length - 2) / 2;
+        const std::size_t declared = std::size_t(stringCharacters(field.length));
         if (sample.size() > declared)
             return problem(Rule::SampleTooLong, sample,
                            u" has " + decimalText(std::uint32_t(sample.size())) +

@@ -47,7 +47,7 @@ void TextFacts::lineRead(const LineReport& report)
     }
     if (report.number == 1 && bytes.starts_with(utf8ByteOrderMark))
         bytes.remove_prefix(utf8ByteOrderMark.size());
-    // A line cut at 1023 bytes may end inside a sequence.
+    // A line cut at maxDefinitionLineBytes may end inside a sequence.
     const std::string_view whole = report.discardedBytes > 0 ? bytes.substr(0, bytes.size() - 3) : bytes;
     const bool ascii = std::none_of(whole.begin(), whole.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (utf8Valid_ && !ascii) {

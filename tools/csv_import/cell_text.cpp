@@ -1,5 +1,6 @@
 #include "cell_text.h"
 
+#include "definitions/definition_grammar.h"
 #include "foundation/wstring.h"
 #include "platform/text.h"
 
@@ -26,7 +27,7 @@ std::u16string cellText(std::u16string_view cell)
     text.reserve(held.size());
     for (std::size_t at = 0; at < held.size();) {
         if (!isControl(held[at])) {
-            text += held[at] == u';' ? u',' : held[at];
+            text += held[at] == commentStart ? u',' : held[at];
             ++at;
             continue;
         }

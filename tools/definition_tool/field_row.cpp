@@ -1,5 +1,6 @@
 #include "field_row.h"
 
+#include "definitions/definition_grammar.h"
 #include "definitions/field_keywords.h"
 
 namespace fielddef::tool {
@@ -16,17 +17,17 @@ bool takesLength(const FieldRow& row) { return keywordToFieldType(row.keyword.Vi
 WString composeLine(const FieldRow& row)
 {
     WString line = row.name.Trimmed();
-    line.PushBack(u'\t');
+    line.PushBack(columnSeparator);
     line.Append(row.keyword.Trimmed());
     if (takesLength(row)) {
-        line.PushBack(u'\t');
+        line.PushBack(columnSeparator);
         line.Append(row.length.Trimmed());
     }
     // No TAB ends a line without a sample: the reader reads both alike, and
     // a hand-written file has none.
     const WString sample = row.sample.Trimmed();
     if (!sample.IsEmpty()) {
-        line.PushBack(u'\t');
+        line.PushBack(columnSeparator);
         line.Append(sample);
     }
     line.Append(row.trailer);

@@ -1,5 +1,6 @@
 #include "open_definitions.h"
 
+#include "definitions/definition_grammar.h"
 #include "definitions/definition_session.h"
 #include "definitions/field_keywords.h"
 
@@ -48,7 +49,7 @@ FieldRow rowOfLine(const LineVerdict& verdict)
     FieldRow row;
     row.name = accepted.field.name;
     row.keyword = matchingKeyword(verdict.typeText);
-    row.length = accepted.field.type == FT_STRING ? NumberToText((accepted.field.length - 2) / 2, 10) : WString();
+    row.length = accepted.field.type == FT_STRING ? NumberToText(stringCharacters(accepted.field.length), 10) : WString();
     row.sample = accepted.sample;
     // After the columns come blanks, then a comment if there is one.
     const std::size_t end = std::size_t(verdict.content.data() - verdict.line.data()) + verdict.content.size();

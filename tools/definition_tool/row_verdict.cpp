@@ -1,6 +1,7 @@
 #include "row_verdict.h"
 
 #include "checker_text.h"
+#include "definitions/definition_grammar.h"
 #include "definitions/definition_line.h"
 #include "definitions/field_keywords.h"
 #include "platform/text.h"
@@ -10,14 +11,11 @@
 namespace fielddef::tool {
 namespace {
 
-// Bytes the line reader treats as the end of a line or of the file; a
-// TAB would move the rest of the cell into the next column.
-bool cutsTheLine(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\x1A'; }
 
 bool hasSeparator(const WString& cell)
 {
     for (const char16_t* c = cell.Chars(); *c; ++c)
-        if (cutsTheLine(*c))
+        if (cutsColumn(*c))
             return true;
     return false;
 }
@@ -48,7 +46,7 @@ bool readsBackAsTyped(const LineVerdict& verdict, const FieldRow& row)
     std::int64_t count = 0; // a length the reader took fits 32 bits
     for (const char16_t* c = length.Chars(); *c; ++c)
         count = count * 10 + (*c - u'0');
-    return read.field.length == 2 * count + 2;
+    return stringCharacters(read.field.length) == count;
 }
 
 // Where in the row's line the reader's comment begins: the line is the

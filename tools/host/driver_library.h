@@ -1,17 +1,23 @@
 #pragma once
-// fielddef.dll as a host holds it: loaded from beside the program, its entry
+// fielddef.dll as a host holds it: loaded by its full path, its entry
 // points found by their export names and called stdcall.
 #include <windows.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 class DriverLibrary {
 public:
     using Status = std::int32_t;
 
-    DriverLibrary() : module_(LoadLibraryW(L"fielddef.dll")) {}
+    // A full path: a bare name would let the system search for it, the
+    // current directory among the places.
+    explicit DriverLibrary(const std::wstring& fullPath)
+        : module_(fullPath.empty() ? nullptr : LoadLibraryW(fullPath.c_str()))
+    {
+    }
     ~DriverLibrary()
     {
         if (module_)

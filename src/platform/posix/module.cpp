@@ -1,10 +1,9 @@
 // Stand-in for module loading: the driver "module" is this program, whose
-// string table holds the built-in texts; no other module can be loaded.
+// string table is programStrings; no other module can be loaded.
 #include "platform/module.h"
 
 #include "platform/call_failures.h"
-
-#include "resources/builtin_texts.h"
+#include "platform/program_strings.h"
 
 #include <map>
 #include <vector>
@@ -16,24 +15,12 @@ namespace {
 char programModule;
 ModuleHandle ownModule = &programModule;
 
-struct BuiltInText {
-    std::uint16_t id;
-    const char16_t* text;
-};
-
-constexpr BuiltInText builtInTexts[] = {
-    {1, u"" FIELDDEF_TEXT_1},   {9, u"" FIELDDEF_TEXT_9},   {10, u"" FIELDDEF_TEXT_10},
-    {11, u"" FIELDDEF_TEXT_11}, {12, u"" FIELDDEF_TEXT_12}, {13, u"" FIELDDEF_TEXT_13},
-    {14, u"" FIELDDEF_TEXT_14}, {15, u"" FIELDDEF_TEXT_15}, {16, u"" FIELDDEF_TEXT_16},
-    {17, u"" FIELDDEF_TEXT_17}, {18, u"" FIELDDEF_TEXT_18},
-};
-
 // Blocks in the resource compiler's layout: 16 entries of length + units.
 const std::map<std::uint16_t, std::vector<std::uint16_t>>& stringBlocks()
 {
     static const auto blocks = [] {
         std::map<std::uint16_t, std::vector<std::uint16_t>> made;
-        for (const BuiltInText& entry : builtInTexts) {
+        for (const ProgramString& entry : programStrings()) {
             const std::uint16_t blockId = std::uint16_t(entry.id / 16 + 1);
             made.try_emplace(blockId);
         }
@@ -41,7 +28,7 @@ const std::map<std::uint16_t, std::vector<std::uint16_t>>& stringBlocks()
             for (std::uint16_t slot = 0; slot < 16; ++slot) {
                 const std::uint16_t id = std::uint16_t((blockId - 1) * 16 + slot);
                 const char16_t* text = u"";
-                for (const BuiltInText& entry : builtInTexts)
+                for (const ProgramString& entry : programStrings())
                     if (entry.id == id)
                         text = entry.text;
                 const std::u16string_view view(text);
@@ -78,13 +65,14 @@ std::span<const std::uint16_t> findStringBlock(ModuleHandle module, std::uint16_
 }
 
 // No Windows places exist here: only the driver's stand-in file name.
-SystemLibraryPlaces systemLibraryPlaces() { return {u"", moduleFileName(ownModule), u"", u"", u""}; }
+SystemLibraryPlaces systemLibraryPlaces() { return {u"", u"", moduleFileName(ownModule), u"", u"", u""}; }
 
 ModuleHandle loadModuleQuietly(const char16_t*) noexcept
 {
     (void)callPlannedToFail(FallibleCall::ModuleLoad); // counted, though every load fails here
     return nullptr;
 }
+ModuleHandle referenceLoadedModule(const char16_t*) noexcept { return nullptr; }
 void unloadModule(ModuleHandle) noexcept {}
 void* findEntryPoint(ModuleHandle, const char*) noexcept { return nullptr; }
 std::uint32_t callUnsignedEntryPoint(void* entryPoint) noexcept

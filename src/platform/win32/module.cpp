@@ -63,6 +63,7 @@ SystemLibraryPlaces systemLibraryPlaces()
 {
     return {
         moduleFileName(nullptr),
+        readGrowing([](wchar_t* buffer, UINT capacity) { return UINT(GetDllDirectoryW(capacity, buffer)); }),
         moduleFileName(ownModule),
         readGrowing([](wchar_t* buffer, UINT capacity) { return GetSystemDirectoryW(buffer, capacity); }),
         readGrowing([](wchar_t* buffer, UINT capacity) { return GetWindowsDirectoryW(buffer, capacity); }),
@@ -76,10 +77,21 @@ ModuleHandle loadModuleQuietly(const char16_t* path) noexcept
 {
     if (callPlannedToFail(FallibleCall::ModuleLoad))
         return nullptr;
-    const UINT previous = SetErrorMode(quietErrorMode);
+    // The thread's own mode, not the process's: put back afterwards, a
+    // process mode would undo whatever another thread of the host set while
+    // the load ran.
+    DWORD previous = 0;
+    const BOOL quiet = SetThreadErrorMode(quietErrorMode, &previous);
     HMODULE module = LoadLibraryW(reinterpret_cast<const wchar_t*>(path));
-    SetErrorMode(previous);
+    if (quiet)
+        SetThreadErrorMode(previous, nullptr);
     return module;
+}
+
+ModuleHandle referenceLoadedModule(const char16_t* fileName) noexcept
+{
+    HMODULE module = nullptr;
+    return GetModuleHandleExW(0, reinterpret_cast<const wchar_t*>(fileName), &module) ? module : nullptr;
 }
 
 void unloadModule(ModuleHandle module) noexcept

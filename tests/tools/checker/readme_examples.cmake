@@ -1,4 +1,4 @@
-# The README shows what fielddef-check prints for the bundled examples. Each
+# A document shows what fielddef-check prints for the bundled examples. Each
 # block stands between a comment naming the command's arguments and an end
 # comment:
 #
@@ -8,14 +8,15 @@
 #
 #   <!-- end of fielddef-check output -->
 #
-# The checker runs in the source directory, as a user runs it from there.
+# The checker runs in SOURCE_DIR, the repository's root, as a user runs it
+# from there.
 # With -DWRITE=ON the blocks are rewritten in place; otherwise a block that
-# differs fails, and the README as it would be is left at CHECKED.
+# differs fails, and the document as it would be is left at CHECKED.
 #
 # EMULATOR, when given, runs the checker (the Windows program under Wine):
 # its command and arguments separated by "|".
 #
-#   cmake -DCHECKER=... -DREADME=... -DCHECKED=... -DBUILD_DIR=... [-DEMULATOR=...] [-DWRITE=ON] -P readme_examples.cmake
+#   cmake -DCHECKER=... -DDOCUMENT=... -DCHECKED=... -DSOURCE_DIR=... -DBUILD_DIR=... [-DEMULATOR=...] [-DWRITE=ON] -P readme_examples.cmake
 cmake_minimum_required(VERSION 3.21)
 
 string(REPLACE "|" ";" emulator "${EMULATOR}")
@@ -23,8 +24,7 @@ set(opening "<!-- fielddef-check ")
 set(closing " -->")
 set(ending "<!-- end of fielddef-check output -->")
 
-file(READ "${README}" rest)
-get_filename_component(source_dir "${README}" DIRECTORY)
+file(READ "${DOCUMENT}" rest)
 set(result "")
 set(differing "")
 set(blocks 0)
@@ -39,7 +39,7 @@ while(TRUE)
   string(FIND "${rest}" "${closing}" close)
   string(FIND "${rest}" "${ending}" end)
   if(close EQUAL -1 OR end EQUAL -1 OR end LESS close)
-    message(FATAL_ERROR "${README}: a '${opening}...${closing}' comment without its '${ending}'")
+    message(FATAL_ERROR "${DOCUMENT}: a '${opening}...${closing}' comment without its '${ending}'")
   endif()
   string(LENGTH "${opening}" opening_length)
   math(EXPR arguments_length "${close} - ${opening_length}")
@@ -51,7 +51,7 @@ while(TRUE)
   string(SUBSTRING "${rest}" ${end} -1 rest)
 
   separate_arguments(argument_list UNIX_COMMAND "${arguments}")
-  execute_process(COMMAND ${emulator} "${CHECKER}" ${argument_list} WORKING_DIRECTORY "${source_dir}"
+  execute_process(COMMAND ${emulator} "${CHECKER}" ${argument_list} WORKING_DIRECTORY "${SOURCE_DIR}"
                   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
   if(NOT status MATCHES "^[012]$")
     message(FATAL_ERROR "fielddef-check ${arguments} ended with ${status}: ${errors}")
@@ -69,18 +69,18 @@ endwhile()
 string(APPEND result "${rest}")
 
 if(blocks EQUAL 0)
-  message(FATAL_ERROR "${README} shows no output of fielddef-check ('${opening}...${closing}' comments)")
+  message(FATAL_ERROR "${DOCUMENT} shows no output of fielddef-check ('${opening}...${closing}' comments)")
 endif()
 if(WRITE)
   if(differing)
-    file(WRITE "${README}" "${result}")
+    file(WRITE "${DOCUMENT}" "${result}")
   endif()
-  message(STATUS "${README}: ${blocks} outputs of fielddef-check, rewritten: ${differing}")
+  message(STATUS "${DOCUMENT}: ${blocks} outputs of fielddef-check, rewritten: ${differing}")
 elseif(differing)
   file(WRITE "${CHECKED}" "${result}")
   list(JOIN differing "', '" commands)
-  message(FATAL_ERROR "The README no longer shows what '${commands}' prints. "
-                      "See the difference with: diff ${README} ${CHECKED}\n"
-                      "If the new output is right, rewrite the README's blocks: "
+  message(FATAL_ERROR "${DOCUMENT} no longer shows what '${commands}' prints. "
+                      "See the difference with: diff ${DOCUMENT} ${CHECKED}\n"
+                      "If the new output is right, rewrite the document's blocks: "
                       "cmake --build ${BUILD_DIR} --target readme_examples")
 endif()

@@ -368,7 +368,7 @@ TEST_F(ToolDialog, WarningRowsShowTheCheckersFindingsAndAllowOk)
                   L"warning: the sample 'Ja' is not a truth value (write 1 or 0, true or false, yes or no) "
                   L"[sample-not-truth-value]")
             << "the selected row's findings in full";
-        // The picture of the README.
+        // The picture of docs/definition-tool.md.
         robot.setText(IDC_FILE, L"C:\\Reports\\orders.ttx");
         EXPECT_TRUE(saveScreenshot(robot.window(), wideOf(programPath(FIELDDEF_SCREENSHOT))));
         saveAs(robot, target);
@@ -832,7 +832,7 @@ struct TitleCase {
     const ToolLanguageTexts& texts;
 };
 
-// The picture's path for a language: definition-tool-<language>.png beside the README's.
+// The picture's path for a language: definition-tool-<language>.png beside the document's.
 std::wstring screenshotOf(const std::string& language)
 {
     std::string picture = FIELDDEF_SCREENSHOT;
@@ -840,7 +840,7 @@ std::wstring screenshotOf(const std::string& language)
     return wideOf(programPath(picture));
 }
 
-// The dialog's words, and a picture of it beside the README's.
+// The dialog's words, and a picture of it beside the document's.
 void expectTexts(const DialogRobot& robot, const ToolLanguageTexts& texts)
 {
     SCOPED_TRACE(texts.language);
@@ -912,7 +912,7 @@ TEST_F(JapaneseLocale, ShowsJapaneseAndWritesJapaneseFields)
                 addField(robot, field);
             for (int row = 0; row < 3; ++row)
                 EXPECT_EQ(robot.cell(IDC_FIELDS, row, COLUMN_VERDICT), L"OK") << "row " << row;
-            // The README's picture in Japanese: a string whose length is being typed.
+            // The document's picture in Japanese: a string whose length is being typed.
             addField(robot, {L"\u5099\u8003", L"string", L"", L""});
             EXPECT_EQ(robot.cell(IDC_FIELDS, 3, COLUMN_VERDICT),
                       L"string \u578B\u306E\u30D5\u30A3\u30FC\u30EB\u30C9\u306B\u306F\u9577\u3055\u304C"

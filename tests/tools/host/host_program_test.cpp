@@ -1,7 +1,9 @@
 // fielddef_host.exe as a user runs it: beside the built driver and its
 // language packs, on the bundled example and on a file that is missing.
 #include "fielddef_version.h"
+#include "support/current_directory.h"
 #include "support/program_run.h"
+#include "support/scratch_directory.h"
 #include "support/test_data.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,9 @@ ProgramRun host(const std::wstring& arguments)
 {
     return runProgram(quoted(wide(programPath(FIELDDEF_HOST_PROGRAM))) + L" " + arguments);
 }
+
+std::wstring wide(const std::u16string& path) { return std::wstring(path.begin(), path.end()); }
+std::string ascii(const std::u16string& path) { return std::string(path.begin(), path.end()); }
 
 std::wstring example() { return quoted(wide(testDataPath("../examples/orders.ttx"))); }
 std::wstring missingFile() { return quoted(wide(testDataPath("host/fixtures/no-such-file.ttx"))); }
@@ -102,16 +107,47 @@ TEST(HostProgram, FailedLogonShowsTheMessageAndExitsOne)
     }
 }
 
+TEST(HostProgram, LoadsTheDriverByItsFullPath)
+{
+    // The program alone in a directory, run from another that holds a
+    // driver: the system's search would take that one.
+    fielddef::testing::ScratchDirectory scratch;
+    const std::u16string program = scratch.copy(u"alone\\fielddef_host.exe", widen(programPath(FIELDDEF_HOST_PROGRAM)));
+    const std::u16string builtDriver = widen(programPath(FIELDDEF_DRIVER));
+    scratch.copy(u"current\\fielddef.dll", builtDriver);
+    const fielddef::testing::CurrentDirectory current(scratch.pathOf(u"current"));
+    const std::string databaseType = "  Database type  Field Definitions Only\n";
+    const struct {
+        const char* row;
+        std::wstring options;
+        unsigned long exitCode;
+        std::string part;
+    } cases[] = {
+        {"beside the program: none there", L"", 2u,
+         "the driver '" + ascii(scratch.pathOf(u"alone\\fielddef.dll")) + "' could not be loaded (error "},
+        {"the driver given", L"--driver " + quoted(wide(builtDriver)) + L" ", 0u, databaseType},
+        {"a relative path given is the current directory's", L"--driver fielddef.dll ", 0u, databaseType},
+        {"a driver given that is not there", L"--driver ..\\none.dll ", 2u,
+         "the driver '" + ascii(scratch.pathOf(u"none.dll")) + "' could not be loaded (error "},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = runProgram(quoted(wide(program)) + L" " + c.options + example());
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.row << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.part), std::string::npos) << c.row << ": no '" << c.part << "' in\n" << run.output;
+    }
+}
+
 TEST(HostProgram, VersionAndUsage)
 {
     const ProgramRun version = host(L"--version");
     EXPECT_EQ(version.exitCode, 0u);
     EXPECT_EQ(version.output, "fielddef_host " FIELDDEF_VERSION_TEXT "\n");
 
-    for (const wchar_t* arguments : {L"", L"--fast x.ttx", L"--language", L"a.ttx b.ttx"}) {
+    for (const wchar_t* arguments : {L"", L"--fast x.ttx", L"--language", L"--driver", L"a.ttx b.ttx"}) {
         const ProgramRun run = host(arguments);
         EXPECT_EQ(run.exitCode, 2u) << "arguments '" << std::string(arguments, arguments + wcslen(arguments)) << "'";
-        EXPECT_NE(run.output.find("usage: fielddef_host [--json] [--language CODE] FILE\n"), std::string::npos)
+        EXPECT_NE(run.output.find("usage: fielddef_host [--json] [--language CODE] [--driver PATH] FILE\n"),
+                  std::string::npos)
             << run.output;
     }
 }
