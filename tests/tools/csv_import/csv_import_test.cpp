@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "row_verdict.h"
 #include "support/wstring_text.h"
+#include "utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,14 @@ struct Row {
     std::u16string name, keyword, length, sample;
     bool operator==(const Row&) const = default;
 };
+
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << '{';
+    for (const std::u16string* cell : {&row.name, &row.keyword, &row.length, &row.sample})
+        *out << '\'' << fielddef::toolkit::toUtf8(*cell) << "' ";
+    *out << '}';
+}
 
 Row rowOf(const FieldRow& row) { return {textOf(row.name), textOf(row.keyword), textOf(row.length), textOf(row.sample)}; }
 
@@ -43,9 +52,9 @@ std::u16string quoted(const std::u16string& cell)
 
 } // namespace
 
-TEST(CsvImport, TypesGuessedFromTheFirstDataRow)
+TEST(CsvImport, TypesFromEveryRowSamplesFromEachColumnsFirstValue)
 {
-    const std::u16string text = u"Id,Price,Ordered,Customer,Big,Empty\r\n"
+    const std::u16string text = u"Id,Price,Ordered,Customer,Big,Later\r\n"
                                 u"42,12.50,2024-01-31,Vins et alcools,3000000000,\r\n"
                                 u"43,1,2024-02-01,Other,1,x\r\n";
     EXPECT_EQ(imported(text), (std::vector<Row>{
@@ -53,8 +62,8 @@ TEST(CsvImport, TypesGuessedFromTheFirstDataRow)
                                   {u"Price", u"number", u"", u"12.50"},
                                   {u"Ordered", u"date", u"", u"2024-01-31"},
                                   {u"Customer", u"string", u"15", u"Vins et alcools"},
-                                  {u"Big", u"number", u"", u"3000000000"}, // beyond a long
-                                  {u"Empty", u"string", u"1", u""},
+                                  {u"Big", u"ulong", u"", u"3000000000"}, // beyond a long
+                                  {u"Later", u"string", u"1", u"x"},
                               }));
 }
 
@@ -63,10 +72,11 @@ TEST(CsvImport, GuessesOfSingleSamples)
     struct Case {
         std::u16string sample, keyword;
     } cases[] = {
-        {u"-7", u"long"},        {u"+7", u"long"},       {u"2147483647", u"long"}, {u"2147483648", u"number"},
-        {u"-2147483648", u"long"}, {u"-2147483649", u"number"},
-        {u"0.5", u"number"},     {u"1e3", u"number"},    {u"12,50", u"string"},    {u"2024-02-30", u"string"},
-        {u"31.01.2024", u"string"}, {u"abc", u"string"}, {u"", u"string"},
+        {u"-7", u"long"},        {u"+7", u"long"},       {u"2147483647", u"long"}, {u"2147483648", u"ulong"},
+        {u"4294967295", u"ulong"}, {u"4294967296", u"number"}, {u"-2147483648", u"long"}, {u"-2147483649", u"number"},
+        {u"9007199254740992", u"number"}, {u"9007199254740993", u"string"}, {u"12345678901234567890123", u"string"},
+        {u"0.5", u"number"},     {u"1e3", u"number"},    {u"12,50", u"number"},    {u"2024-02-30", u"string"},
+        {u"31.01.2024", u"date"}, {u"31.02.2024", u"string"}, {u"abc", u"string"}, {u"", u"string"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(textOf(guessedRow(u"x", {c.sample}).keyword), c.keyword) << std::string(c.sample.begin(), c.sample.end());
@@ -81,7 +91,8 @@ TEST(CsvImport, EveryValueOfAColumnDecidesItsType)
     } cases[] = {
         {"whole numbers", {u"42", u"-7", u"+3"}, {u"x", u"long", u"", u"42"}},
         {"long and number give number", {u"42", u"12.50", u"1e3"}, {u"x", u"number", u"", u"42"}},
-        {"a whole number beyond 32 bits makes a number", {u"1", u"2147483648"}, {u"x", u"number", u"", u"1"}},
+        {"a whole number beyond long makes a ulong", {u"1", u"2147483648"}, {u"x", u"ulong", u"", u"1"}},
+        {"and with a negative one a number", {u"-1", u"2147483648"}, {u"x", u"number", u"", u"-1"}},
         {"dates", {u"2024-01-31", u"2024-02-29"}, {u"x", u"date", u"", u"2024-01-31"}},
         {"date and datetime give datetime", {u"2024-01-31", u"2024-01-31 08:30"}, {u"x", u"datetime", u"", u"2024-01-31"}},
         {"datetimes with seconds and in the T form", {u"2024-01-31 08:30:15", u"2024-01-31T23:59"},
@@ -97,9 +108,9 @@ TEST(CsvImport, EveryValueOfAColumnDecidesItsType)
         {"a time's leading zero is its own", {u"08:05"}, {u"x", u"time", u"", u"08:05"}},
         {"a date and a time share no type", {u"2024-01-31", u"08:30"}, {u"x", u"string", u"10", u"2024-01-31"}},
         {"a number and a word", {u"42", u"abc"}, {u"x", u"string", u"3", u"42"}},
-        {"a decimal comma is no number", {u"12,50"}, {u"x", u"string", u"5", u"12,50"}},
+        {"a decimal comma is the driver's point", {u"12,50"}, {u"x", u"number", u"", u"12.50"}},
         {"the longest value gives the length", {u"ab", u"abcdef", u"abc"}, {u"x", u"string", u"6", u"ab"}},
-        {"empty cells decide nothing", {u"", u"42", u""}, {u"x", u"long", u"", u""}},
+        {"empty cells decide nothing", {u"", u"42", u""}, {u"x", u"long", u"", u"42"}},
         {"a column of empty cells is a string of 1", {u"", u""}, {u"x", u"string", u"1", u""}},
         {"no data record at all", {}, {u"x", u"string", u"1", u""}},
     };
@@ -172,7 +183,7 @@ TEST(CsvImport, ShortAndEmptyFiles)
 {
     EXPECT_TRUE(imported(u"").empty());
     EXPECT_EQ(imported(u"Id,Name"), (std::vector<Row>{{u"Id", u"string", u"1", u""}, {u"Name", u"string", u"1", u""}}))
-        << "no data row: empty samples";
+        << "no data row: strings without samples";
     EXPECT_EQ(imported(u"Id,Name\n5"), (std::vector<Row>{{u"Id", u"long", u"", u"5"}, {u"Name", u"string", u"1", u""}}))
         << "a short data row";
     EXPECT_EQ(imported(u"Id\n5,extra"), (std::vector<Row>{{u"Id", u"long", u"", u"5"}})) << "a cell beyond the header";

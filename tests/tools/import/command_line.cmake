@@ -67,18 +67,16 @@ same("FILE.ttx beside the CSV file" "${SCRATCH}/beside.ttx" "${FIXTURES}/orders.
 
 run("no CSV file" 64)
 run("a CSV file that is not there" 66 "@absent.csv")
-# Larger than an import takes: refused before a byte of it is read, so a
-# sparse file of that length costs no room on the disk and no time.
-file(WRITE "${SCRATCH}/huge.csv" "")
-execute_process(COMMAND truncate -s 268435457 "${SCRATCH}/huge.csv" RESULT_VARIABLE failed)
+# Bytes that are no text: refused with a word on what the file is, nothing written.
+file(WRITE "${SCRATCH}/nul.csv" "")
+execute_process(COMMAND truncate -s 4096 "${SCRATCH}/nul.csv" RESULT_VARIABLE failed)
 if(failed)
-  message(FATAL_ERROR "truncate could not lengthen ${SCRATCH}/huge.csv")
+  message(FATAL_ERROR "truncate could not lengthen ${SCRATCH}/nul.csv")
 endif()
-run("a CSV file too large for the memory available" 74 "@huge.csv")
-if(NOT err MATCHES "fielddef-import: the file is too large for the memory available" OR EXISTS "${SCRATCH}/huge.ttx")
-  message(SEND_ERROR "a CSV file too large: no word, or a file written:\n${err}")
+run("NUL bytes" 65 "@nul.csv")
+if(NOT err MATCHES "is binary data" OR EXISTS "${SCRATCH}/nul.ttx")
+  message(SEND_ERROR "NUL bytes: no word, or a file written:\n${err}")
 endif()
-file(REMOVE "${SCRATCH}/huge.csv")
 
 run("--version" 0 --version)
 if(NOT out STREQUAL "fielddef-import ${VERSION}\n")
