@@ -1,6 +1,7 @@
 // Import: names from the header record, types from every data record,
 // samples from the first, every cell as a definition line can hold it.
 #include "csv_import.h"
+#include "row_findings.h"
 #include "definitions/definition_line.h"
 #include "platform/text.h"
 #include "row_verdict.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -205,4 +207,105 @@ TEST(CsvImport, TheDefinitionFileOffered)
     };
     for (const Case& c : cases)
         EXPECT_EQ(textOf(definitionPathFor(c.csv.c_str(), u"ttx")), c.offered) << c.label;
+}
+
+// The local forms of spreadsheets and database dumps, each column decided
+// as a whole, its sample written so that the checker accepts it.
+TEST(CsvImport, LocalFormsBecomeTheDriversTypesAndSamples)
+{
+    struct Case {
+        const char* label;
+        std::u16string csv; // a column x, and others that give the file's hints
+        Row row;
+        std::u16string why; // a part of the line on column x; empty: no line
+    } cases[] = {
+        {"decimal commas", u"x\n\"1234,5\"\n\"-1,5\"\n", {u"x", u"number", u"", u"1234.5"}, u"decimal commas"},
+        {"thousands and a decimal comma", u"x\n\"1.234,50\"\n\"2,5\"\n", {u"x", u"number", u"", u"1234.50"}, u"thousands separators"},
+        {"1,234 alone is open: the other values decide", u"x\n\"1,234\"\n\"1,5\"\n", {u"x", u"number", u"", u"1.234"}, u"decimal commas"},
+        {"or the other columns", u"x,y\n\"1,234\",\"2.5\"\n", {u"x", u"long", u"", u"1234"}, u"as the other columns show"},
+        {"or the ';' separator", u"x;y\n1,234;a\n", {u"x", u"number", u"", u"1.234"}, u"as the ';' separator suggests"},
+        {"dollars", u"x\n\"$1,234.50\"\n($12.00)\n", {u"x", u"currency", u"", u"1234.50"}, u"$ sign"},
+        {"euros after the amount", u"x;y\n12,50 \u20AC;a\n-3 \u20AC;b\n", {u"x", u"currency", u"", u"12.50"}, u"\u20AC sign"},
+        {"a currency code", u"x\nEUR 12.50\n", {u"x", u"currency", u"", u"12.50"}, u"EUR code"},
+        {"a sign before the symbol", u"x\n-\u00A33.20\n", {u"x", u"currency", u"", u"-3.20"}, u"\u00A3 sign"},
+        {"parentheses for a negative amount", u"x\n($12.00)\n", {u"x", u"currency", u"", u"-12.00"}, u"parentheses"},
+        {"percentages divided by 100", u"x\n15%\n\"12,5 %\"\n", {u"x", u"number", u"", u"0.15"}, u"percentages"},
+        {"German dates", u"x\n31.12.2024\n01.02.2024\n", {u"x", u"date", u"", u"2024-12-31"}, u"day-first dates (row 2"},
+        {"two-digit years", u"x\n31.12.24\n", {u"x", u"date", u"", u"2024-12-31"}, u"two-digit years"},
+        {"US dates", u"x\n12/31/24\n01/02/2024\n", {u"x", u"date", u"", u"2024-12-31"}, u"month-first dates (row 2"},
+        {"a later value decides the order", u"x\n01/02/2024\n13/02/2024\n", {u"x", u"date", u"", u"2024-02-01"},
+         u"day-first dates (row 3"},
+        {"nothing decides: the ';' suggests day-first", u"x;y\n01/02/2024;a\n", {u"x", u"date", u"", u"2024-02-01"},
+         u"day-first dates, as the ';' separator suggests"},
+        {"nothing decides: month-first", u"x\n01/02/2024\n", {u"x", u"date", u"", u"2024-01-02"}, u"month-first dates"},
+        {"an option decides", u"x;y\n01/02/2024;a\n", {u"x", u"date", u"", u"2024-01-02"}, u"month-first dates, as chosen"},
+        {"year first with slashes and a time", u"x\n2015/01/01 01:00:00\n", {u"x", u"datetime", u"", u"2015-01-01 01:00:00"},
+         u"sample written as"},
+        {"month names", u"x\nJan 1 2000\n", {u"x", u"date", u"", u"2000-01-01"}, u"month names"},
+        {"fractional seconds", u"x\n2024-01-01 10:00:00.000\n", {u"x", u"datetime", u"", u"2024-01-01 10:00:00"},
+         u"fractions of seconds"},
+        {"a time zone", u"x\n2024-01-31T10:00:00Z\n", {u"x", u"datetime", u"", u"2024-01-31 10:00:00"}, u"time zones"},
+        {"AM and PM", u"x\n08:30:00 AM\n02:05 PM\n", {u"x", u"time", u"", u"08:30:00"}, u"AM and PM"},
+        {"WAHR and FALSCH", u"x\nWAHR\nFALSCH\n", {u"x", u"bool", u"", u"true"}, u"'WAHR' and 'FALSCH'"},
+        {"VRAI/FAUX, VERO/FALSO, VERDADERO", u"x\nFAUX\nVRAI\nvero\nfalso\nVERDADERO\n", {u"x", u"bool", u"", u"false"},
+         u"truth values"},
+        {"ja/nein, oui/non, s\u00ED/no, sim/n\u00E3o, tak/nie, ja/nee", u"x\nja\nnein\noui\nnon\ns\u00ED\nno\nsim\nn\u00E3o\ntak\nnie\nnee\n",
+         {u"x", u"bool", u"", u"true"}, u"truth values"},
+        {"Y and N", u"x\nY\nN\n", {u"x", u"bool", u"", u"true"}, u"truth values"},
+        {"x and empty is no truth value", u"x\nx\n\n", {u"x", u"string", u"1", u"x"}, u""},
+        {"missing-value markers decide nothing", u"x\nNULL\n\\N\nNA\nN/A\n#N/A\n-\n12\n", {u"x", u"long", u"", u"12"},
+         u"'NULL' read as empty, sample from row 8"},
+        {"and are never the sample", u"x\nNULL\nabc\n", {u"x", u"string", u"3", u"abc"}, u"sample from row 3"},
+        {"beyond long: ulong", u"x\n3000000000\n1\n", {u"x", u"ulong", u"", u"3000000000"}, u"above 2147483647"},
+        {"beyond ulong: number", u"x\n9007199254740992\n", {u"x", u"number", u"", u"9007199254740992"}, u"beyond long"},
+        {"beyond a double's digits: string", u"x\n9007199254740993\n", {u"x", u"string", u"16", u"9007199254740993"},
+         u"digits beyond what a number holds exactly (row 2"},
+        {"a word among numbers", u"x\n1\n2\nn/v\n", {u"x", u"string", u"3", u"1"}, u"row 4: 'n/v' is not a number"},
+        {"leading zeros", u"x\n5\n0123\n", {u"x", u"string", u"4", u"5"}, u"leading zeros in row 3"},
+        {"the driver's own forms need no word", u"x\n12.50\n", {u"x", u"number", u"", u"12.50"}, u""},
+    };
+    for (const Case& c : cases) {
+        ImportChoices choices;
+        if (std::string_view(c.label) == "an option decides")
+            choices.dateOrder = DateOrder::MonthFirst;
+        CsvImport imported = importCsvText(c.csv, choices);
+        ASSERT_GE(imported.table.size(), 1u) << c.label;
+        EXPECT_EQ(rowOf(imported.table.row(0)), c.row) << c.label;
+        for (const RowFindings& findings : tableFindings(imported.table).rows) {
+            EXPECT_EQ(findings.fault, RowFault::None) << c.label;
+            EXPECT_TRUE(findings.warnings.empty()) << c.label << ": the checker accepts every sample";
+        }
+        const auto line = std::find_if(imported.decisions.begin(), imported.decisions.end(),
+                                       [](const std::u16string& d) { return d.starts_with(u"x: "); });
+        if (c.why.empty()) {
+            EXPECT_EQ(line, imported.decisions.end()) << c.label;
+        } else {
+            ASSERT_NE(line, imported.decisions.end()) << c.label;
+            EXPECT_NE(line->find(c.why), std::u16string::npos) << c.label << ": " << fielddef::toolkit::toUtf8(*line);
+        }
+    }
+}
+
+TEST(CsvImport, NoTextRefused)
+{
+    struct Case {
+        const char* label;
+        std::string bytes;
+        std::u16string what; // a part of it
+    } cases[] = {
+        {"a workbook of today", std::string("PK\x03\x04\x14\0\x06\0", 8), u"ZIP archive"},
+        {"an old workbook", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", u"OLE compound file"},
+        {"a PDF", "%PDF-1.7\n", u"PDF"},
+        {"NUL bytes", std::string("Id,Name\n1\0,x\n", 13), u"NUL bytes"},
+    };
+    for (const Case& c : cases) {
+        const CsvImport imported = importCsvBytes(c.bytes);
+        EXPECT_EQ(imported.outcome, CsvImport::Outcome::NotText) << c.label;
+        EXPECT_NE(imported.notText.find(c.what), std::u16string::npos) << c.label;
+    }
+    EXPECT_EQ(importCsvBytes(std::string("\xFF\xFEI\0d\0\n\0" "5\0", 10)).outcome, CsvImport::Outcome::Imported)
+        << "the NULs of UTF-16 are text";
+    const CsvImport unmarked = importCsvBytes(std::string("I\0d\0\n\0" "5\0\n\0", 10));
+    EXPECT_EQ(unmarked.outcome, CsvImport::Outcome::Imported) << "UTF-16 without its mark too";
+    EXPECT_EQ(unmarked.encoding, TextEncoding::Utf16LittleEndian);
 }
