@@ -1,6 +1,7 @@
 #include "column_guess.h"
 
 #include "definitions/definition_line.h"
+#include "driver_form.h"
 #include "missing_values.h"
 #include "platform/text.h"
 #include "truth_values.h"
@@ -221,8 +222,8 @@ ColumnDecision ColumnGuess::decide(const std::u16string& name, const FileHints& 
     FieldRow& row = decision.row;
     row.name = WString(name);
     std::u16string& why = decision.why;
-    std::u16string written = sample_;
     FieldType type = FT_STRING;
+    ValueForms forms;
 
     bool hinted = false;
     const std::optional<DecimalMark> mark = first_.row != 0 ? markFor(hints, hinted) : std::nullopt;
@@ -259,7 +260,7 @@ ColumnDecision ColumnGuess::decide(const std::u16string& name, const FileHints& 
             add(why, u"whole numbers above 2147483647");
         else if (type == FT_NUMBER && number->allWhole && !number->percent)
             add(why, u"whole numbers beyond long");
-        written = numberInDriverForm(sample_, *mark);
+        forms.mark = *mark;
     } else if (first_.row != 0 && dates_.possible) {
         type = dates_.anyTime ? FT_TIME : dates_.anyDateTime ? FT_DATETIME : FT_DATE;
         DateOrder order = dates_.dayFirst ? DateOrder::DayFirst : DateOrder::MonthFirst;
@@ -285,7 +286,7 @@ ColumnDecision ColumnGuess::decide(const std::u16string& name, const FileHints& 
             add(why, u"fractions of seconds left out");
         if (dates_.zone)
             add(why, u"time zones left out, the time kept as written");
-        written = dateInDriverForm(sample_, order);
+        forms.order = order;
     } else if (first_.row != 0 && truths_.possible) {
         type = FT_BOOL;
         if (!truths_.foreignTrue.empty() || !truths_.foreignFalse.empty()) {
@@ -294,8 +295,6 @@ ColumnDecision ColumnGuess::decide(const std::u16string& name, const FileHints& 
                 words += u" and " + quoted(truths_.foreignFalse);
             add(why, u"truth values " + words);
         }
-        if (!sample_.empty() && !driverTruthWord(sample_))
-            written = *truthValue(sample_) ? u"true" : u"false";
     } else {
         add(why, stringWhy());
     }
@@ -304,6 +303,7 @@ ColumnDecision ColumnGuess::decide(const std::u16string& name, const FileHints& 
     if (!sampleRow_ && first_.row > firstDataRow)
         add(why, u"sample from " + rowText(first_.row));
 
+    const std::u16string written = valueInDriverForm(type, sample_, forms);
     row.keyword = keywordFor(type);
     if (takesLength(row))
         row.length = UnsignedToText(std::uint32_t(std::max<std::size_t>(longest_, 1)), 10);
