@@ -6,15 +6,10 @@ namespace fielddef::tool {
 
 std::u16string valueInDriverForm(FieldType type, std::u16string_view value, const ValueForms& forms)
 {
+    // The whole numbers of 8 to 32 bits, number and currency have the codes 0 to 7.
+    if (type >= FT_INT8 && type <= FT_CURRENCY)
+        return numberInDriverForm(value, forms.mark);
     switch (type) {
-    case FT_INT8:
-    case FT_UINT8:
-    case FT_INT16:
-    case FT_UINT16:
-    case FT_INT32:
-    case FT_UINT32:
-    case FT_NUMBER:
-    case FT_CURRENCY: return numberInDriverForm(value, forms.mark);
     case FT_DATE:
     case FT_TIME:
     case FT_DATETIME: return dateInDriverForm(value, forms.order);
