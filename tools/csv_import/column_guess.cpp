@@ -1,10 +1,9 @@
 #include "column_guess.h"
 
-#include "definitions/definition_line.h"
 #include "driver_form.h"
 #include "missing_values.h"
-#include "platform/text.h"
 #include "truth_values.h"
+#include "typed_row.h"
 
 #include <algorithm>
 #include <string>
@@ -35,27 +34,6 @@ void add(std::u16string& why, const std::u16string& reason)
     if (!why.empty())
         why += u", ";
     why += reason;
-}
-
-std::size_t ansiBytes(const WString& text) { return platform::toAnsi(text.Chars(), std::size_t(text.Length())).size(); }
-
-// Takes characters off the end of `cell` until `excess` bytes are gone or
-// it is empty; the rest is trimmed, as the reader would trim it.
-void shorten(WString& cell, std::size_t excess)
-{
-    std::size_t removed = 0;
-    int keep = cell.Length();
-    while (keep > 0 && removed < excess) {
-        --keep;
-        removed += ansiBytes(WString(cell.Chars() + keep, 1));
-    }
-    cell = cell.Left(keep).Trimmed();
-}
-
-void fitTheLine(FieldRow& row)
-{
-    for (std::size_t bytes; (bytes = ansiBytes(composeLine(row))) > maxDefinitionLineBytes;)
-        shorten(row.sample.IsEmpty() ? row.name : row.sample, bytes - maxDefinitionLineBytes);
 }
 
 bool isLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
@@ -220,7 +198,6 @@ ColumnDecision ColumnGuess::decide(const std::u16string& name, const FileHints& 
 {
     ColumnDecision decision;
     FieldRow& row = decision.row;
-    row.name = WString(name);
     std::u16string& why = decision.why;
     FieldType type = FT_STRING;
     ValueForms forms;
@@ -304,11 +281,7 @@ ColumnDecision ColumnGuess::decide(const std::u16string& name, const FileHints& 
         add(why, u"sample from " + rowText(first_.row));
 
     const std::u16string written = valueInDriverForm(type, sample_, forms);
-    row.keyword = keywordFor(type);
-    if (takesLength(row))
-        row.length = UnsignedToText(std::uint32_t(std::max<std::size_t>(longest_, 1)), 10);
-    row.sample = WString(written);
-    fitTheLine(row);
+    row = typedRow(name, keywordFor(type), std::uint32_t(std::max<std::size_t>(longest_, 1)), written);
     if (written != sample_)
         why += (why.empty() ? u"" : u"; ") + std::u16string(u"sample written as ") + std::u16string(row.sample.View());
     return decision;

@@ -10,6 +10,7 @@
 #include "csv_text.h"
 #include "field_row.h"
 #include "field_table.h"
+#include "typed_row.h"
 
 #include <cstdint>
 #include <optional>

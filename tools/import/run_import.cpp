@@ -1,12 +1,11 @@
 #include "run_import.h"
 
 #include "csv_import.h"
-#include "definition_text.h"
+#include "database_import.h"
 #include "exit_status.h"
 #include "fielddef_version.h"
-#include "platform/files.h"
-#include "run_checker.h"
 #include "utf8.h"
+#include "written_definitions.h"
 
 #include <optional>
 
@@ -20,28 +19,45 @@ constexpr const char16_t* definitionExtension = u"ttx";
 
 constexpr const char* usage =
     "usage: fielddef-import FILE.csv [-o FILE.ttx] [--force] [--quiet] [OVERRIDES]\n"
+    "       fielddef-import (--odbc CONNECTION | --dsn NAME) --table NAME [-o FILE.ttx] [--force]\n"
+    "       fielddef-import (--odbc CONNECTION | --dsn NAME) --query SELECT -o FILE.ttx [--force]\n"
+    "       fielddef-import (--odbc CONNECTION | --dsn NAME) --list-tables\n"
+    "       fielddef-import --list-dsn\n"
     "Makes a field definition file from a CSV file as the definition tool's Import\n"
     "followed by OK does (the header row gives the names, every data row the types,\n"
-    "each column's first value the sample, written in the driver's own form), says\n"
-    "what it decided for each column whose values were not in the driver's own\n"
-    "form, then prints what the fielddef driver makes of the file, as fielddef-check\n"
-    "does.\n"
-    "  -o FILE.ttx  the file to write; without it, FILE.ttx beside the CSV file\n"
-    "  --force      replace the file if it exists; without it an existing file is\n"
-    "               never replaced\n"
-    "  --quiet      leave out the lines that say what was decided\n"
-    "Overrides, each winning over the guess:\n"
-    "  --delimiter CHAR                 the separator (one character, or tab)\n"
-    "  --encoding ansi|utf-8|utf-16     the file's text encoding\n"
-    "  --decimal-comma, --decimal-point the decimal mark of numbers\n"
-    "  --day-first, --month-first       the order of 01/02/2024\n"
-    "  --sample-row N                   the samples from row N (the header is row 1)\n"
-    "  --help       this text\n"
-    "  --version    the version\n"
+    "each column's first value the sample, written in the driver's own form, with a\n"
+    "line on each column whose values were in another form), or from a database\n"
+    "table's or query's columns and first row through ODBC, then prints what the\n"
+    "fielddef driver makes of it, as fielddef-check does.\n"
+    "  -o FILE.ttx        the file to write; without it, FILE.ttx beside the CSV file,\n"
+    "                     or the table's name with .ttx in the current directory\n"
+    "  --force            replace the file if it exists; without it an existing file\n"
+    "                     is never replaced\n"
+    "  --quiet            leave out the lines on what was decided for the CSV columns\n"
+    "CSV overrides, each winning over the guess:\n"
+    "  --delimiter CHAR   the separator (one character, or tab)\n"
+    "  --encoding ansi|utf-8|utf-16\n"
+    "                     the file's text encoding\n"
+    "  --decimal-comma, --decimal-point\n"
+    "                     the decimal mark where a column leaves it open\n"
+    "  --day-first, --month-first\n"
+    "                     the order of 01/02/2024 where a column leaves it open\n"
+    "  --sample-row N     the samples from row N (the header is row 1)\n"
+    "Databases:\n"
+    "  --odbc CONNECTION  an ODBC connection string (\"Driver=...;Database=...\");\n"
+    "                     what it lacks is not asked for\n"
+    "  --dsn NAME         a data source, as --odbc \"DSN=NAME\"\n"
+    "  --table NAME       the table or view, schema.name where there are schemas\n"
+    "  --query SELECT     the columns of a query's result instead of a table's\n"
+    "  --list-tables      print the data source's tables and views\n"
+    "  --list-dsn         print the data sources this program sees, with their drivers\n"
+    "  --help             this text\n"
+    "  --version          the version\n"
     "Exit status: 0 written and accepted as written, 1 written with warnings,\n"
-    "2 written but a logon would fail, 64 a usage error, 65 the file has no header\n"
-    "row or is no CSV text (a workbook, say), 66 it cannot be read, 73 the file\n"
-    "exists or cannot be written, 74 the memory ran out.\n";
+    "2 written but a logon would fail, 64 a usage error, 65 the CSV file has no\n"
+    "header row or is no CSV text (a workbook, say), or the query no result, 66 the\n"
+    "CSV file cannot be read or the table does not exist, 69 the data source cannot\n"
+    "be reached, 73 the file exists or cannot be written, 74 the memory ran out.\n";
 
 struct Options {
     std::u16string csv;
@@ -186,12 +202,6 @@ std::optional<int> refusal(const CsvImport& imported, const std::u16string& csv,
     return dataError;
 }
 
-// What the driver makes of the file written, as fielddef-check reports it.
-int reportOnWritten(const std::u16string& path, std::ostream& out, std::ostream& errors)
-{
-    return checker::runChecker({path}, out, errors);
-}
-
 } // namespace
 
 int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, std::ostream& errors)
@@ -206,6 +216,12 @@ int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, s
             return 0;
         }
     }
+    if (asksForDatabase(arguments)) {
+        const int status = runDatabaseImport(arguments, out, errors);
+        if (status == usageError)
+            errors << usage;
+        return status;
+    }
     const std::optional<Options> options = parse(arguments, errors);
     if (!options) {
         errors << usage;
@@ -219,23 +235,13 @@ int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, s
     const std::u16string output =
         options->output ? *options->output
                         : std::u16string(definitionPathFor(options->csv.c_str(), definitionExtension).View());
-    if (!options->force && platform::fileExists(output.c_str())) {
-        errors << "fielddef-import: '" << toUtf8(output)
-               << "' already exists; give --force to replace it, or -o to name another file\n";
-        return cannotCreate;
-    }
-    // Never truncated first: a failed write leaves a replaced file whole.
-    if (!platform::replaceFileContents(output.c_str(), definitionFileBytes(imported.table))) {
-        errors << "fielddef-import: '" << toUtf8(output) << "' could not be written\n";
-        return cannotCreate;
-    }
     if (imported.dataRows == 0)
         errors << "fielddef-import: warning: '" << toUtf8(options->csv)
                << "' has no data rows, so every column is a string of 1 character\n";
     if (!options->quiet)
         for (const std::u16string& decision : imported.decisions)
             out << toUtf8(decision) << '\n';
-    return reportOnWritten(output, out, errors);
+    return writeDefinitions(imported.table, output, options->force, out, errors);
 }
 
 } // namespace fielddef::tool
