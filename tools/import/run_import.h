@@ -15,7 +15,8 @@ namespace fielddef::tool {
 // (and --force is not given) or cannot be written. The CSV file is read a
 // stretch at a time, whatever its size; when the memory runs out all the
 // same, std::bad_alloc is thrown before anything is written
-// (toolkit::runWithinMemory makes it status 74).
+// (toolkit::runWithinMemory makes it status 74). With a database option
+// it is runDatabaseImport's run (database_import.h).
 int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, std::ostream& errors);
 
 } // namespace fielddef::tool
