@@ -22,12 +22,12 @@ constexpr std::array<Signature, 7> signatures = {{
 
 } // namespace
 
-std::optional<std::u16string> binaryKind(std::string_view firstBytes)
+std::optional<std::u16string> binaryKind(std::string_view firstBytes, bool nulsAreText)
 {
     for (const Signature& signature : signatures)
         if (firstBytes.starts_with(signature.bytes))
             return std::u16string(signature.what);
-    if (firstBytes.find('\0') != firstBytes.npos)
+    if (!nulsAreText && firstBytes.find('\0') != firstBytes.npos)
         return std::u16string(u"binary data (it holds NUL bytes, which text does not)");
     return std::nullopt;
 }

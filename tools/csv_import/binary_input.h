@@ -10,7 +10,8 @@ namespace fielddef::tool {
 
 // What the file whose first bytes these are is, in words that follow
 // "is" ("a ZIP archive, as an .xlsx or .ods workbook is"); nothing when
-// it may be text. UTF-16 is to be recognised before: its NULs are text.
-[[nodiscard]] std::optional<std::u16string> binaryKind(std::string_view firstBytes);
+// it may be text. `nulsAreText` for UTF-16, whose NULs are text: then only
+// the signatures of other formats count.
+[[nodiscard]] std::optional<std::u16string> binaryKind(std::string_view firstBytes, bool nulsAreText);
 
 } // namespace fielddef::tool

@@ -207,15 +207,15 @@ CsvImport importFrom(ByteSource& source, const ImportChoices& choices)
             mark = marked->markBytes;
         }
     }
-    if (!encoding)
+    const std::string_view text = first.substr(mark);
+    // A workbook's or an archive's signature first: its NULs are no UTF-16.
+    if (!encoding && !binaryKind(text, true))
         encoding = unmarkedUtf16(first);
     const bool utf16 = encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian;
-    if (!utf16) {
-        if (auto kind = binaryKind(first.substr(mark))) {
-            result.outcome = CsvImport::Outcome::NotText;
-            result.notText = std::move(*kind);
-            return result;
-        }
+    if (auto kind = binaryKind(text, utf16)) {
+        result.outcome = CsvImport::Outcome::NotText;
+        result.notText = std::move(*kind);
+        return result;
     }
     result.outcome = CsvImport::Outcome::Imported;
     const bool guessed = !encoding;

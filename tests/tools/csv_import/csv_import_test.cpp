@@ -303,6 +303,10 @@ TEST(CsvImport, NoTextRefused)
         EXPECT_EQ(imported.outcome, CsvImport::Outcome::NotText) << c.label;
         EXPECT_NE(imported.notText.find(c.what), std::u16string::npos) << c.label;
     }
+    ImportChoices utf16;
+    utf16.encoding = TextEncoding::Utf16LittleEndian;
+    EXPECT_EQ(importCsvBytes(cases[0].bytes, utf16).outcome, CsvImport::Outcome::NotText)
+        << "a workbook is none, whatever the encoding said";
     EXPECT_EQ(importCsvBytes(std::string("\xFF\xFEI\0d\0\n\0" "5\0", 10)).outcome, CsvImport::Outcome::Imported)
         << "the NULs of UTF-16 are text";
     const CsvImport unmarked = importCsvBytes(std::string("I\0d\0\n\0" "5\0\n\0", 10));
