@@ -42,19 +42,40 @@ std::wstring windowText(HWND window)
     return text;
 }
 
-BOOL CALLBACK collectOwnWindow(HWND window, LPARAM list)
+struct WindowSearch {
+    bool ofThisProcess;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectWindow(HWND window, LPARAM search)
 {
+    auto& windows = *reinterpret_cast<WindowSearch*>(search);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process == GetCurrentProcessId() && IsWindowVisible(window))
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    if ((process == GetCurrentProcessId()) == windows.ofThisProcess && IsWindowVisible(window))
+        windows.found.push_back(window);
     return TRUE;
 }
 
-std::vector<HWND> windowsOfThisProcess()
+// The visible top-level windows of this process, or of every other one.
+std::vector<HWND> visibleWindows(bool ofThisProcess)
 {
-    std::vector<HWND> found;
-    EnumWindows(collectOwnWindow, reinterpret_cast<LPARAM>(&found));
+    WindowSearch search{ofThisProcess, {}};
+    EnumWindows(collectWindow, reinterpret_cast<LPARAM>(&search));
+    return std::move(search.found);
+}
+
+std::vector<HWND> windowsOfThisProcess() { return visibleWindows(true); }
+
+// The window of the class and title among `windows`, the last of them (the
+// lowest: a message box of the same title stands above its dialog); null
+// for none.
+HWND windowNamed(const std::vector<HWND>& windows, const wchar_t* windowClass, const std::wstring& title)
+{
+    HWND found = nullptr;
+    for (HWND window : windows)
+        if (className(window) == windowClass && windowText(window) == title)
+            found = window;
     return found;
 }
 
@@ -294,12 +315,7 @@ bool waitUntil(const std::function<bool()>& done)
 HWND waitForWindow(const wchar_t* windowClass, const std::wstring& title)
 {
     HWND found = nullptr;
-    (void)waitUntil([&] {
-        for (HWND window : windowsOfThisProcess())
-            if (className(window) == windowClass && windowText(window) == title)
-                found = window;
-        return found != nullptr;
-    });
+    (void)waitUntil([&] { return (found = windowNamed(windowsOfThisProcess(), windowClass, title)) != nullptr; });
     return found;
 }
 
@@ -339,6 +355,36 @@ void driveDialog(const std::wstring& title, const std::function<void()>& call,
                     if (GetWindow(window, GW_OWNER) || waited >= 1000)
                         dismiss(window);
             Sleep(pollMs);
+        }
+    });
+    call();
+    returned = true;
+    driver.join();
+}
+
+void driveProgramDialog(const std::wstring& title, const std::function<void()>& call,
+                        const std::function<void(DialogRobot&)>& drive)
+{
+    std::atomic<bool> returned{false};
+    std::thread driver([&] {
+        HWND dialog = nullptr;
+        (void)waitUntil([&] {
+            return returned || (dialog = windowNamed(visibleWindows(false), L"#32770", title)) != nullptr;
+        });
+        if (!dialog) {
+            ADD_FAILURE() << "no dialog titled '" << std::string(title.begin(), title.end()) << "' came";
+            return;
+        }
+        DWORD program = 0;
+        GetWindowThreadProcessId(dialog, &program);
+        DialogRobot robot(dialog);
+        drive(robot);
+        if (waitUntil([&] { return returned.load(); }))
+            return;
+        ADD_FAILURE() << "the program did not end when its dialog was done with; ending it";
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, program)) {
+            TerminateProcess(process, 3);
+            CloseHandle(process);
         }
     });
     call();

@@ -90,6 +90,14 @@ void chooseInFileDialog(HWND fileDialog, const std::wstring& path);
 void driveDialog(const std::wstring& title, const std::function<void()>& call,
                  const std::function<void(DialogRobot&)>& drive);
 
+// The same for a program that `call` starts and waits for: `drive` gets a
+// robot for the program's dialog titled `title`; a program still running
+// when `drive` has returned and the patience is over is ended, so that
+// `call` returns. The robot works across processes for what Windows
+// carries between them: button clicks, window texts, counts.
+void driveProgramDialog(const std::wstring& title, const std::function<void()>& call,
+                        const std::function<void(DialogRobot&)>& drive);
+
 // Captures the window as it is on the screen into a PNG file.
 [[nodiscard]] bool saveScreenshot(HWND window, const std::wstring& pngPath);
 

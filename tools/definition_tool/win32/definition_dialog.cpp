@@ -35,6 +35,9 @@ namespace {
 // a message box inside the edit's own notification would run while the
 // control is still changing. The refused character waits in refused_.
 constexpr UINT refuseTypedCharacter = WM_APP + 1;
+// Posted to open the file the dialog was started for once the dialog is
+// made, so that what Open may say stands over it.
+constexpr UINT openGivenFile = WM_APP + 3; // beyond the grid's own gridActionMessage
 
 constexpr int labelledControls[] = {IDC_FIELDS_LABEL, IDC_GRID_HINT, IDC_ADD,        IDC_REMOVE,
                                     IDC_MOVE_UP,      IDC_MOVE_DOWN, IDC_OPEN,       IDC_IMPORT,
@@ -64,7 +67,10 @@ WString windowText(HWND window)
 
 class DefinitionDialog {
 public:
-    DefinitionDialog(const WString& title, const ToolTexts& texts) : title_(title), texts_(texts) {}
+    DefinitionDialog(const WString& title, const ToolTexts& texts, const WString& file)
+        : title_(title), texts_(texts), givenFile_(file)
+    {
+    }
 
     WString run(HWND owner)
     {
@@ -108,6 +114,11 @@ private:
             refuse(IDS_NOT_ANSI_TYPED, refused_);
             SetFocus(item(IDC_CELL_EDIT));
             return TRUE;
+        case openGivenFile:
+            // A modal dialog shows itself only once its queue is empty.
+            ShowWindow(window_, SW_SHOW);
+            openPath(givenFile_);
+            return TRUE;
         default:
             return FALSE;
         }
@@ -129,6 +140,12 @@ private:
         table_ = FieldTable::forNewFile(WString(toolMadeBy));
         saved_ = table_;
         showRows(noRow);
+        if (givenFile_.IsEmpty())
+            return;
+        if (platform::fileExists(givenFile_.Chars()))
+            PostMessageW(window_, openGivenFile, 0, 0);
+        else
+            SetDlgItemTextW(window_, IDC_FILE, wide(givenFile_));
     }
 
     void command(int id, int code)
@@ -486,8 +503,13 @@ private:
         if (!mayReplaceRows())
             return;
         const WString path = chooseFileToOpen(window_, texts_, IDS_DEFINITION_FILTER, IDS_OPEN_TITLE);
-        if (path.IsEmpty())
-            return;
+        if (!path.IsEmpty())
+            openPath(path);
+    }
+
+    // The rows of the definition file `path`, or a refusal that leaves the rows as they are.
+    void openPath(const WString& path)
+    {
         OpenedDefinitions opened;
         try {
             opened = openDefinitions(path);
@@ -585,6 +607,7 @@ private:
 
     WString title_;
     const ToolTexts& texts_;
+    WString givenFile_; // the file the dialog was started for; empty for none
     WString openedPath_; // the file the rows were read from; empty for new rows
     WString written_;
     HWND window_ = nullptr;
@@ -600,11 +623,11 @@ private:
 
 } // namespace
 
-WString runDefinitionDialog(HWND owner, const WString& title, const ToolTexts& texts)
+WString runDefinitionDialog(HWND owner, const WString& title, const ToolTexts& texts, const WString& file)
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
-    DefinitionDialog dialog(title, texts);
+    DefinitionDialog dialog(title, texts, file);
     return dialog.run(owner);
 }
 
