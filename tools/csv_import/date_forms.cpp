@@ -223,7 +223,7 @@ bool withMonthName(Scanner& scan, Moment& m)
     return false;
 }
 
-// 8:30, 08:30:00, 10:00:00.000, 08:30:00 AM, 10:00:00Z, 10:00:00+01:00
+// 8:30, 08:30:00, 10:00:00.000, 08:30:00 AM, 10:00:00Z, 10:00:00+01:00, 10:00:00+01
 bool clock(Scanner& scan, Moment& m)
 {
     const auto hour = scan.number(1, 2);
@@ -259,9 +259,10 @@ bool clock(Scanner& scan, Moment& m)
     if (scan.take(u'Z')) {
         m.form.zone = true;
     } else if (scan.takeAny(u"+-", sign)) {
-        const auto hours = scan.number(2, 2);
-        scan.take(u':');
-        if (!hours || !scan.number(2, 2))
+        // +01:00, +0100, or PostgreSQL's +01
+        if (!scan.number(2, 2))
+            return false;
+        if (scan.take(u':') ? !scan.number(2, 2) : (isDigit(scan.peek()) && !scan.number(2, 2)))
             return false;
         m.form.zone = true;
     }

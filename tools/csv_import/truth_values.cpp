@@ -11,12 +11,13 @@ namespace {
 constexpr std::array<std::u16string_view, 6> driverWords = {u"1", u"0", u"true", u"false", u"yes", u"no"};
 
 // English, German, French, Italian, Spanish, Portuguese, Polish and Dutch,
-// as their spreadsheets write TRUE and FALSE and as people answer.
-constexpr std::array<std::u16string_view, 18> trueWords = {
-    u"1", u"true", u"yes", u"y", u"wahr", u"ja", u"vrai", u"oui", u"vero", u"s\u00EC",
+// as their spreadsheets write TRUE and FALSE and as people answer; t and f
+// as PostgreSQL writes its booleans.
+constexpr std::array<std::u16string_view, 19> trueWords = {
+    u"1", u"true", u"yes", u"y", u"t", u"wahr", u"ja", u"vrai", u"oui", u"vero", u"s\u00EC",
     u"s\u00ED", u"si", u"verdadero", u"verdadeiro", u"sim", u"tak", u"prawda", u"waar"};
-constexpr std::array<std::u16string_view, 15> falseWords = {
-    u"0", u"false", u"no", u"n", u"falsch", u"nein", u"faux", u"non", u"falso", u"n\u00E3o",
+constexpr std::array<std::u16string_view, 16> falseWords = {
+    u"0", u"false", u"no", u"n", u"f", u"falsch", u"nein", u"faux", u"non", u"falso", u"n\u00E3o",
     u"nao", u"nie", u"nee", u"onwaar", u"fa\u0142sz"};
 
 char16_t lower(char16_t c)

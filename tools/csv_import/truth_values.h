@@ -1,7 +1,8 @@
 #pragma once
 // Truth values as spreadsheets and people write them in the languages the
 // driver ships: WAHR/FALSCH, VRAI/FAUX, VERO/FALSO, VERDADERO/FALSO,
-// ja/nein, oui/non, sí/no, sim/não, tak/nie, ja/nee, Y/N, in any case.
+// ja/nein, oui/non, sí/no, sim/não, tak/nie, ja/nee, Y/N, and PostgreSQL's
+// t/f, in any case.
 #include <optional>
 #include <string_view>
 

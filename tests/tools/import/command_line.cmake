@@ -27,13 +27,16 @@ foreach(case "orders-utf8-comma.csv|orders.ttx" "orders-ansi-semicolon.csv|order
 endforeach()
 
 # The data people have (local/make-fixtures.sh made it): spreadsheets' CSV
-# in German and US settings, database dumps with their NULL markers, each
-# written as expected and accepted by the checker without a warning (exit
-# status 0), with a line for each column read in a form not the driver's.
+# in German and US settings, sqlite3's and psql's dumps with their NULL
+# markers, each written as expected and accepted by the checker without a
+# warning (exit status 0), with a line for each column read in a form not
+# the driver's.
 foreach(case "orders-de.csv|Betrag: currency (decimal commas, thousands separators, € sign; sample written as 1234.50)"
              "orders-us.csv|Zeit: time (AM and PM; sample written as 08:30:00)"
              "dump-sqlite.csv|amount: number ('NULL' read as empty, sample from row 3)"
-             "dump-tab.tsv|note: string ('\\N' read as empty, sample from row 3)")
+             "dump-tab.tsv|note: string ('\\N' read as empty, sample from row 3)"
+             "dump-psql.csv|paid: bool (truth values 't' and 'f', sample from row 3; sample written as true)"
+             "dump-psql-copy.tsv|amount: number ('\\N' read as empty, sample from row 3)")
   string(REGEX MATCH "^([^|]*)\\|(.*)$" case "${case}") # the line itself holds ";"
   set(csv "${CMAKE_MATCH_1}")
   set(decision "${CMAKE_MATCH_2}")
