@@ -27,4 +27,7 @@ void appendUtf16(std::u16string& out, char32_t c);
 // stray continuation bytes included).
 [[nodiscard]] std::size_t firstMultibyteSequence(std::string_view text);
 
+// The code points of well-formed UTF-8: the bytes that begin a sequence.
+[[nodiscard]] std::size_t codePoints(std::string_view utf8) noexcept;
+
 } // namespace fielddef::toolkit

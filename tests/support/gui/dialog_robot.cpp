@@ -102,7 +102,32 @@ HWND DialogRobot::control(int id) const
 
 void DialogRobot::setText(int id, const std::wstring& text) const
 {
-    sendTo(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    HWND target = control(id);
+    if (HWND edit = FindWindowExW(target, nullptr, L"Edit", nullptr))
+        target = edit;
+    sendTo(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+std::vector<std::wstring> DialogRobot::listItems(int id) const
+{
+    HWND box = control(id);
+    std::vector<std::wstring> items;
+    const auto count = int(sendTo(box, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        std::wstring item(std::size_t(sendTo(box, LB_GETTEXTLEN, WPARAM(i), 0)) + 1, L'\0');
+        sendTo(box, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(item.data()));
+        items.push_back(item.c_str());
+    }
+    return items;
+}
+
+void DialogRobot::pick(int id, const std::wstring& item) const
+{
+    HWND box = control(id);
+    const LRESULT index = sendTo(box, LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(item.c_str()));
+    ASSERT_NE(index, LB_ERR) << "no item '" << std::string(item.begin(), item.end()) << "' in list box " << id;
+    sendTo(box, LB_SETCURSEL, WPARAM(index), 0);
+    sendTo(dialog_, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
 }
 
 std::wstring DialogRobot::title() const { return windowText(dialog_); }

@@ -2,6 +2,7 @@
 
 #include "csv_import.h"
 #include "csv_text.h"
+#include "database_dialog.h"
 #include "definition_text.h"
 #include "definitions/field_keywords.h"
 #include "field_cells.h"
@@ -11,6 +12,7 @@
 #include "foundation/path.h"
 #include "grid_keys.h"
 #include "made_by.h"
+#include "modal_dialog.h"
 #include "open_definitions.h"
 #include "platform/environment.h"
 #include "platform/file_reader.h"
@@ -21,6 +23,7 @@
 #include "row_findings.h"
 #include "same_path.h"
 #include "tool_texts.h"
+#include "window_text.h"
 
 #include <commctrl.h>
 
@@ -39,9 +42,10 @@ constexpr UINT refuseTypedCharacter = WM_APP + 1;
 // made, so that what Open may say stands over it.
 constexpr UINT openGivenFile = WM_APP + 3; // beyond the grid's own gridActionMessage
 
-constexpr int labelledControls[] = {IDC_FIELDS_LABEL, IDC_GRID_HINT, IDC_ADD,        IDC_REMOVE,
-                                    IDC_MOVE_UP,      IDC_MOVE_DOWN, IDC_OPEN,       IDC_IMPORT,
-                                    IDC_FILE_LABEL,   IDC_SAVE_AS,   IDOK,           IDCANCEL};
+constexpr int labelledControls[] = {IDC_FIELDS_LABEL, IDC_GRID_HINT,  IDC_ADD,           IDC_REMOVE,
+                                    IDC_MOVE_UP,      IDC_MOVE_DOWN,  IDC_OPEN,          IDC_IMPORT,
+                                    IDC_FROM_DATABASE, IDC_FILE_LABEL, IDC_SAVE_AS,      IDOK,
+                                    IDCANCEL};
 
 // The first character of the text the ANSI code page cannot hold (both
 // halves of a surrogate pair); empty when there is none.
@@ -57,15 +61,7 @@ WString firstNonAnsi(const WString& text)
     return WString();
 }
 
-WString windowText(HWND window)
-{
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(std::size_t(length) + 1, L'\0');
-    GetWindowTextW(window, text.data(), length + 1);
-    return fromWide(text.c_str());
-}
-
-class DefinitionDialog {
+class DefinitionDialog : ModalDialog {
 public:
     DefinitionDialog(const WString& title, const ToolTexts& texts, const WString& file)
         : title_(title), texts_(texts), givenFile_(file)
@@ -74,37 +70,14 @@ public:
 
     WString run(HWND owner)
     {
-        DialogBoxParamW(toolModule(), MAKEINTRESOURCEW(IDD_DEFINITION_TOOL), owner, &DefinitionDialog::procedure,
-                        reinterpret_cast<LPARAM>(this));
+        runModalDialog(*this, IDD_DEFINITION_TOOL, owner);
         return written_;
     }
 
 private:
-    static INT_PTR CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_INITDIALOG)
-            SetWindowLongPtrW(window, DWLP_USER, lParam);
-        auto* dialog = reinterpret_cast<DefinitionDialog*>(GetWindowLongPtrW(window, DWLP_USER));
-        if (!dialog)
-            return FALSE;
-        try {
-            return dialog->handle(window, message, wParam, lParam);
-        } catch (...) {
-            // Nothing may escape into the dialog manager; a failed step leaves the dialog as it was.
-            return FALSE;
-        }
-    }
-
-    INT_PTR handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
-        case WM_INITDIALOG:
-            window_ = window;
-            initialize();
-            return TRUE;
-        case WM_COMMAND:
-            command(LOWORD(wParam), HIWORD(wParam));
-            return TRUE;
         case WM_NOTIFY:
             return notified(*reinterpret_cast<NMHDR*>(lParam));
         case gridActionMessage:
@@ -126,8 +99,9 @@ private:
 
     HWND item(int id) const { return GetDlgItem(window_, id); }
 
-    void initialize()
+    void initialize(HWND window) override
     {
+        window_ = window;
         SetWindowTextW(window_, wide(title_));
         for (const int id : labelledControls)
             SetDlgItemTextW(window_, id, wide(texts_.text(IDS_CONTROL_BASE + UINT(id))));
@@ -148,7 +122,7 @@ private:
             SetDlgItemTextW(window_, IDC_FILE, wide(givenFile_));
     }
 
-    void command(int id, int code)
+    void command(int id, int code) override
     {
         switch (id) {
         case IDC_CELL_EDIT:
@@ -165,6 +139,7 @@ private:
         case IDC_MOVE_DOWN: moveRow(false); break;
         case IDC_OPEN: openFile(); break;
         case IDC_IMPORT: importFile(); break;
+        case IDC_FROM_DATABASE: importDatabase(); break;
         case IDC_SAVE_AS: chooseTarget(); break;
         case IDOK: finish(); break;
         case IDCANCEL: close(); break; // the Cancel button, Escape and the close box
@@ -544,7 +519,21 @@ private:
         FieldTable table = tableFromCsv(csvText(*bytes));
         if (table.size() == 0)
             return refuse(IDS_NO_CSV_COLUMNS, path);
-        replaceTable(std::move(table), definitionPathFor(path, texts_.text(IDS_DEFINITION_EXTENSION)));
+        replaceWithImported(std::move(table), definitionPathFor(path, texts_.text(IDS_DEFINITION_EXTENSION)));
+    }
+
+    // No file is offered: OK asks where the table's fields go.
+    void importDatabase()
+    {
+        if (!mayReplaceRows())
+            return;
+        if (std::optional<FieldTable> table = runDatabaseDialog(window_, texts_))
+            replaceWithImported(std::move(*table), WString());
+    }
+
+    void replaceWithImported(FieldTable table, const WString& target)
+    {
+        replaceTable(std::move(table), target);
         saved_ = FieldTable(); // imported rows are in no definition file yet
         openedPath_ = WString();
     }

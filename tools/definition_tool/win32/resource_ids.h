@@ -20,6 +20,8 @@
 /* The editors shown over a cell of IDC_FIELDS while it is edited. */
 #define IDC_CELL_EDIT 1021
 #define IDC_CELL_TYPE 1022
+/* Beside Import: the dialog of database_resource_ids.h. */
+#define IDC_FROM_DATABASE 1030
 
 /* Columns of IDC_FIELDS. */
 #define COLUMN_NAME 0
