@@ -6,7 +6,8 @@
 # Native: the Google Benchmark programs of the bench preset (release, no
 # sanitizers), the repetitions interleaved at random so that a change in
 # the machine's load falls on every benchmark alike. Under Wine: the road
-# over the real fielddef.dll of the win32 build.
+# over the real fielddef.dll of the win32 build. Then the import of a 10 MB
+# and a 100 MB CSV file against pandas and DuckDB (bench/import).
 #
 # The figures of the run (every program's ratios, the Wine program's whole
 # report) replace the marked section of docs/performance.md, with the
@@ -50,6 +51,10 @@ status=0
 scripts/wine-run.sh "$prefix" build/win32/fielddef_wine_bench.exe >"$outputs/fielddef_wine_bench.txt" || status=$?
 cat "$outputs/fielddef_wine_bench.txt"
 scripts/wine-run.sh "$prefix" --stop
+
+echo "== import_bench =="
+sh bench/import/import_bench.sh build/bench/fielddef-import build/bench/import "$repetitions" >"$outputs/import_bench.txt"
+cat "$outputs/import_bench.txt"
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 # A native program's ratios are what it prints from its line "Ratios" on.

@@ -1,6 +1,7 @@
 // Import on arbitrary bytes: whatever a CSV file holds, the driver's reader
-// reads every row Import makes as the grid shows it, and the records read
-// come back unchanged when written out again and read once more.
+// reads every row Import makes as the grid shows it, the records read come
+// back unchanged when written out again and read once more, and read a few
+// characters at a time they are the same records.
 #include "fuzz_check.h"
 
 #include "csv_import.h"
@@ -44,10 +45,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const CsvRecord& record : records)
         FUZZ_REQUIRE(!record.empty());
     FUZZ_REQUIRE(csvRecords(written(records)) == records);
+    std::vector<CsvRecord> streamed;
+    CsvRecordReader reader([&streamed](CsvFields record) { streamed.emplace_back(record.begin(), record.end()); });
+    for (std::size_t at = 0; at < text.size(); at += 7)
+        reader.read(std::u16string_view(text).substr(at, 7));
+    reader.finish();
+    FUZZ_REQUIRE(streamed == records);
 
     const std::vector<FieldRow> rows = rowsFromCsv(text);
     FUZZ_REQUIRE(rows.size() <= (records.empty() ? 0 : records[0].size()));
     for (const FieldRow& row : rows)
         FUZZ_REQUIRE(judgeRow(row) == RowFault::None);
+
+    // The file's bytes as Import reads them: refused as no text, or rows
+    // the reader reads as shown.
+    CsvImport imported = importCsvBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+    for (std::size_t i = 0; i < imported.table.size(); ++i)
+        FUZZ_REQUIRE(judgeRow(imported.table.row(i)) == RowFault::None);
     return 0;
 }

@@ -45,8 +45,10 @@ std::string typeDescription(const KeptVerdict& verdict)
     if (asciiLowerCase(written) != keyword)
         description += ", written '" + shown(written) + "'";
     description += ")";
-    if (verdict.accepted.field.type == FT_STRING)
-        description += ", " + number(std::size_t(stringCharacters(verdict.accepted.field.length))) + " characters";
+    if (verdict.accepted.field.type == FT_STRING) {
+        const auto characters = std::size_t(stringCharacters(verdict.accepted.field.length));
+        description += ", " + number(characters) + (characters == 1 ? " character" : " characters");
+    }
     return description;
 }
 

@@ -26,7 +26,12 @@ void append(std::string& out, char32_t c)
     }
 }
 
-void append(std::u16string& out, char32_t c)
+bool isHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+} // namespace
+
+void appendUtf16(std::u16string& out, char32_t c)
 {
     if (c < 0x10000) {
         out += char16_t(c);
@@ -37,10 +42,24 @@ void append(std::u16string& out, char32_t c)
     out += char16_t(0xDC00 + (c & 0x3FF));
 }
 
-bool isHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-} // namespace
+Utf8Sequence utf8SequenceAt(std::string_view text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80)
+        return {lead, 1, true};
+    const std::size_t extra = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 && lead < 0xF0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : 0;
+    char32_t c = lead & (0x3F >> extra);
+    std::size_t taken = 1;
+    for (; extra > 0 && taken <= extra && at + taken < text.size(); ++taken) {
+        const auto next = static_cast<unsigned char>(text[at + taken]);
+        if ((next & 0xC0) != 0x80)
+            break;
+        c = (c << 6) | (next & 0x3F);
+    }
+    const bool overlong = (extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000);
+    const bool bad = extra == 0 || taken <= extra || overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF);
+    return {bad ? replacement : c, taken, !bad};
+}
 
 std::string toUtf8(std::u16string_view text)
 {
@@ -77,25 +96,9 @@ std::u16string fromUtf8(std::string_view text)
     std::u16string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            out += char16_t(lead);
-            ++i;
-            continue;
-        }
-        const std::size_t extra = lead >= 0xF0 && lead < 0xF5 ? 3 : lead >= 0xE0 && lead < 0xF0 ? 2 : lead >= 0xC2 && lead < 0xE0 ? 1 : 0;
-        char32_t c = lead & (0x3F >> extra);
-        std::size_t taken = 1;
-        for (; extra > 0 && taken <= extra && i + taken < text.size(); ++taken) {
-            const auto next = static_cast<unsigned char>(text[i + taken]);
-            if ((next & 0xC0) != 0x80)
-                break;
-            c = (c << 6) | (next & 0x3F);
-        }
-        const bool overlong = (extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000);
-        const bool bad = extra == 0 || taken <= extra || overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF);
-        append(out, bad ? replacement : c);
-        i += taken;
+        const Utf8Sequence sequence = utf8SequenceAt(text, i);
+        appendUtf16(out, sequence.character);
+        i += sequence.bytes;
     }
     return out;
 }

@@ -9,6 +9,18 @@ namespace {
 
 bool isControl(char16_t c) { return c < u' '; }
 
+bool heldAsItIs(std::u16string_view cell)
+{
+    if (cell.empty())
+        return true;
+    if (cell.front() == u' ' || cell.back() == u' ')
+        return false;
+    for (const char16_t c : cell)
+        if (c < u' ' || c > u'~' || c == commentStart)
+            return false;
+    return true;
+}
+
 void dropTrailingSpaces(std::u16string& text)
 {
     while (!text.empty() && text.back() == u' ')
@@ -38,6 +50,14 @@ std::u16string cellText(std::u16string_view cell)
     }
     const WString trimmed = WString(text).Trimmed();
     return std::u16string(trimmed.View());
+}
+
+std::u16string_view cellTextIn(std::u16string_view cell, std::u16string& room)
+{
+    if (heldAsItIs(cell))
+        return cell;
+    room = cellText(cell);
+    return room;
 }
 
 } // namespace fielddef::tool

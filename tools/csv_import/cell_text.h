@@ -14,5 +14,9 @@ namespace fielddef::tool {
 // together with the spaces around it, as one space; each ";" as ","; and
 // white space trimmed from both ends, as the reader trims it.
 [[nodiscard]] std::u16string cellText(std::u16string_view cell);
+// The same, without a copy where it changes nothing (printable ASCII
+// without ";" and blanks at the ends, as most cells are): the cell itself,
+// or cellText's result kept in `room`.
+[[nodiscard]] std::u16string_view cellTextIn(std::u16string_view cell, std::u16string& room);
 
 } // namespace fielddef::tool

@@ -10,115 +10,213 @@ namespace {
 constexpr char16_t quote = u'"';
 constexpr std::u16string_view excelSeparatorLine = u"sep=";
 constexpr char16_t separatorCandidates[] = {u',', u';', u'\t'};
+// The most text gathered for the header: a header record longer than that
+// (an opening quote never closed) is judged on what came so far.
+constexpr std::size_t longestOpening = 1 << 20;
 
-// The length of the line end at `at`: 2 for CR LF, 1 for LF or a CR
-// alone, 0 for anything else.
-std::size_t lineEndAt(std::u16string_view text, std::size_t at)
-{
-    if (at >= text.size())
-        return 0;
-    if (text[at] == u'\r')
-        return at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
-    return text[at] == u'\n' ? 1 : 0;
-}
-
-// The line from `at` up to (not including) its line end.
-std::u16string_view lineAt(std::u16string_view text, std::size_t at)
-{
-    std::size_t end = at;
-    while (end < text.size() && lineEndAt(text, end) == 0)
-        ++end;
-    return text.substr(at, end - at);
-}
-
-std::size_t nextLine(std::u16string_view text, std::size_t at)
-{
-    const std::size_t end = at + lineAt(text, at).size();
-    return end + lineEndAt(text, end);
-}
+bool isLineEnd(char16_t c) { return c == u'\r' || c == u'\n'; }
 
 bool blank(std::u16string_view line) { return std::all_of(line.begin(), line.end(), WString::IsBlank); }
 
-// Reads the record at `at` and moves `at` past its line end.
-CsvRecord readRecord(std::u16string_view text, std::size_t& at, char16_t separator)
+// The line at `at`, and whether its line end is there yet.
+struct Line {
+    std::u16string_view text;
+    bool ended;
+};
+
+Line lineAt(std::u16string_view text, std::size_t at)
 {
-    CsvRecord fields(1);
-    bool fieldStart = true;
-    bool quoted = false;
+    const auto end = std::find_if(text.begin() + std::ptrdiff_t(at), text.end(), isLineEnd);
+    return {text.substr(at, std::size_t(end - text.begin()) - at), end != text.end()};
+}
+
+std::size_t afterLine(std::u16string_view text, std::size_t at)
+{
+    std::size_t end = at + lineAt(text, at).text.size();
+    if (end < text.size() && text[end] == u'\r')
+        ++end;
+    if (end < text.size() && text[end] == u'\n')
+        ++end;
+    return end;
+}
+
+// Past the blank lines at `at`; nothing while the last of them may go on.
+std::optional<std::size_t> pastBlankLines(std::u16string_view text, std::size_t at, bool atEnd)
+{
     while (at < text.size()) {
-        const char16_t c = text[at];
-        if (quoted) {
-            if (c != quote) {
-                fields.back() += c;
-            } else if (at + 1 < text.size() && text[at + 1] == quote) {
-                fields.back() += quote;
-                ++at;
-            } else {
-                quoted = false;
-            }
-            ++at;
-        } else if (c == separator) {
-            fields.emplace_back();
-            fieldStart = true;
-            ++at;
-        } else if (const std::size_t lineEnd = lineEndAt(text, at)) {
-            at += lineEnd;
-            break;
-        } else {
-            if (c == quote && fieldStart)
-                quoted = true;
-            else
-                fields.back() += c;
-            fieldStart = false;
-            ++at;
-        }
+        const Line line = lineAt(text, at);
+        if (!line.ended && !atEnd)
+            return std::nullopt;
+        if (!blank(line.text))
+            return at;
+        at = afterLine(text, at);
     }
+    return atEnd ? std::optional<std::size_t>(at) : std::nullopt;
+}
+
+// The number of fields of the first record of `text` split at `separator`;
+// nothing while that record may go on.
+std::optional<std::size_t> firstRecordFields(std::u16string_view text, char16_t separator, bool atEnd)
+{
+    std::optional<std::size_t> fields;
+    const RecordSink count = [&fields](CsvFields record) {
+        if (!fields)
+            fields = record.size();
+    };
+    CsvFieldSplitter splitter(separator);
+    splitter.read(text, count);
+    if (atEnd)
+        splitter.finish(count);
     return fields;
-}
-
-char16_t headerSeparator(std::u16string_view text, std::size_t header)
-{
-    char16_t best = separatorCandidates[0];
-    std::size_t mostFields = 0;
-    for (const char16_t candidate : separatorCandidates) {
-        std::size_t at = header;
-        const std::size_t fields = readRecord(text, at, candidate).size();
-        if (fields > mostFields) {
-            best = candidate;
-            mostFields = fields;
-        }
-    }
-    return best;
-}
-
-std::size_t skipBlankLines(std::u16string_view text, std::size_t at)
-{
-    while (at < text.size() && blank(lineAt(text, at)))
-        at = nextLine(text, at);
-    return at;
 }
 
 } // namespace
 
-std::vector<CsvRecord> csvRecords(std::u16string_view text)
+void CsvFieldSplitter::endField()
 {
-    std::size_t at = skipBlankLines(text, 0);
-    const std::u16string_view first = lineAt(text, at);
-    char16_t separator = 0;
-    if (first.size() == excelSeparatorLine.size() + 1 && first.starts_with(excelSeparatorLine)) {
-        separator = first.back();
-        at = skipBlankLines(text, nextLine(text, at));
-    } else {
-        separator = headerSeparator(text, at);
-    }
-    std::vector<CsvRecord> records;
-    while (at < text.size()) {
-        if (const std::size_t lineEnd = lineEndAt(text, at)) {
-            at += lineEnd; // an empty line
+    if (++count_ > fields_.size())
+        fields_.emplace_back();
+    fields_[count_ - 1].clear();
+}
+
+void CsvFieldSplitter::endRecord(const RecordSink& sink)
+{
+    sink(CsvFields(fields_.data(), count_));
+    state_ = State::RecordStart;
+}
+
+void CsvFieldSplitter::read(std::u16string_view text, const RecordSink& sink)
+{
+    const char16_t* at = text.data();
+    const char16_t* const end = at + text.size();
+    while (at < end) {
+        const char16_t c = *at;
+        switch (state_) {
+        case State::RecordStart:
+            if (isLineEnd(c)) { // an empty line, or the LF of a CR LF
+                ++at;
+                continue;
+            }
+            count_ = 0;
+            endField();
+            state_ = State::FieldStart;
+            continue;
+        case State::FieldStart:
+            if (c == quote) {
+                state_ = State::Quoted;
+                ++at;
+                continue;
+            }
+            state_ = State::Unquoted;
+            continue;
+        case State::Unquoted: {
+            // A run of ordinary characters at once.
+            const char16_t* run = at;
+            while (run < end && *run != separator_ && !isLineEnd(*run))
+                ++run;
+            fields_[count_ - 1].append(at, std::size_t(run - at));
+            at = run;
+            if (at == end)
+                continue;
+            if (*at == separator_) {
+                endField();
+                state_ = State::FieldStart;
+            } else {
+                endRecord(sink);
+            }
+            ++at;
             continue;
         }
-        records.push_back(readRecord(text, at, separator));
+        case State::Quoted: {
+            const char16_t* run = std::find(at, end, quote);
+            fields_[count_ - 1].append(at, std::size_t(run - at));
+            at = run;
+            if (at < end) {
+                state_ = State::QuoteInQuoted;
+                ++at;
+            }
+            continue;
+        }
+        case State::QuoteInQuoted:
+            if (c == quote) { // "" in quotes: one '"'
+                fields_[count_ - 1] += quote;
+                state_ = State::Quoted;
+                ++at;
+            } else {
+                state_ = State::Unquoted;
+            }
+            continue;
+        }
     }
+}
+
+void CsvFieldSplitter::finish(const RecordSink& sink)
+{
+    if (state_ != State::RecordStart)
+        endRecord(sink);
+}
+
+std::optional<char16_t> CsvRecordReader::separator() const
+{
+    return splitter_ ? std::optional<char16_t>(separator_) : std::nullopt;
+}
+
+bool CsvRecordReader::start(bool atEnd)
+{
+    const std::u16string_view text = opening_;
+    std::optional<std::size_t> at = pastBlankLines(text, 0, atEnd);
+    if (!at)
+        return false;
+    const std::u16string_view first = lineAt(text, *at).text;
+    std::optional<char16_t> excel;
+    if (first.size() == excelSeparatorLine.size() + 1 && first.starts_with(excelSeparatorLine)) {
+        excel = first.back();
+        if (!(at = pastBlankLines(text, afterLine(text, *at), atEnd)))
+            return false;
+    }
+    separator_ = given_ ? *given_ : excel ? *excel : separatorCandidates[0];
+    if (!given_ && !excel) {
+        std::size_t mostFields = 0;
+        for (const char16_t candidate : separatorCandidates) {
+            const std::optional<std::size_t> fields = firstRecordFields(text.substr(*at), candidate, atEnd);
+            if (!fields && *at < text.size())
+                return false;
+            if (fields && *fields > mostFields) {
+                separator_ = candidate;
+                mostFields = *fields;
+            }
+        }
+    }
+    splitter_.emplace(separator_);
+    splitter_->read(text.substr(*at), sink_);
+    opening_ = std::u16string();
+    return true;
+}
+
+void CsvRecordReader::read(std::u16string_view text)
+{
+    if (splitter_) {
+        splitter_->read(text, sink_);
+        return;
+    }
+    opening_ += text;
+    if (!start(false) && opening_.size() > longestOpening)
+        (void)start(true);
+}
+
+void CsvRecordReader::finish()
+{
+    if (!splitter_)
+        (void)start(true);
+    splitter_->finish(sink_);
+}
+
+std::vector<CsvRecord> csvRecords(std::u16string_view text)
+{
+    std::vector<CsvRecord> records;
+    CsvRecordReader reader([&records](CsvFields record) { records.emplace_back(record.begin(), record.end()); });
+    reader.read(text);
+    reader.finish();
     return records;
 }
 

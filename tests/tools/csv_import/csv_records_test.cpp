@@ -16,10 +16,25 @@ struct Case {
     std::vector<CsvRecord> records;
 };
 
+// The records of the text given a few characters at a time, as a file's
+// stretches come: a quote, a CR LF or the header cut anywhere.
+std::vector<CsvRecord> readInStretches(std::u16string_view text, std::size_t stretch)
+{
+    std::vector<CsvRecord> records;
+    CsvRecordReader reader([&records](CsvFields record) { records.emplace_back(record.begin(), record.end()); });
+    for (std::size_t at = 0; at < text.size(); at += stretch)
+        reader.read(text.substr(at, stretch));
+    reader.finish();
+    return records;
+}
+
 void expectRecords(const std::vector<Case>& cases)
 {
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(csvRecords(c.text), c.records) << c.label;
+        for (const std::size_t stretch : {1, 2, 3, 5})
+            EXPECT_EQ(readInStretches(c.text, stretch), c.records) << c.label << ", in stretches of " << stretch;
+    }
 }
 
 } // namespace

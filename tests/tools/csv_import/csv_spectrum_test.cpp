@@ -126,14 +126,17 @@ TEST(CsvSpectrum, EveryRecordAsTheSuitesJsonHasIt)
     }
 }
 
-TEST(CsvSpectrum, ImportNamesTheFieldsAfterTheHeaderWithTheFirstRecordAsSamples)
+TEST(CsvSpectrum, ImportNamesTheFieldsAfterTheHeaderWithEachColumnsFirstValueAsSample)
 {
     for (const SpectrumFile& file : spectrum()) {
         const std::vector<FieldRow> rows = rowsFromCsv(csvText(file.csv));
         const JsonRecord& first = file.expected.at(0);
         ASSERT_EQ(rows.size(), first.size()) << file.name;
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const auto& [name, value] = first[i];
+            const std::u16string& name = first[i].first;
+            std::u16string value;
+            for (std::size_t record = 0; record < file.expected.size() && value.empty(); ++record)
+                value = file.expected[record][i].second;
             const auto instead = importedInstead.find({file.name, name});
             EXPECT_EQ(textOf(rows[i].name), name) << file.name;
             EXPECT_EQ(textOf(rows[i].sample), instead == importedInstead.end() ? value : instead->second)

@@ -30,3 +30,32 @@ TEST(CsvText, TextEncodings)
     for (const Case& c : cases)
         EXPECT_EQ(csvText(c.bytes), c.text) << c.label;
 }
+
+// A character cut between two stretches comes whole, in every encoding.
+TEST(CsvText, DecodedAStretchAtATime)
+{
+    struct Case {
+        const char* label;
+        TextEncoding encoding;
+        std::string bytes;
+        std::u16string text;
+    } cases[] = {
+        {"UTF-8", TextEncoding::Utf8, "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\n", u"Caf\u00E9 \u20AC \U0001F600\n"},
+        {"UTF-16", TextEncoding::Utf16LittleEndian, std::string("C\0\xE9\0\x3D\xD8\x00\xDE", 8), u"C\u00E9\U0001F600"},
+        {"UTF-16 big-endian", TextEncoding::Utf16BigEndian, std::string("\0C\0\xE9", 4), u"C\u00E9"},
+        {"ANSI", TextEncoding::Ansi, "Caf\xE9\n\x80 5\n", u"Caf\u00E9\n\u20AC 5\n"},
+    };
+    for (const Case& c : cases)
+        for (std::size_t stretch = 1; stretch <= c.bytes.size(); ++stretch) {
+            TextDecoder decoder(c.encoding, true);
+            std::u16string text;
+            for (std::size_t at = 0; at < c.bytes.size(); at += stretch)
+                EXPECT_TRUE(decoder.decode(std::string_view(c.bytes).substr(at, stretch), text)) << c.label;
+            EXPECT_TRUE(decoder.finish(text)) << c.label;
+            EXPECT_EQ(text, c.text) << c.label << ", in stretches of " << stretch;
+        }
+    TextDecoder strict(TextEncoding::Utf8, true);
+    std::u16string text;
+    EXPECT_TRUE(strict.decode("ok \xC3", text)) << "a cut sequence waits for the next stretch";
+    EXPECT_FALSE(strict.finish(text)) << "and is malformed when the file ends there";
+}

@@ -28,6 +28,39 @@ foreach(case "orders-utf8-comma.csv|orders.ttx" "orders-ansi-semicolon.csv|order
   endif()
 endforeach()
 
+# The data people have (local/make-fixtures.sh made it): spreadsheets' CSV
+# in German and US settings, sqlite3's and psql's dumps with their NULL
+# markers, each written as expected and accepted by the checker without a
+# warning (exit status 0), with a line for each column read in a form not
+# the driver's.
+foreach(case "orders-de.csv|Betrag: currency (decimal commas, thousands separators, € sign; sample written as 1234.50)"
+             "orders-us.csv|Zeit: time (AM and PM; sample written as 08:30:00)"
+             "dump-sqlite.csv|amount: number ('NULL' read as empty, sample from row 3)"
+             "dump-tab.tsv|note: string ('\\N' read as empty, sample from row 3)"
+             "dump-psql.csv|paid: bool (truth values 't' and 'f', sample from row 3; sample written as true)"
+             "dump-psql-copy.tsv|amount: number ('\\N' read as empty, sample from row 3)")
+  string(REGEX MATCH "^([^|]*)\\|(.*)$" case "${case}") # the line itself holds ";"
+  set(csv "${CMAKE_MATCH_1}")
+  set(decision "${CMAKE_MATCH_2}")
+  string(REGEX REPLACE "\\.[a-z]+$" ".ttx" expected "${csv}")
+  run("${csv}" 0 "%local/${csv}" -o "@${csv}.ttx")
+  same("${csv}" "${SCRATCH}/${csv}.ttx" "${FIXTURES}/local/${expected}")
+  string(FIND "${out}" "${decision}\n" at)
+  if(at EQUAL -1 OR NOT out MATCHES "0 warnings\nLogon: accepted")
+    message(SEND_ERROR "${csv}: no line '${decision}', or not accepted as written:\n${out}")
+  endif()
+endforeach()
+# Workbooks given by mistake: refused, with what the file is and what to do.
+foreach(case "orders.xlsx|a ZIP archive" "orders.ods|a ZIP archive" "orders.xls|an OLE compound file")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 workbook)
+  list(GET case 1 what)
+  run("${workbook}" 65 "%local/${workbook}" -o "@${workbook}.ttx")
+  if(NOT err MATCHES "is ${what}.*Save the sheet as CSV" OR EXISTS "${SCRATCH}/${workbook}.ttx")
+    message(SEND_ERROR "${workbook}: not refused with a word on what it is, or a file written:\n${err}")
+  endif()
+endforeach()
+
 file(WRITE "${SCRATCH}/old.ttx" "Old\tlong\t1\r\n")
 file(COPY_FILE "${SCRATCH}/old.ttx" "${SCRATCH}/kept.ttx")
 run("an existing file is never replaced" 73 "%excel-sep-crlf.csv" -o "@old.ttx")
@@ -41,18 +74,16 @@ same("FILE.ttx beside the CSV file" "${SCRATCH}/beside.ttx" "${FIXTURES}/orders.
 
 run("no CSV file" 64)
 run("a CSV file that is not there" 66 "@absent.csv")
-# Larger than an import takes: refused before a byte of it is read, so a
-# sparse file of that length costs no room on the disk and no time.
-file(WRITE "${SCRATCH}/huge.csv" "")
-execute_process(COMMAND truncate -s 268435457 "${SCRATCH}/huge.csv" RESULT_VARIABLE failed)
+# Bytes that are no text: refused with a word on what the file is, nothing written.
+file(WRITE "${SCRATCH}/zeros.csv" "")
+execute_process(COMMAND truncate -s 4096 "${SCRATCH}/zeros.csv" RESULT_VARIABLE failed)
 if(failed)
-  message(FATAL_ERROR "truncate could not lengthen ${SCRATCH}/huge.csv")
+  message(FATAL_ERROR "truncate could not lengthen ${SCRATCH}/zeros.csv")
 endif()
-run("a CSV file too large for the memory available" 74 "@huge.csv")
-if(NOT err MATCHES "fielddef-import: the file is too large for the memory available" OR EXISTS "${SCRATCH}/huge.ttx")
-  message(SEND_ERROR "a CSV file too large: no word, or a file written:\n${err}")
+run("NUL bytes" 65 "@zeros.csv")
+if(NOT err MATCHES "is binary data" OR EXISTS "${SCRATCH}/zeros.ttx")
+  message(SEND_ERROR "NUL bytes: no word, or a file written:\n${err}")
 endif()
-file(REMOVE "${SCRATCH}/huge.csv")
 
 run("--version" 0 --version)
 if(NOT out STREQUAL "fielddef-import ${VERSION}\n")

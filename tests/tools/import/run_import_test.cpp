@@ -139,6 +139,12 @@ TEST(RunImport, UsageErrorsHelpAndVersion)
          "a.csv is no option of an import from a database"},
         {"--version", {u"--version"}, 0, "fielddef-import " FIELDDEF_PROJECT_VERSION "\n", ""},
         {"--help wins over the rest", {u"a.csv", u"b.csv", u"--help"}, 0, "", ""},
+        {"--delimiter of two characters", {u"a.csv", u"--delimiter", u"ab"}, 64, "", "--delimiter needs one character"},
+        {"--delimiter without one", {u"a.csv", u"--delimiter"}, 64, "", "--delimiter needs one character"},
+        {"an unknown encoding", {u"a.csv", u"--encoding", u"latin1"}, 64, "", "--encoding needs ansi, utf-8 or utf-16"},
+        {"both decimal marks", {u"a.csv", u"--decimal-comma", u"--decimal-point"}, 64, "", "or with its opposite"},
+        {"both date orders", {u"a.csv", u"--day-first", u"--month-first"}, 64, "", "or with its opposite"},
+        {"the header as the sample row", {u"a.csv", u"--sample-row", u"1"}, 64, "", "--sample-row needs a row number, 2"},
     };
     for (const Case& c : cases) {
         const ImportRun result = run(c.arguments);
@@ -148,14 +154,65 @@ TEST(RunImport, UsageErrorsHelpAndVersion)
         }
         EXPECT_NE(result.errors.find(c.errors), std::string::npos) << c.label << ": " << result.errors;
         if (c.status == 64) {
-            EXPECT_NE(result.errors.find("usage: fielddef-import FILE.csv [-o FILE.ttx] [--force]"), std::string::npos)
+            EXPECT_NE(result.errors.find("usage: fielddef-import FILE.csv [-o FILE.ttx] [--force] [--quiet] [OVERRIDES]"), std::string::npos)
                 << c.label;
         }
     }
     const std::string help = run({u"--help"}).out;
-    for (const char* part : {"usage: fielddef-import FILE.csv [-o FILE.ttx] [--force]",
+    for (const char* part : {"usage: fielddef-import FILE.csv [-o FILE.ttx] [--force] [--quiet] [OVERRIDES]", "--sample-row N",
                              "without it an existing file\n                     is never replaced", "64 a usage error"})
         EXPECT_NE(help.find(part), std::string::npos) << "--help says: " << part;
+}
+
+TEST(RunImport, WhatWasDecidedAndTheOverrides)
+{
+    struct Case {
+        const char* label;
+        std::string_view csv;
+        std::vector<std::u16string> options;
+        std::string line;                 // a line of the file written
+        std::vector<std::string> out;     // parts of the output
+        std::string notOut;               // not in the output, if not empty
+        std::string errors;               // a part of the complaints, if not empty
+    } cases[] = {
+        {"a line on what was decided", "Betrag\r\n\"12,50\"\r\n", {}, "Betrag\tnumber\t12.50",
+         {"Betrag: number (decimal commas; sample written as 12.50)\n", "Logon: accepted"}, "", ""},
+        {"--quiet leaves it out", "Betrag\r\n\"12,50\"\r\n", {u"--quiet"}, "Betrag\tnumber\t12.50", {"Logon: accepted"},
+         "Betrag: number (decimal", ""},
+        {"a header alone: strings of 1 character, and a warning", "Id,Name\r\n", {}, "Id\tstring\t1",
+         {"1 character, sample (none)"}, "1 characters", "has no data rows, so every column is a string of 1 character"},
+        {"--delimiter", "a;b,c\r\n1;2,5\r\n", {u"--delimiter", u";"}, "a\tlong\t1", {}, "", ""},
+        {"--delimiter tab", "a\tb\r\n1\t2\r\n", {u"--delimiter", u"tab"}, "b\tlong\t2", {}, "", ""},
+        {"UTF-8 guessed", "Caf\xC3\xA9\r\nx\r\n", {}, "Caf\xE9\tstring\t1\tx", {}, "", ""},
+        {"ANSI guessed", "Caf\xE9\r\nx\r\n", {}, "Caf\xE9\tstring\t1\tx", {}, "", ""},
+        {"--encoding utf-8", "Caf\xE9\r\nx\r\n", {u"--encoding", u"utf-8"}, "Caf?\tstring\t1\tx", {}, "", ""},
+        {"--encoding utf-16 without a mark", std::string_view("x\0\n\0" "5\0", 6), {u"--encoding", u"utf-16"}, "x\tlong\t5", {},
+         "", ""},
+        {"1,234 with decimal points", "x\r\n\"1,234\"\r\n", {}, "x\tlong\t1234", {}, "", ""},
+        {"--decimal-comma", "x\r\n\"1,234\"\r\n", {u"--decimal-comma"}, "x\tnumber\t1.234",
+         {"x: number (decimal commas, as chosen"}, "", ""},
+        {"--day-first", "d\r\n01/02/2024\r\n", {u"--day-first"}, "d\tdate\t2024-02-01", {}, "", ""},
+        {"--month-first", "d;e\r\n01/02/2024;x\r\n", {u"--month-first"}, "d\tdate\t2024-01-02", {}, "", ""},
+        {"--sample-row", "x\r\n1\r\n2\r\n", {u"--sample-row", u"3"}, "x\tlong\t2", {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        ScratchDirectory scratch;
+        const std::u16string csv = scratch.write(u"orders.csv", c.csv);
+        const std::u16string target = scratch.pathOf(u"orders.ttx");
+        std::vector<std::u16string> arguments{csv};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const ImportRun result = run(arguments);
+        EXPECT_EQ(result.status, 0) << c.label << ": " << result.errors;
+        const std::string written = fileBytes(target).value_or("");
+        EXPECT_NE(written.find("\r\n" + c.line + "\r\n"), std::string::npos) << c.label << ":\n" << written;
+        for (const std::string& part : c.out)
+            EXPECT_NE(result.out.find(part), std::string::npos) << c.label << ": " << part << "\n" << result.out;
+        if (!c.notOut.empty()) {
+            EXPECT_EQ(result.out.find(c.notOut), std::string::npos) << c.label << "\n" << result.out;
+        }
+        EXPECT_NE(result.errors.find(c.errors), std::string::npos) << c.label << ": " << result.errors;
+        std::filesystem::remove(std::filesystem::path(target));
+    }
 }
 
 #ifdef _WIN32
