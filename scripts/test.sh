@@ -100,7 +100,7 @@ fi
 step fuzz "no finding" sh scripts/fuzz.sh 15
 
 # The release packages, from the win32 build tested above.
-step package "dist/: ZIP, MSI, symbols archive and notes" sh scripts/package.sh dist
+step package "dist/: ZIP, MSI, symbols, notes, Linux tarball" sh scripts/package.sh dist
 
 echo "== summary =="
 printf '%s' "$summary"
