@@ -39,6 +39,13 @@ NameKey nameKey(std::u16string_view name) noexcept
     return key;
 }
 
+Finding duplicateNameFinding(const WString& name, std::size_t number, std::size_t firstNumber)
+{
+    return Finding{Rule::DuplicateName, number, 1,
+                   u"the name '" + std::u16string(name) + u"' is already used on line " +
+                       decimalText(std::uint32_t(firstNumber)) + u"; binding by name finds only that first field"};
+}
+
 std::optional<std::size_t> DuplicateNames::FirstFields::collated(const std::vector<CheckedLine>& all, const WString& name)
 {
     while (fields.size() < lines.size())
@@ -88,10 +95,7 @@ std::optional<Finding> DuplicateNames::fieldRead(const std::vector<CheckedLine>&
     if (const auto other = otherFirsts_.collated(lines, name); other && (!first || *other < *first))
         first = other;
     if (first)
-        return Finding{Rule::DuplicateName, line.number, 1,
-                       u"the name '" + std::u16string(name) + u"' is already used on line " +
-                           decimalText(std::uint32_t(lines[*first].number)) +
-                           u"; binding by name finds only that first field"};
+        return duplicateNameFinding(name, line.number, lines[*first].number);
     if (ascii) {
         addAscii(line.nameKey.hash, index);
         asciiFirsts_.lines.push_back(index);
