@@ -126,8 +126,8 @@ TEST(TableJudgement, AnEditedRowGetsWhatTheWholeFileJudgedAgainGives)
             if (changed.all)
                 continue;
             for (std::size_t i = 0; i < after.size(); ++i) {
-                if (after[i] != before[i])
-                    EXPECT_TRUE(std::count(changed.rows.begin(), changed.rows.end(), i)) << "row " << i << " changed unnamed";
+                const bool named = std::count(changed.rows.begin(), changed.rows.end(), i) > 0;
+                EXPECT_TRUE(named || after[i] == before[i]) << "row " << i << " changed unnamed";
             }
         }
     }

@@ -18,8 +18,8 @@
 #include "platform/text.h"
 #include "resource_ids.h"
 #include "result_path.h"
-#include "row_findings.h"
 #include "same_path.h"
+#include "table_judgement.h"
 #include "tool_texts.h"
 
 #include <commctrl.h>
@@ -166,6 +166,13 @@ private:
                 selectionChanged();
             return TRUE;
         }
+        case LVN_GETDISPINFOW: {
+            LVITEMW& asked = reinterpret_cast<NMLVDISPINFOW&>(header).item;
+            if ((asked.mask & LVIF_TEXT) && asked.cchTextMax > 0)
+                lstrcpynW(asked.pszText, wide(shownText({std::size_t(asked.iItem), GridColumn(asked.iSubItem)})),
+                          asked.cchTextMax);
+            return TRUE;
+        }
         case NM_CUSTOMDRAW:
             SetWindowLongPtrW(window_, DWLP_MSGRESULT, grid_.customDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(header)));
             return TRUE;
@@ -186,19 +193,15 @@ private:
 
     // The grid ----------------------------------------------------------
 
-    void showRowCells(std::size_t index)
+    // What the grid shows in the cell: the row's own text, or its verdict.
+    WString shownText(CellPlace cell)
     {
-        grid_.showRow(index, table_.row(index), verdictTexts_[index]);
-    }
-
-    // Judges every row again: an edit of one row can change what the
-    // checker says of another (two fields of one name).
-    void judgeRows()
-    {
-        findings_ = tableFindings(table_);
-        verdictTexts_.resize(findings_.rows.size());
-        for (std::size_t i = 0; i < findings_.rows.size(); ++i)
-            verdictTexts_[i] = texts_.verdict(findings_.rows[i]);
+        if (cell.row >= table_.size())
+            return WString();
+        FieldRow& row = table_.row(cell.row);
+        if (cell.column == GridColumn::Verdict)
+            return texts_.verdict(judgement_.findings().rows[cell.row]);
+        return editable(row, cell.column) ? cellText(row, cell.column) : WString();
     }
 
     // Rebuilds the grid and selects `selected` (noRow for none).
@@ -206,10 +209,8 @@ private:
     {
         endEdit();
         filling_ = true;
-        judgeRows();
-        grid_.resize(table_.size());
-        for (std::size_t i = 0; i < table_.size(); ++i)
-            showRowCells(i);
+        judgement_.judgeAll(table_);
+        grid_.setRowCount(table_.size());
         grid_.select(selected);
         filling_ = false;
         selectionChanged();
@@ -231,25 +232,27 @@ private:
     void verdictChanged()
     {
         const std::size_t selected = grid_.selectedRow();
-        WString verdict = selected < findings_.rows.size() ? texts_.verdictInFull(findings_.rows[selected])
-                                                           : WString(); // noRow: none
-        if (!findings_.otherLines.empty()) {
+        const TableFindings& findings = judgement_.findings();
+        WString verdict = selected < findings.rows.size() ? texts_.verdictInFull(findings.rows[selected])
+                                                          : WString(); // noRow: none
+        if (!findings.otherLines.empty()) {
             if (!verdict.IsEmpty())
                 verdict.PushBack(u'\n');
-            verdict.Append(texts_.warningsInFull(findings_.otherLines));
+            verdict.Append(texts_.warningsInFull(findings.otherLines));
         }
         SetDlgItemTextW(window_, IDC_ROW_VERDICT, wide(verdict));
-        EnableWindow(item(IDOK), table_.savable());
+        EnableWindow(item(IDOK), judgement_.savable());
     }
 
+    // An edit of one row can change what the checker says of another (two
+    // fields of one name): the rows it may have changed are asked for again.
     void rowEdited(std::size_t index)
     {
-        const std::vector<WString> shown = verdictTexts_;
-        judgeRows();
-        for (std::size_t i = 0; i < verdictTexts_.size(); ++i)
-            if (i != index && verdictTexts_[i].View() != shown[i].View())
-                grid_.showVerdict(i, verdictTexts_[i]);
-        showRowCells(index);
+        const TableJudgement::Changed changed = judgement_.rowChanged(table_, index);
+        if (changed.all)
+            grid_.setRowCount(table_.size());
+        for (const std::size_t row : changed.rows)
+            grid_.rowChanged(row);
         verdictChanged();
     }
 
@@ -591,8 +594,7 @@ private:
     FieldTable table_;
     FieldTable saved_; // as the file last read or written holds it
     FieldGrid grid_;
-    TableFindings findings_;
-    std::vector<WString> verdictTexts_; // as the grid shows them
+    TableJudgement judgement_; // of table_
     std::optional<Editing> editing_;
     WString refused_;
     bool filling_ = false; // the dialog itself is changing controls: no edits to take

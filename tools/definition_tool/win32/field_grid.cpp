@@ -22,11 +22,6 @@ struct Column {
 constexpr Column columns[] = {
     {COLUMN_NAME, 62}, {COLUMN_TYPE, 46}, {COLUMN_LENGTH, 48}, {COLUMN_SAMPLE, 80}, {COLUMN_VERDICT, 148}};
 
-void setCell(HWND list, std::size_t row, int column, const WString& text)
-{
-    ListView_SetItemText(list, int(row), column, const_cast<wchar_t*>(wide(text)));
-}
-
 } // namespace
 
 void FieldGrid::attach(HWND dialog, int id, const ToolTexts& texts)
@@ -50,28 +45,13 @@ void FieldGrid::attach(HWND dialog, int id, const ToolTexts& texts)
 
 std::size_t FieldGrid::rowCount() const { return std::size_t(ListView_GetItemCount(list_)); }
 
-void FieldGrid::resize(std::size_t count)
+void FieldGrid::setRowCount(std::size_t count)
 {
-    ListView_DeleteAllItems(list_);
-    for (std::size_t i = 0; i < count; ++i) {
-        LVITEMW entry{};
-        entry.mask = LVIF_TEXT;
-        entry.iItem = int(i);
-        entry.pszText = const_cast<wchar_t*>(L"");
-        ListView_InsertItem(list_, &entry);
-    }
+    ListView_SetItemCountEx(list_, int(count), 0);
+    InvalidateRect(list_, nullptr, FALSE);
 }
 
-void FieldGrid::showRow(std::size_t index, const FieldRow& row, const WString& verdict)
-{
-    setCell(list_, index, COLUMN_NAME, row.name);
-    setCell(list_, index, COLUMN_TYPE, row.keyword);
-    setCell(list_, index, COLUMN_LENGTH, takesLength(row) ? row.length : WString());
-    setCell(list_, index, COLUMN_SAMPLE, row.sample);
-    showVerdict(index, verdict);
-}
-
-void FieldGrid::showVerdict(std::size_t index, const WString& verdict) { setCell(list_, index, COLUMN_VERDICT, verdict); }
+void FieldGrid::rowChanged(std::size_t index) { ListView_RedrawItems(list_, int(index), int(index)); }
 
 std::size_t FieldGrid::selectedRow() const
 {
