@@ -6,7 +6,8 @@
 # Native: the Google Benchmark programs of the bench preset (release, no
 # sanitizers), the repetitions interleaved at random so that a change in
 # the machine's load falls on every benchmark alike. Under Wine: the road
-# over the real fielddef.dll of the win32 build.
+# over the real fielddef.dll of the win32 build, and Open and typing in the
+# definition tool's dialog, driven by the tests' robot on Xvfb.
 #
 # The figures of the run (every program's ratios, the Wine program's whole
 # report) replace the marked section of docs/performance.md, with the
@@ -50,6 +51,18 @@ status=0
 scripts/wine-run.sh "$prefix" build/win32/fielddef_wine_bench.exe >"$outputs/fielddef_wine_bench.txt" || status=$?
 cat "$outputs/fielddef_wine_bench.txt"
 scripts/wine-run.sh "$prefix" --stop
+
+# The definition tool's dialog, on a private X display of its own.
+echo "== fielddef_tool_bench =="
+cmake --build --preset win32 --target fielddef_tool_bench >/dev/null
+display_dir="$root/build/win32/bench-gui"
+gui_prefix="$root/build/win32/wineprefix-bench-gui"
+tool_status=0
+scripts/gui-display.sh start "$display_dir" "$gui_prefix" >/dev/null
+FIELDDEF_DISPLAY_FILE="$display_dir/display" scripts/wine-run.sh "$gui_prefix" build/win32/fielddef_tool_bench.exe \
+  >"$outputs/fielddef_tool_bench.txt" || tool_status=$?
+scripts/gui-display.sh stop "$display_dir" "$gui_prefix"
+cat "$outputs/fielddef_tool_bench.txt"
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 # A native program's ratios are what it prints from its line "Ratios" on.
@@ -80,6 +93,14 @@ section="$outputs/section.md"
   fi
   echo
   sed 's/[[:space:]]*$//; s/^/    /' "$outputs/fielddef_wine_bench.txt"
+  echo
+  if [ "$tool_status" -eq 0 ]; then
+    echo "\`fielddef_tool_bench.exe\` under Wine on Xvfb:"
+  else
+    echo "\`fielddef_tool_bench.exe\` under Wine on Xvfb (it ended with status $tool_status):"
+  fi
+  echo
+  sed 's/[[:space:]]*$//; s/^/    /' "$outputs/fielddef_tool_bench.txt"
 } >"$section"
 
 document=docs/performance.md
@@ -97,4 +118,5 @@ else
   echo "bench.sh: $document has no marked section for the figures; they are in $section" >&2
   status=1
 fi
+[ "$tool_status" -eq 0 ] || status=$tool_status
 exit $status
