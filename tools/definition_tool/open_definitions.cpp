@@ -1,16 +1,20 @@
 #include "open_definitions.h"
 
+#include "dropped_line.h"
+
 #include "definitions/definition_grammar.h"
 #include "definitions/definition_session.h"
 #include "definitions/field_keywords.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fielddef::tool {
 namespace {
 
 // Every line as the reader judges it: fields become rows, comment and
-// blank lines are kept as they were read, dropped lines are listed.
+// blank lines are kept as they were read, dropped lines become rows that
+// keep them whole, and are listed with the checker's words for them.
 class TableBuilder final : public DefinitionLineObserver {
 public:
     explicit TableBuilder(OpenedDefinitions& opened) : opened_(opened) {}
@@ -22,21 +26,17 @@ public:
         case LineKind::Field: opened_.table.add(rowOfLine(verdict)); break;
         case LineKind::Blank:
         case LineKind::Comment: opened_.table.keepLine(WString(verdict.line)); break;
-        case LineKind::Dropped:
-            opened_.droppedLines.push_back({report.number, verdict.fault, WString(columnOfFault(verdict))});
+        case LineKind::Dropped: {
+            FieldRow row;
+            row.droppedLine = WString(verdict.line);
+            opened_.table.add(std::move(row));
+            opened_.droppedLines.push_back({report.number, checker::explainDroppedLine(verdict, report.number).message});
             break;
+        }
         }
     }
 
 private:
-    static std::u16string_view columnOfFault(const LineVerdict& verdict)
-    {
-        switch (verdict.fault) {
-        case LineFault::NoTab: return verdict.name;
-        case LineFault::UnknownType: return verdict.typeText;
-        default: return verdict.countText;
-        }
-    }
 
     OpenedDefinitions& opened_;
 };
@@ -65,7 +65,8 @@ OpenedDefinitions openDefinitions(const WString& path)
     ErrorInfoPtr error;
     OpenedDefinitions opened;
     TableBuilder builder(opened);
-    if (session.readDefinitionFile(error, builder) != DbStatusOk)
+    // A file of dropped lines alone opens too, for them to be put right.
+    if (session.readDefinitionFile(error, builder) != DbStatusOk && opened.droppedLines.empty())
         return OpenedDefinitions();
     opened.read = true;
     return opened;

@@ -6,22 +6,20 @@
 #include "field_table.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace fielddef::tool {
 
-// A line the reader drops, which saving over the file loses.
+// A line the reader drops: a row in error of the table, kept whole.
 struct DroppedLine {
     std::size_t number; // 1-based
-    LineFault fault;
-    // The text the fault is about: the type text of an unknown type, the
-    // count text of a string, the whole line without a TAB.
-    WString column;
+    std::u16string reason; // the checker's words for it
 };
 
 struct OpenedDefinitions {
-    bool read = false; // false: the file cannot be opened, or has no field
-    FieldTable table;
+    bool read = false; // false: the file cannot be opened, or has no field and no dropped line
+    FieldTable table;  // the dropped lines among the rows, where they stand
     std::vector<DroppedLine> droppedLines;
 };
 

@@ -51,6 +51,8 @@ void TableJudgement::judgeAll(const FieldTable& table)
         kept.name = line.verdict.accepted.field.name;
         // Beyond ASCII the platform's collation says which names are alike.
         wholeFileOnly_ = wholeFileOnly_ || (kept.field && !line.nameKey.plainAscii);
+        if (line.verdict.kind == LineKind::Dropped)
+            kept.reason = line.findings.front();
         for (checker::Finding& finding : line.findings) {
             if (!isWarning(finding))
                 continue;
@@ -118,6 +120,10 @@ TableJudgement::RowLine TableJudgement::lineAlone(const FieldRow& row, std::size
     alone.plain = plainBytes(line);
     alone.field = checked.verdict.kind == LineKind::Field;
     alone.name = checked.verdict.accepted.field.name;
+    if (checked.verdict.kind == LineKind::Dropped) {
+        alone.reason = checked.findings.front();
+        alone.reason->line = number;
+    }
     for (checker::Finding& finding : checked.findings)
         if (isWarning(finding)) {
             finding.line = number;
@@ -133,9 +139,10 @@ void TableJudgement::compose(const FieldTable& table, std::size_t row)
     shown.fault = judgeRow(table.rows()[row]);
     faults_ += shown.fault != RowFault::None;
     shown.warnings.clear();
+    const RowLine& line = lines_[row];
+    shown.reason = shown.fault == RowFault::DroppedLine ? line.reason : std::nullopt;
     if (shown.fault != RowFault::None)
         return; // the reader would not give the row back: its error says so
-    const RowLine& line = lines_[row];
     shown.warnings = line.own;
     if (line.earlier)
         shown.warnings.push_back(*line.earlier);

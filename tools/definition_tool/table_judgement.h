@@ -45,6 +45,7 @@ private:
         std::vector<checker::Finding> own;       // the line's own warnings, in the checker's order
         std::optional<checker::Finding> earlier; // the name is used before
         std::vector<checker::Finding> trailing;  // placed on the line from the file as a whole
+        std::optional<checker::Finding> reason;  // why the reader drops the line
     };
 
     [[nodiscard]] static RowLine lineAlone(const FieldRow& row, std::size_t number);

@@ -1,6 +1,7 @@
 // The definition tool's dialog on a real display, driven through its own
 // controls while OpenForm waits, as the driver calls it.
 #include "read_back.h"
+#include "file_check.h"
 #include "definitions/field_keywords.h"
 #include "platform/text.h"
 #include "resource_ids.h"
@@ -508,36 +509,121 @@ TEST_F(ToolDialog, OpenThenOkWritesTheFileBack)
     }
 }
 
-TEST_F(ToolDialog, OpenNamesTheLinesTheDriverDrops)
+namespace {
+
+// A hand-written file with every kind of line the reader drops, after a
+// comment and a field.
+const std::vector<std::string> handWrittenLines = {
+    "; a hand-written file",
+    "Kept\tlong\t1",
+    "City string 30 Berlin",   // blanks for TABs
+    "Status\tstrng\t10\tactive", // a typo in the type
+    "# hash comment",
+    "\tstring\t5\tx",          // no name
+    "CustomerId\tinteger\t1001", // a type of SQL
+    "Name\tstring\tSmith",      // no length
+    "Zero\tstring\t0\tx",
+    "Bad\tnone",
+    "Bad\tnone",
+    "Bad\tnone",
+    "Bad\tnone",
+};
+
+std::string crLfLines(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+std::wstring wideOf(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
+
+// The checker's error for each line the reader drops, by line number.
+std::map<std::size_t, checker::Finding> droppedReasons(const std::wstring& path)
+{
+    std::map<std::size_t, checker::Finding> reasons;
+    for (const checker::CheckedLine& line : checker::checkFile(std::u16string(path.begin(), path.end())).lines)
+        if (line.verdict.kind == LineKind::Dropped)
+            reasons.emplace(line.number, line.findings.front());
+    return reasons;
+}
+
+// The grid's verdict for a dropped line: the checker's words, as it prints them.
+std::wstring errorCell(const std::wstring& error, const checker::Finding& reason)
+{
+    return error + wideOf(reason.message) + L" [" + wideOf(std::string(reason.id())) + L"]";
+}
+
+int firstRowInError(const DialogRobot& robot, const std::wstring& error)
+{
+    for (int row = 0; row < robot.rowCount(IDC_FIELDS); ++row)
+        if (robot.cell(IDC_FIELDS, row, COLUMN_VERDICT).starts_with(error))
+            return row;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(ToolDialog, OpenLosesNoLineTheDriverDrops)
 {
     const std::wstring path = scratch(L"mistakes.ttx");
-    std::string file = "Kept\tlong\t1\r\n"
-                       "CustomerId\tinteger\t1001\r\n"
-                       "Name\tstring\tSmith\r\n"
-                       "City    string    30    Berlin and a long text after it\r\n";
-    for (int i = 0; i < 12; ++i)
-        file += "Bad\tnone\r\n";
-    std::ofstream(std::filesystem::path(path), std::ios::binary) << file;
-    std::wstring expected = L"Some lines of '" + path +
-                            L"' are not fields the driver reads. They are not in the grid, and saving over the file "
-                            L"drops them:\n\n"
-                            L"Line 2: 'integer' is not a type.\n"
-                            L"Line 3: the length 'Smith' is not a number of at least 1.\n"
-                            L"Line 4: no TAB between the columns of 'City    string    30    Berlin and a lon...'.";
-    for (int line = 5; line <= 11; ++line)
-        expected += L"\nLine " + std::to_wstring(line) + L": 'none' is not a type.";
-    expected += L"\n... and 5 more.";
-    run([&](DialogRobot& robot) {
+    std::ofstream(std::filesystem::path(path), std::ios::binary) << crLfLines(handWrittenLines);
+    const std::map<std::size_t, checker::Finding> reasons = droppedReasons(path);
+    ASSERT_EQ(reasons.size(), 11u);
+    std::wstring notice = L"Some lines of '" + path +
+                          L"' are not fields the driver reads. They are shown as rows in error: correct each one, "
+                          L"or make it a comment, before saving:\n";
+    std::size_t listed = 0;
+    for (const auto& [number, reason] : reasons)
+        if (++listed <= 10)
+            notice += L"\nLine " + std::to_wstring(number) + L": " + wideOf(reason.message);
+    notice += L"\n... and 1 more.";
+
+    const std::string result = run([&](DialogRobot& robot) {
         robot.press(IDC_OPEN);
         chooseInFileDialog(robot.waitForOwnedWindow(), path);
-        HWND notice = robot.waitForOwnedWindow();
-        ASSERT_NE(notice, nullptr);
-        EXPECT_EQ(DialogRobot::messageText(notice), expected);
-        DialogRobot(notice).press(IDOK);
-        ASSERT_TRUE(waitUntil([&] { return !IsWindow(notice); }));
-        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 1) << "the field the driver reads";
-        robot.press(IDCANCEL);
+        HWND box = robot.waitForOwnedWindow();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(DialogRobot::messageText(box), notice) << "the checker's words";
+        DialogRobot(box).press(IDOK);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+
+        ASSERT_EQ(robot.rowCount(IDC_FIELDS), 12) << "the field and every dropped line, the comment kept aside";
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_NAME), L"City string 30 Berlin");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 2, COLUMN_NAME), L"Status\u00BBstrng\u00BB10\u00BBactive") << "TABs shown";
+        int row = 1;
+        for (const auto& [number, reason] : reasons)
+            EXPECT_EQ(robot.cell(IDC_FIELDS, row++, COLUMN_VERDICT), errorCell(L"error: ", reason)) << "line " << number;
+        EXPECT_FALSE(robot.enabled(IDOK)) << "not while a row is in error";
+        robot.selectRow(IDC_FIELDS, 2);
+        EXPECT_TRUE(waitUntil([&] { return robot.text(IDC_ROW_VERDICT).find(L"\nhint: ") != std::wstring::npos; }))
+            << "the checker's hint under the grid";
+        EXPECT_TRUE(robot.enabled(IDC_MAKE_COMMENT));
+
+        // Put right where they stand, they become fields.
+        setCell(robot, 1, COLUMN_NAME, L"City\tstring\t30\tBerlin");
+        setCell(robot, 2, COLUMN_NAME, L"Status\tstring\t10\tactive");
+        const wchar_t* cells[] = {L"Status", L"string", L"10", L"active"};
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(robot.cell(IDC_FIELDS, 2, column), cells[column]);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_VERDICT), L"OK");
+        // The others are kept as they are, as comments.
+        for (int inError = firstRowInError(robot, L"error: "); inError >= 0; inError = firstRowInError(robot, L"error: ")) {
+            robot.selectRow(IDC_FIELDS, inError);
+            robot.press(IDC_MAKE_COMMENT);
+        }
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 3);
+        EXPECT_TRUE(robot.enabled(IDOK));
+        robot.press(IDOK);
     });
+    EXPECT_EQ(wideOf(result), path);
+    std::vector<std::string> written = handWrittenLines;
+    written[2] = "City\tstring\t30\tBerlin";
+    written[3] = "Status\tstring\t10\tactive";
+    for (std::size_t line = 4; line < written.size(); ++line)
+        written[line] = ";" + written[line];
+    EXPECT_EQ(fileBytes(path), crLfLines(written)) << "every line there, in its place";
 }
 
 TEST_F(ToolDialog, ImportGuessesTheTypesOfACsvFile)
@@ -890,6 +976,36 @@ TEST_F(FrenchInterface, AnUnknownTitleGivesTheUserInterfaceLanguage)
         SCOPED_TRACE(c.title);
         run([&](DialogRobot& robot) { expectTexts(robot, c.texts); }, c.title);
     }
+}
+
+TEST_F(FrenchInterface, ADroppedLineIsARowInErrorInTheUsersLanguageWithTheCheckersWords)
+{
+    const std::wstring path = scratch(L"erreurs.ttx");
+    std::ofstream(std::filesystem::path(path), std::ios::binary) << crLfLines({"Nom\tstring\t20", "Ville string 30 Paris"});
+    const checker::Finding reason = droppedReasons(path).at(2);
+    run([&](DialogRobot& robot) {
+        EXPECT_EQ(robot.text(IDC_MAKE_COMMENT), L"En comme&ntaire");
+        robot.press(IDC_OPEN);
+        chooseInFileDialog(robot.waitForOwnedWindow(), path);
+        HWND box = robot.waitForOwnedWindow();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(DialogRobot::messageText(box),
+                  L"Certaines lignes de '" + path +
+                      L"' ne sont pas des champs que lit le pilote. Elles figurent dans la grille comme lignes en "
+                      L"erreur : corrigez-les ou transformez-les en commentaires avant d'enregistrer :\n\nLigne 2 : " +
+                      wideOf(reason.message));
+        DialogRobot(box).press(IDOK);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+        ASSERT_EQ(robot.rowCount(IDC_FIELDS), 2);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_VERDICT), errorCell(L"erreur : ", reason));
+        EXPECT_FALSE(robot.enabled(IDOK));
+        robot.selectRow(IDC_FIELDS, 1);
+        robot.press(IDC_MAKE_COMMENT);
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 1);
+        EXPECT_TRUE(robot.enabled(IDOK));
+        robot.press(IDOK);
+    }, unknownTitle); // the user interface's language
+    EXPECT_EQ(fileBytes(path), crLfLines({"Nom\tstring\t20", ";Ville string 30 Paris"}));
 }
 
 // Under the Japanese ANSI code page the driver's Japanese title reaches the

@@ -3,6 +3,7 @@
 #include "csv_import.h"
 #include "csv_text.h"
 #include "definition_text.h"
+#include "definitions/definition_grammar.h"
 #include "definitions/field_keywords.h"
 #include "field_cells.h"
 #include "field_grid.h"
@@ -38,7 +39,8 @@ constexpr UINT refuseTypedCharacter = WM_APP + 1;
 
 constexpr int labelledControls[] = {IDC_FIELDS_LABEL, IDC_GRID_HINT, IDC_ADD,        IDC_REMOVE,
                                     IDC_MOVE_UP,      IDC_MOVE_DOWN, IDC_OPEN,       IDC_IMPORT,
-                                    IDC_FILE_LABEL,   IDC_SAVE_AS,   IDOK,           IDCANCEL};
+                                    IDC_MAKE_COMMENT, IDC_FILE_LABEL, IDC_SAVE_AS,   IDOK,
+                                    IDCANCEL};
 
 // The first character of the text the ANSI code page cannot hold (both
 // halves of a surrogate pair); empty when there is none.
@@ -52,6 +54,16 @@ WString firstNonAnsi(const WString& text)
         c += units - 1;
     }
     return WString();
+}
+
+// A dropped line as the grid shows it: its TABs, which a list view draws
+// as nothing, as a mark.
+WString withTabsShown(const WString& line)
+{
+    WString shown;
+    for (const char16_t* c = line.Chars(); *c; ++c)
+        shown.PushBack(*c == columnSeparator ? u'\u00BB' : *c);
+    return shown;
 }
 
 WString windowText(HWND window)
@@ -146,6 +158,7 @@ private:
         case IDC_REMOVE: removeRow(); break;
         case IDC_MOVE_UP: moveRow(true); break;
         case IDC_MOVE_DOWN: moveRow(false); break;
+        case IDC_MAKE_COMMENT: makeComment(); break;
         case IDC_OPEN: openFile(); break;
         case IDC_IMPORT: importFile(); break;
         case IDC_SAVE_AS: chooseTarget(); break;
@@ -201,6 +214,8 @@ private:
         FieldRow& row = table_.row(cell.row);
         if (cell.column == GridColumn::Verdict)
             return texts_.verdict(judgement_.findings().rows[cell.row]);
+        if (isDroppedLine(row))
+            return cell.column == GridColumn::Name ? withTabsShown(row.droppedLine) : WString();
         return editable(row, cell.column) ? cellText(row, cell.column) : WString();
     }
 
@@ -242,6 +257,8 @@ private:
         }
         SetDlgItemTextW(window_, IDC_ROW_VERDICT, wide(verdict));
         EnableWindow(item(IDOK), judgement_.savable());
+        EnableWindow(item(IDC_MAKE_COMMENT),
+                     selected < findings.rows.size() && findings.rows[selected].fault != RowFault::None);
     }
 
     // An edit of one row can change what the checker says of another (two
@@ -281,7 +298,7 @@ private:
         }
         filling_ = false;
         editing_ = Editing{cell, text};
-        grid_.placeEditor(editor, cell);
+        grid_.placeEditor(editor, cell, isDroppedLine(table_.row(cell.row)));
         if (typed)
             SendMessageW(editor, WM_CHAR, typed, 0);
     }
@@ -292,7 +309,9 @@ private:
         if (!editing_)
             return;
         const HWND editor = editorOf(editing_->cell.column);
+        const std::size_t edited = editing_->cell.row;
         editing_.reset();
+        becomeField(edited);
         const bool hadFocus = GetFocus() == editor;
         ShowWindow(editor, SW_HIDE);
         if (hadFocus)
@@ -399,8 +418,11 @@ private:
     // Rows --------------------------------------------------------------
 
     // A new row before row `at` (at the end for the size), ready for its name.
+    // Each change of the rows ends an edit first: the edit may turn a
+    // dropped line into a field, judged among the rows as they were.
     void addRow(std::size_t at)
     {
+        endEdit();
         FieldRow row;
         row.length = u"20";
         const std::size_t index = table_.insert(at, row);
@@ -410,6 +432,7 @@ private:
 
     void removeRow()
     {
+        endEdit();
         const std::size_t removed = grid_.selectedRow();
         if (removed == noRow)
             return;
@@ -419,8 +442,39 @@ private:
             SetFocus(item(IDC_ADD));
     }
 
+    // A dropped line put right becomes a row of cells, as Open reads it.
+    void becomeField(std::size_t index)
+    {
+        FieldRow& row = table_.row(index);
+        if (!isDroppedLine(row))
+            return;
+        const WString line = row.droppedLine;
+        const LineVerdict verdict = checkDefinitionLine(line.View());
+        if (verdict.kind != LineKind::Field)
+            return;
+        row = rowOfLine(verdict);
+        rowEdited(index);
+    }
+
+    // The selected row in error is kept as it is, as a comment line.
+    void makeComment()
+    {
+        const std::size_t selected = grid_.selectedRow();
+        if (selected == noRow)
+            return;
+        endEdit();
+        if (selected >= table_.size())
+            return;
+        WString comment(u";");
+        comment.Append(composeLine(table_.row(selected)));
+        table_.replaceWithLine(selected, comment);
+        showRows(table_.size() == 0 ? noRow : std::min(selected, table_.size() - 1));
+        SetFocus(table_.size() == 0 ? item(IDC_ADD) : grid_.window());
+    }
+
     void moveRow(bool up)
     {
+        endEdit();
         const std::size_t from = grid_.selectedRow();
         if (from == noRow)
             return;

@@ -83,10 +83,12 @@ RECT FieldGrid::cellRect(std::size_t row, GridColumn column) const
     return cell;
 }
 
-void FieldGrid::placeEditor(HWND editor, CellPlace place) const
+void FieldGrid::placeEditor(HWND editor, CellPlace place, bool wholeRow) const
 {
     ListView_EnsureVisible(list_, int(place.row), FALSE);
     RECT cell = cellRect(place.row, place.column);
+    if (wholeRow)
+        cell.right = cellRect(place.row, GridColumn::Sample).right;
     RECT visible{};
     GetClientRect(list_, &visible);
     cell.right = std::min(cell.right, visible.right);

@@ -36,8 +36,9 @@ public:
     [[nodiscard]] GridColumn column() const noexcept { return column_; }
     void setColumn(GridColumn column);
 
-    // Shows `editor` over the cell, above the grid, and gives it the focus.
-    void placeEditor(HWND editor, CellPlace cell) const;
+    // Shows `editor` over the cell (over the whole row but its verdict for
+    // `wholeRow`), above the grid, and gives it the focus.
+    void placeEditor(HWND editor, CellPlace cell, bool wholeRow) const;
 
     // The answer to the list view's NM_CUSTOMDRAW: the current cell framed.
     [[nodiscard]] LRESULT customDraw(NMLVCUSTOMDRAW& draw) const;
