@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fielddef::tool {
@@ -21,9 +22,18 @@ struct OpenedDefinitions {
     bool read = false; // false: the file cannot be opened, or has no field and no dropped line
     FieldTable table;  // the dropped lines among the rows, where they stand
     std::vector<DroppedLine> droppedLines;
+    // The file is UTF-8 text, read as such: the driver, which reads the
+    // ANSI code page, would read it otherwise. A line with a character the
+    // code page cannot hold is a row in error, kept whole.
+    bool readAsUtf8 = false;
 };
 
 [[nodiscard]] OpenedDefinitions openDefinitions(const WString& path);
+
+// Whether the bytes of a file are UTF-8 text: a byte-order mark, or
+// well-formed UTF-8 with at least one character beyond ASCII (as the
+// checker judges a file).
+[[nodiscard]] bool isUtf8Text(std::string_view bytes);
 
 // The row of a line the reader accepted: its type as the keyword the reader
 // matched, a string's length as a number of characters, and what followed

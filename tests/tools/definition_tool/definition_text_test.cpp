@@ -69,7 +69,7 @@ TEST_F(OpenThenSave, ReproducesTheFieldsOfEveryFileTheDriverReads)
 {
     for (const char* fixture : {"a.ttx", "comments.ttx", "cp1252.ttx", "ctrl_z.ttx", "datetime_before_date.ttx",
                                 "duplicates.ttx", "long_lines.ttx", "missing_sample.ttx", "no_final_newline.ttx",
-                                "string_counts.ttx", "tab_runs.ttx", "utf8_bom.ttx"}) {
+                                "string_counts.ttx", "tab_runs.ttx"}) {
         SCOPED_TRACE(fixture);
         const std::u16string original = fielddef::testing::testDataPathWide(std::string("definitions/fixtures/") + fixture);
         const OpenedDefinitions opened = openDefinitions(original.c_str());
@@ -160,6 +160,28 @@ TEST_F(OpenThenSave, KeepsEachLineTheReaderDropsAsARowInErrorWithTheCheckersWord
     }
     for (const FieldRow& row : opened.table.rows())
         EXPECT_EQ(int(judgeRow(row)), int(row.name.View() == u"Kept" ? RowFault::None : RowFault::DroppedLine));
+}
+
+TEST_F(OpenThenSave, ReadsUtf8TextAsUtf8AndWritesItInTheAnsiCodePage)
+{
+    // "Stra\u00DFe" in UTF-8, which the driver would read as "Stra\u00C3\u0178e".
+    const OpenedDefinitions opened = openDefinitions(write("\xEF\xBB\xBFStreet\tstring\t30\tStra\xC3\x9F" "e\r\n"
+                                                           "; f\xC3\xBCr Bestellungen\r\n"
+                                                           "City\tstring\t30\t\xE6\x9D\xB1\xE4\xBA\xAC\r\n")
+                                                         .c_str());
+    ASSERT_TRUE(opened.read);
+    EXPECT_TRUE(opened.readAsUtf8);
+    ASSERT_EQ(opened.table.size(), 2u);
+    EXPECT_EQ(textOf(opened.table.rows()[0].name), u"Street") << "the byte-order mark is the encoding's, not the name's";
+    EXPECT_EQ(textOf(opened.table.rows()[0].sample), u"Stra\u00DFe");
+    EXPECT_EQ(textOf(opened.table.linesBefore(1)[0]), u"; f\u00FCr Bestellungen");
+    const FieldRow& tokyo = opened.table.rows()[1];
+    EXPECT_EQ(textOf(tokyo.droppedLine), u"City\tstring\t30\t\u6771\u4EAC") << "kept whole, for the user to decide";
+    EXPECT_EQ(int(judgeRow(tokyo)), int(RowFault::NotAnsi));
+
+    FieldTable written = opened.table;
+    written.remove(1);
+    EXPECT_EQ(definitionFileBytes(written), "Street\tstring\t30\tStra\xDF" "e\r\n; f\xFCr Bestellungen\r\n");
 }
 
 TEST(OpenDefinitions, AFileOfDroppedLinesAloneOpensForThemToBePutRight)

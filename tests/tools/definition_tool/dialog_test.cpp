@@ -385,9 +385,9 @@ TEST_F(ToolDialog, WarningRowsShowTheCheckersFindingsAndAllowOk)
 
 TEST_F(ToolDialog, WarningsOnLinesTheGridDoesNotShowStandUnderIt)
 {
-    const std::wstring path = scratch(L"notepad.ttx");
-    // Notepad's UTF-8, in a comment line the grid keeps but does not show.
-    std::ofstream(std::filesystem::path(path), std::ios::binary) << "; Kunden f\xC3\xBCr Bestellungen\r\n"
+    const std::wstring path = scratch(L"old_mac.ttx");
+    // A line end of an old Mac program, in a comment line the grid keeps but does not show.
+    std::ofstream(std::filesystem::path(path), std::ios::binary) << "; Kunden\rBestellungen\r\n"
                                                                     "Active\tbool\t1\r\n";
     std::wstring under;
     const std::string result = run([&](DialogRobot& robot) {
@@ -624,6 +624,40 @@ TEST_F(ToolDialog, OpenLosesNoLineTheDriverDrops)
     for (std::size_t line = 4; line < written.size(); ++line)
         written[line] = ";" + written[line];
     EXPECT_EQ(fileBytes(path), crLfLines(written)) << "every line there, in its place";
+}
+
+TEST_F(ToolDialog, AUtf8FileOpensAsUtf8AndIsSavedInTheAnsiCodePage)
+{
+    const std::wstring path = scratch(L"utf8.ttx");
+    std::ofstream(std::filesystem::path(path), std::ios::binary)
+        << crLfLines({"Street\tstring\t30\tStra\xC3\x9F" "e", "City\tstring\t30\t\xE6\x9D\xB1\xE4\xBA\xAC"});
+    const std::string result = run([&](DialogRobot& robot) {
+        robot.press(IDC_OPEN);
+        chooseInFileDialog(robot.waitForOwnedWindow(), path);
+        HWND box = robot.waitForOwnedWindow();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(DialogRobot::messageText(box),
+                  L"'" + path + L"' is UTF-8 text, but the driver reads this computer's ANSI code page. The tool "
+                                L"shows it as UTF-8 and saves it in the ANSI code page; a line with a character that "
+                                L"the code page cannot hold is a row in error.");
+        DialogRobot(box).press(IDOK);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+        ASSERT_EQ(robot.rowCount(IDC_FIELDS), 2);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_SAMPLE), L"Stra\u00DFe");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT), L"OK");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_NAME), L"City\u00BBstring\u00BB30\u00BB\u6771\u4EAC");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_VERDICT), L"A character cannot be stored in the ANSI code page.");
+        EXPECT_FALSE(robot.enabled(IDOK));
+        robot.selectRow(IDC_FIELDS, 1);
+        EXPECT_FALSE(robot.enabled(IDC_MAKE_COMMENT)) << "a comment would not keep the line as it is";
+        setCell(robot, 1, COLUMN_NAME, L"City\tstring\t30\tTokyo");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_SAMPLE), L"Tokyo");
+        robot.press(IDOK);
+    });
+    EXPECT_EQ(wideOf(result), path);
+    EXPECT_EQ(fileBytes(path), crLfLines({"Street\tstring\t30\tStra\xDF" "e", "City\tstring\t30\tTokyo"}));
+    const checker::FileCheck check = checker::checkFile(std::u16string(path.begin(), path.end()));
+    EXPECT_EQ(check.exitStatus(), 0) << "the checker passes the file saved";
 }
 
 TEST_F(ToolDialog, ImportGuessesTheTypesOfACsvFile)

@@ -257,8 +257,9 @@ private:
         }
         SetDlgItemTextW(window_, IDC_ROW_VERDICT, wide(verdict));
         EnableWindow(item(IDOK), judgement_.savable());
-        EnableWindow(item(IDC_MAKE_COMMENT),
-                     selected < findings.rows.size() && findings.rows[selected].fault != RowFault::None);
+        // A comment keeps the row as it is, which a character the code page lacks would not be.
+        const RowFault fault = selected < findings.rows.size() ? findings.rows[selected].fault : RowFault::None;
+        EnableWindow(item(IDC_MAKE_COMMENT), fault != RowFault::None && fault != RowFault::NotAnsi);
     }
 
     // An edit of one row can change what the checker says of another (two
@@ -554,8 +555,11 @@ private:
         if (!opened.read)
             return refuse(IDS_CANNOT_OPEN, path);
         replaceTable(std::move(opened.table), path);
-        saved_ = table_;
+        // Text read as UTF-8 is in no file the driver reads as shown, until saved.
+        saved_ = opened.readAsUtf8 ? FieldTable() : table_;
         openedPath_ = path;
+        if (opened.readAsUtf8)
+            MessageBoxW(window_, wide(texts_.text(IDS_OPENED_AS_UTF8, path)), wide(title_), MB_OK | MB_ICONWARNING);
         if (!opened.droppedLines.empty())
             MessageBoxW(window_, wide(texts_.droppedLines(path, opened.droppedLines)), wide(title_),
                         MB_OK | MB_ICONINFORMATION);

@@ -65,3 +65,4 @@
 #define IDS_FILE_TOO_LARGE 415
 /* "error: " and the checker's words for a line the reader drops. */
 #define IDS_FINDING_ERROR 416
+#define IDS_OPENED_AS_UTF8 417
