@@ -10,6 +10,11 @@
 # Google Benchmark serves the benchmarks (scripts/bench.sh); msitools
 # (wixl), osslsigncode and openssl the release (scripts/package.sh) and its
 # tests; Python 3 draws the product's icon (src/resources/draw_icon.py).
+# The database import is tested against SQLite and a private PostgreSQL
+# server through unixODBC: natively its headers and the 64-bit drivers,
+# under Wine the i386 driver manager (libodbc2:i386, which Wine's
+# odbc32.dll loads; unixodbc:i386 would conflict with the 64-bit tools)
+# and the i386 drivers.
 set -e
 
 packages="cmake ninja-build g++ googletest util-linux
@@ -20,7 +25,9 @@ packages="cmake ninja-build g++ googletest util-linux
   libbenchmark-dev
   libtsan2
   msitools wixl osslsigncode openssl
-  python3"
+  python3
+  unixodbc unixodbc-dev libsqliteodbc sqlite3 postgresql odbc-postgresql
+  libodbc2:i386 libsqliteodbc:i386 odbc-postgresql:i386"
 
 missing=""
 for package in $packages; do

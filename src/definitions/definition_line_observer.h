@@ -5,6 +5,7 @@
 #include "definitions/definition_line.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace fielddef {
@@ -12,7 +13,7 @@ namespace fielddef {
 struct LineReport {
     std::size_t number;           // 1-based, counting line feeds
     const LineVerdict& verdict;
-    std::size_t discardedBytes;   // bytes past the kept 1023 of an over-long line
+    std::uint64_t discardedBytes; // bytes past the kept 1023 of an over-long line, in 64 bits like a file's size
     bool cutAtNul;                // the text stopped at a NUL byte inside the line
     std::string_view bytes;       // the kept bytes as text mode gave them, NULs and all; valid during the call
 };

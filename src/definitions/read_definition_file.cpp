@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -33,7 +34,9 @@ bool openAnsi(platform::NarrowTextStream& stream, const WString& path)
 
 struct LineRead {
     bool ended;              // the stream ended (end of file, 0x1A or a read error) before a line feed
-    std::size_t bytes;       // before the line feed, kept or not
+    // Before the line feed, kept or not; 64 bits, as a 32-bit count would
+    // make a line of 4 GiB an empty one.
+    std::uint64_t bytes;
     std::string_view kept;   // valid until the next line is read
 };
 
@@ -82,7 +85,7 @@ public:
 
     // `kept` is the first maxDefinitionLineBytes bytes of the line at most,
     // `discarded` the count of those after them.
-    void judge(std::size_t number, std::string_view kept, std::size_t discarded)
+    void judge(std::size_t number, std::string_view kept, std::uint64_t discarded)
     {
         const std::size_t textBytes = std::min(kept.find('\0'), kept.size());
         const std::size_t units = platform::fromAnsi(kept.data(), textBytes, text_.data(), text_.size());

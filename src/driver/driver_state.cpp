@@ -28,9 +28,19 @@ void initializeDriver(const DriverInitInfo* info)
     MessageCatalog::instance().initialise(platform::driverModule(), WString());
     if (!info)
         return;
-    state.hideCreateFile = info->mode == hideCreateFileMode;
-    if (info->size >= offsetof(DriverInitInfo, searchPath) + sizeof(info->searchPath))
-        state.companionSearchPath = WString(info->searchPath);
+    const bool hasSearchPath = info->size >= offsetof(DriverInitInfo, searchPath) + sizeof(info->searchPath);
+    const WString searchPath = hasSearchPath ? WString(info->searchPath) : WString();
+    platform::LockGuard settingsGuard(state.settingsLock);
+    state.settings.hideCreateFile = info->mode == hideCreateFileMode;
+    if (hasSearchPath)
+        state.settings.companionSearchPath = searchPath;
+}
+
+DriverSettings driverSettings()
+{
+    DriverState& state = driverState();
+    platform::LockGuard guard(state.settingsLock);
+    return state.settings;
 }
 
 void terminateDriver()

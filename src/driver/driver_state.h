@@ -19,17 +19,29 @@ struct DriverInitInfo {
 
 inline constexpr std::int32_t hideCreateFileMode = 2;
 
+// What the first DbInitialize took from the host's record.
+struct DriverSettings {
+    bool hideCreateFile = false;
+    WString companionSearchPath;
+};
+
 struct DriverState {
     DriverState();
 
     platform::Lock driverLock;
     std::int32_t useCount = 0;
-    // Written only while the first DbInitialize holds the lock, read freely after.
-    bool hideCreateFile = false;
-    WString companionSearchPath;
+    // Held only while `settings` is copied or replaced, never across a call
+    // out of the driver: a first DbInitialize after the last DbTerminate
+    // replaces them while other threads may be reading them.
+    platform::Lock settingsLock;
+    DriverSettings settings;
 };
 
 [[nodiscard]] DriverState& driverState();
+
+// A copy of the settings, taken under the settings lock: the search path it
+// holds stays valid whatever another thread's DbInitialize assigns meanwhile.
+[[nodiscard]] DriverSettings driverSettings();
 
 void initializeDriver(const DriverInitInfo* info);
 void terminateDriver();

@@ -34,11 +34,12 @@ int IsThreadSafe() { return 1; }
 DbResult DB_CALL DbFetchDatabaseType(const char16_t* language, char16_t** result, void*)
 {
     return guardedExport([&] {
-        if (!result)
-            return DbStatusInvalidArgument;
+        // A missing text is told first: without one, argument 2 would never be written.
         const WString name = MessageCatalog::instance().getMessage(MessageId::DatabaseType, WString(language));
         if (name.IsEmpty())
             return DbStatusFailed;
+        if (!result)
+            return DbStatusInvalidArgument;
         char16_t* copy = platform::allocateTextCopy(name.Chars());
         if (!copy)
             return DbStatusOutOfMemory;

@@ -22,7 +22,7 @@ DbResult DB_CALL DbFetchLogonUIInfo(void*, const LogonInfo* current, void*, cons
         if (!dialog)
             return DbStatusOutOfMemory;
         if (buildLogonProperties(*dialog->properties, hostLanguage, path, LogonForm::Dialog,
-                                 !driverState().hideCreateFile)
+                                 !driverSettings().hideCreateFile)
             != DbStatusOk)
             return DbStatusOutOfMemory;
         *result = dialog.release();
@@ -35,13 +35,14 @@ DbResult DB_CALL DbLogonServer(const LogonInfo* logon, LogonInfo** logonResult, 
                                ErrorInfo** error)
 {
     return guardedExport([&] {
-        // The error record is written only when there is one.
+        // The error record is written only when the logon failed with one.
         if (!clearOutputs(session, logonResult) || !logon || !hasWalkableProperties(*logon))
             return DbStatusInvalidArgument;
         LogonOutcome outcome = logOn(*logon, WString(baseDirectory), WString(language));
         *session = outcome.session.release();
         *logonResult = outcome.logonResult.release();
-        if (outcome.error && error)
+        // A failed logon whose record could not be made still says so: null, never what the host left there.
+        if (outcome.status == DbStatusErrorInfo && error)
             *error = outcome.error.release();
         return outcome.status;
     });

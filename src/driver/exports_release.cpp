@@ -2,7 +2,7 @@
 #include "driver/exports.h"
 #include "driver/records/logon_info.h"
 #include "driver/records/record_lists.h"
-#include "properties/property_collection.h"
+#include "properties/property_tree_release.h"
 #include "platform/memory.h"
 
 using namespace fielddef;
@@ -53,6 +53,6 @@ DbResult DB_CALL DbFreeFieldList(std::uint32_t count, FieldInfo** list)
 
 DbResult DB_CALL DbFreePropertyCollection(PropertyCollection* collection)
 {
-    freeRecord(collection);
+    releasePropertyTree(collection);
     return DbStatusOk;
 }

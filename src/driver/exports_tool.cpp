@@ -16,7 +16,7 @@ DbResult DB_CALL DbHandleUIPropertyRequest(void*, std::uint32_t requestCode, voi
         if (requestCode != requestCreateDefinitionFile || !answer)
             return DbStatusInvalidArgument;
         WString newPath;
-        if (!launchDefinitionTool(driverState().companionSearchPath, WString(language), newPath))
+        if (!launchDefinitionTool(driverSettings().companionSearchPath, WString(language), newPath))
             return DbStatusOk; // no file was made: nothing to update, and the answer stays as it was
         *answer = nullptr;
         Owned<PropertyCollection> update = makePropertyCollection();

@@ -20,15 +20,18 @@ void MessageCatalog::initialise(platform::ModuleHandle module, const WString& ba
     builtInModule_ = module;
     baseNameOverride_ = baseName;
     initialised_ = true;
+    ++initialisations_;
 }
 
 void MessageCatalog::shutdown()
 {
+    ModuleCache unloading; // unloaded after the lock is left
     platform::LockGuard guard(lock_);
     if (!initialised_)
         return;
     misses_.clear(); // before the modules they point to
-    modules_.clear(); // unloads every resource module
+    reporting_.clear();
+    unloading.swap(modules_);
     builtInModule_ = nullptr;
     initialised_ = false;
 }
@@ -45,8 +48,8 @@ WString MessageCatalog::getMessage(std::int32_t id, const WString& language)
     platform::ModuleHandle builtInModule = nullptr;
     {
         // Held while the text is read from a resource module, so that a
-        // shutdown on another thread cannot unload the module under it and
-        // a lookup is wholly before or wholly after a shutdown.
+        // shutdown on another thread cannot unload the module under it; a
+        // lookup that meets a shutdown gives the empty text.
         platform::LockGuard guard(lock_);
         if (!initialised_)
             return message;
@@ -55,6 +58,10 @@ WString MessageCatalog::getMessage(std::int32_t id, const WString& language)
             if (!module && !code.IsEmpty())
                 module = cachedModule(code);
             if (module && module->loadString(id, message))
+                return message;
+            // A module loaded on the way, with the lock left: the last
+            // DbTerminate may have come meanwhile.
+            if (!initialised_)
                 return message;
         }
         builtInModule = builtInModule_;

@@ -10,7 +10,9 @@
 #include "platform/lock.h"
 #include "platform/module.h"
 
+#include <cstdint>
 #include <map>
+#include <set>
 #include <span>
 
 namespace fielddef {
@@ -50,27 +52,47 @@ public:
 private:
     // The code as the cache keys it: lower case, no surrounding blanks.
     [[nodiscard]] static WString normalisedCode(const WString& language);
+    // Where the modules of one initialisation are looked for.
+    struct ModuleSearch {
+        platform::ModuleHandle builtInModule = nullptr;
+        WString baseNameOverride;
+    };
+    using ModuleCache = std::map<WString, ResourceModulePtr, LanguageOrder>;
+
     // The entry for a normalised, non-empty code, loading its module on
-    // first use; called with lock_ held while initialised.
+    // first use; null once shut down. Called with lock_ held, which it
+    // leaves while a module is loaded or freed and while a failed load is
+    // reported.
     [[nodiscard]] const ResourceModule* cachedModule(const WString& code);
     // The search for the module of one normalised code, its own file only;
-    // called with lock_ held.
-    [[nodiscard]] ResourceModulePtr loadModule(const WString& code);
+    // called without lock_.
+    [[nodiscard]] static ResourceModulePtr loadModule(const WString& code, const ModuleSearch& search);
+    // The report of a code whose own module did not load; called without lock_.
+    static void reportFailedLoad(const WString& code, const ModuleSearch& search);
 
     // Made with the catalog and kept until it is destroyed: a lookup that
     // meets the last DbTerminate on another thread still finds a lock, and
     // behind it either a catalog that serves or one that is shut down.
     // Everything below is read and changed only while it is held, and a
-    // module is used only while it is held.
+    // module is used only while it is held. It is never held while a module
+    // is loaded or freed: the system's loader lock is taken there, and a
+    // host thread holding that one (inside some module's DllMain) that calls
+    // the driver would wait for this one forever.
     platform::Lock lock_;
     platform::ModuleHandle builtInModule_ = nullptr;
     bool initialised_ = false;
+    // Counts the initialisations: a module loaded for an earlier one is not
+    // kept by a later one.
+    std::uint64_t initialisations_ = 0;
     // Every code whose own module was found, with it: as many as there
     // are files to find.
-    std::map<WString, ResourceModulePtr, LanguageOrder> modules_;
+    ModuleCache modules_;
     // Codes without a module of their own, with what serves them (a module
     // of modules_, or none); a bounded number.
     LanguageMisses misses_;
+    // Codes whose failed load a thread is reporting now: another thread
+    // that fails on one of them meanwhile does not report it again.
+    std::set<WString, LanguageOrder> reporting_;
     WString baseNameOverride_;
     // A module for this pseudo-language overrides every language, so that a
     // localiser can check a pseudo-translation in any host.

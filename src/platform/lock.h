@@ -19,15 +19,24 @@ private:
     alignas(8) unsigned char storage_[64];
 };
 
-class LockGuard {
+// A lock held (Held) or left (!Held) for a scope, and back as it was at the
+// scope's end, also when an exception leaves it.
+template <bool Held>
+class LockScope {
 public:
-    explicit LockGuard(Lock& lock) noexcept : lock_(lock) { lock_.enter(); }
-    ~LockGuard() { lock_.leave(); }
-    LockGuard(const LockGuard&) = delete;
-    LockGuard& operator=(const LockGuard&) = delete;
+    explicit LockScope(Lock& lock) noexcept : lock_(lock) { step(Held); }
+    ~LockScope() { step(!Held); }
+    LockScope(const LockScope&) = delete;
+    LockScope& operator=(const LockScope&) = delete;
 
 private:
+    void step(bool enter) noexcept { enter ? lock_.enter() : lock_.leave(); }
+
     Lock& lock_;
 };
+
+using LockGuard = LockScope<true>;
+// Inside a LockGuard: leaves a lock the thread holds once for the scope.
+using LockReleased = LockScope<false>;
 
 } // namespace fielddef::platform

@@ -14,51 +14,47 @@ void PropertyCollection::release() noexcept
     count = 0;
 }
 
-bool PropertyCollection::append(Owned<PropertyInfo> property) noexcept
-{
-    const auto present = entriesOf(entries, count);
-    PropertyInfo** grown = allocatePointerArray<PropertyInfo>(present.size() + 1);
-    if (!grown)
-        return false;
-    std::copy(present.begin(), present.end(), grown);
-    grown[present.size()] = property.release();
-    platform::freeBlock(entries);
-    entries = grown;
-    count = std::uint32_t(present.size() + 1);
-    return true;
-}
-
 bool PropertyCollection::add(const PropertyInfo& property) noexcept
 {
-    Owned<PropertyInfo> copy = copyPropertyInfo(property, EmptyValueCopy::Skip);
-    return copy && append(std::move(copy));
+    return appendMade(1, [&](std::size_t) { return copyPropertyInfo(property, EmptyValueCopy::Skip); });
 }
 
 bool PropertyCollection::addAll(const PropertyCollection& other) noexcept
 {
-    // By index: `other` may be this collection, whose array each add replaces.
-    const std::uint32_t total = other.entries ? other.count : 0;
-    bool complete = true;
-    for (std::uint32_t i = 0; i < total; ++i) {
-        if (other.entries[i] && !add(*other.entries[i]))
-            complete = false;
-    }
-    return complete;
+    // `other` may be this collection: its array is replaced only once every
+    // copy is made.
+    const auto sources = entriesOf(other.entries, other.count);
+    const auto present = std::size_t(std::count_if(sources.begin(), sources.end(), [](auto* e) { return e != nullptr; }));
+    std::size_t next = 0;
+    return appendMade(present, [&](std::size_t) {
+        while (!sources[next])
+            ++next;
+        return copyPropertyInfo(*sources[next++], EmptyValueCopy::Skip);
+    });
+}
+
+Owned<PropertyInfo> PropertyCollection::newProperty(const char16_t* name, const char16_t* displayName,
+                                                    const char16_t* description, FieldType valueType,
+                                                    std::uint32_t reservedWord, const PropertyValue* value) noexcept
+{
+    Owned<PropertyInfo> property = makePropertyInfo();
+    if (!property || !duplicateText(name, property->name) || !duplicateText(displayName, property->displayName)
+        || !duplicateText(description, property->description))
+        return nullptr;
+    property->valueType = valueType;
+    property->reservedWord = reservedWord;
+    property->value->valueType = valueType;
+    if (value && property->value->assign(value) == DbStatusOutOfMemory)
+        return nullptr;
+    return property;
 }
 
 bool PropertyCollection::addNew(const char16_t* name, const char16_t* displayName, const char16_t* description,
                                 FieldType valueType, std::uint32_t reservedWord, const PropertyValue* value) noexcept
 {
-    Owned<PropertyInfo> property = makePropertyInfo();
-    if (!property || !duplicateText(name, property->name) || !duplicateText(displayName, property->displayName)
-        || !duplicateText(description, property->description))
-        return false;
-    property->valueType = valueType;
-    property->reservedWord = reservedWord;
-    property->value->valueType = valueType;
-    if (value && property->value->assign(value) == DbStatusOutOfMemory)
-        return false;
-    return append(std::move(property));
+    return appendMade(1, [&](std::size_t) {
+        return newProperty(name, displayName, description, valueType, reservedWord, value);
+    });
 }
 
 Owned<PropertyCollection> makePropertyCollection() noexcept

@@ -12,6 +12,7 @@
 #include "properties/property_info.h"
 #include "values/field_type.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -31,7 +32,8 @@ struct PropertyCollection {
     // Each appends a deep copy; false, with the collection as it was, when
     // memory runs out.
     bool add(const PropertyInfo& property) noexcept;
-    // add of each entry of `other` in order; false when any of them failed.
+    // add of each non-null entry of `other` in order, the array grown once;
+    // false, with the collection as it was, when any of them failed.
     bool addAll(const PropertyCollection& other) noexcept;
     // Appends a property made of these parts: the texts copied, the value a
     // copy of `value` or, when that is null, an empty value of `valueType`.
@@ -49,14 +51,54 @@ struct PropertyCollection {
     [[nodiscard]] PropertyInfo* findDeep(const char16_t* name, bool currentLevelOnly) const noexcept;
     // For each entry with nested properties, finds `key` among them (at any
     // depth) and appends its nested properties to `target`, without their
-    // own nested properties. False when memory ran out on the way.
+    // own nested properties, the array grown once. False, with `target` as
+    // it was, when memory ran out on the way.
     bool collectTabProperties(PropertyCollection& target, const char16_t* key) const noexcept;
     // The value text of find(name, alternate); empty when nothing is found.
     [[nodiscard]] WString textOf(const char16_t* name, const char16_t* alternate = nullptr) const;
 
 private:
-    bool append(Owned<PropertyInfo> property) noexcept;
+    // Appends `extra` properties with one new array, the k-th made by
+    // make(k), k in order; false, with the collection as it was, when the
+    // array or any of them cannot be made. Growing by one entry per add
+    // would copy the array once for every entry a large copy adds.
+    template <class Make>
+    bool appendMade(std::size_t extra, Make make) noexcept;
+    // A new property made of these parts, as addNew describes; null when
+    // memory runs out.
+    [[nodiscard]] static Owned<PropertyInfo> newProperty(const char16_t* name, const char16_t* displayName,
+                                                         const char16_t* description, FieldType valueType,
+                                                         std::uint32_t reservedWord,
+                                                         const PropertyValue* value) noexcept;
 };
+
+template <class Make>
+bool PropertyCollection::appendMade(std::size_t extra, Make make) noexcept
+{
+    const auto present = entriesOf(entries, count);
+    if (extra == 0)
+        return true;
+    if (extra > UINT32_MAX - present.size())
+        return false;
+    PropertyInfo** grown = allocatePointerArray<PropertyInfo>(present.size() + extra);
+    if (!grown)
+        return false;
+    std::copy(present.begin(), present.end(), grown);
+    PropertyInfo** added = grown + present.size();
+    for (std::size_t k = 0; k < extra; ++k) {
+        added[k] = make(k).release();
+        if (!added[k]) {
+            for (std::size_t made = 0; made < k; ++made)
+                freeRecord(added[made]);
+            platform::freeBlock(grown);
+            return false;
+        }
+    }
+    platform::freeBlock(entries);
+    entries = grown;
+    count = std::uint32_t(present.size() + extra);
+    return true;
+}
 
 // A new empty collection; null when memory runs out.
 [[nodiscard]] Owned<PropertyCollection> makePropertyCollection() noexcept;

@@ -16,6 +16,44 @@ bool namesMatch(const char16_t* candidate, const char16_t* name) noexcept
     return candidate && platform::collateNoCase(candidate, name) == 0;
 }
 
+// The tab inputs of a collection in order: for each entry with nested
+// properties, the entries of the nested properties of the first `key`
+// found among them (at any depth), null entries skipped.
+class TabInputs {
+public:
+    TabInputs(const PropertyCollection& collection, const char16_t* key) noexcept
+        : entries_(entriesOf(collection.entries, collection.count)), key_(key)
+    {
+    }
+
+    // The next input; null after the last.
+    const PropertyInfo* next() noexcept
+    {
+        for (;;) {
+            while (input_ < inputs_.size()) {
+                if (const PropertyInfo* input = inputs_[input_++])
+                    return input;
+            }
+            if (entry_ == entries_.size())
+                return nullptr;
+            const PropertyInfo* entry = entries_[entry_++];
+            const PropertyInfo* found = entry && entry->subProperties ? entry->subProperties->findDeep(key_, false)
+                                                                      : nullptr;
+            inputs_ = found && found->subProperties
+                          ? entriesOf(found->subProperties->entries, found->subProperties->count)
+                          : std::span<PropertyInfo* const>();
+            input_ = 0;
+        }
+    }
+
+private:
+    std::span<PropertyInfo* const> entries_;
+    const char16_t* key_;
+    std::size_t entry_ = 0;
+    std::span<PropertyInfo* const> inputs_;
+    std::size_t input_ = 0;
+};
+
 } // namespace
 
 int PropertyCollection::indexOf(const char16_t* name) const noexcept
@@ -67,27 +105,18 @@ PropertyInfo* PropertyCollection::findDeep(const char16_t* name, bool currentLev
 
 bool PropertyCollection::collectTabProperties(PropertyCollection& target, const char16_t* key) const noexcept
 {
-    // By index, over the entries present at the start: `target` may be this
-    // collection or one of the pages in it, whose array each addNew replaces.
-    bool complete = true;
-    const std::uint32_t total = entries ? count : 0;
-    for (std::uint32_t i = 0; i < total; ++i) {
-        const PropertyInfo* entry = entries[i];
-        if (!entry || !entry->subProperties)
-            continue;
-        const PropertyInfo* found = entry->subProperties->findDeep(key, false);
-        if (!found || !found->subProperties)
-            continue;
-        const PropertyCollection& inputs = *found->subProperties;
-        const std::uint32_t inputCount = inputs.entries ? inputs.count : 0;
-        for (std::uint32_t k = 0; k < inputCount; ++k) {
-            const PropertyInfo* input = inputs.entries[k];
-            if (input && !target.addNew(input->name, input->displayName, input->description, input->valueType,
-                                        input->reservedWord, input->value))
-                complete = false;
-        }
-    }
-    return complete;
+    // Counted first, so that `target` grows once. `target` may be this
+    // collection or one of the pages in it: its array is replaced only
+    // after the second walk.
+    std::size_t total = 0;
+    for (TabInputs inputs(*this, key); inputs.next();)
+        ++total;
+    TabInputs inputs(*this, key);
+    return target.appendMade(total, [&](std::size_t) {
+        const PropertyInfo& input = *inputs.next();
+        return newProperty(input.name, input.displayName, input.description, input.valueType, input.reservedWord,
+                           input.value);
+    });
 }
 
 WString PropertyCollection::textOf(const char16_t* name, const char16_t* alternate) const

@@ -53,6 +53,21 @@ std::size_t placesIn(const Nest& nest) noexcept
     }
 }
 
+// The slots of the entry array in `nest`: a collection's entries, a list's
+// values, filled or not. Each counts against the size of the whole, as the
+// searches pass it and the copies make a record or a place for it, even
+// when nothing nested lies behind it.
+std::uint64_t slotsIn(const Nest& nest) noexcept
+{
+    if (nest.collection)
+        return entriesOf(nest.collection->entries, nest.collection->count).size();
+    if (nest.value->payload && nest.value->kind == ValueKind::List) {
+        const auto& list = *static_cast<const ValueList*>(nest.value->payload);
+        return entriesOf(list.entries, list.count).size();
+    }
+    return 0;
+}
+
 Nest nestedAt(const Nest& nest, std::size_t place) noexcept
 {
     if (nest.collection) {
@@ -77,7 +92,7 @@ Nest nestedAt(const Nest& nest, std::size_t place) noexcept
 // What the walk learnt of a record below it.
 struct Note {
     int height = 1;             // records on the longest path down, this one included
-    std::uint64_t unfolded = 1; // records met walking every path down, this one included
+    std::uint64_t unfolded = 1; // records and slots met walking every path down, this one included
 };
 
 struct Frame {
@@ -113,12 +128,16 @@ TreeShape shapeOfPropertyTree(const PropertyCollection* root)
     std::pmr::unordered_map<std::uint64_t, Note> walked(&notes);
     std::array<Frame, maximumNesting> path;
     int depth = 0;
+    // False once the record's own slots make the whole too large.
     const auto enter = [&](const Nest& nest) {
         walked.emplace(nest.key(), Note{onPath, 0});
-        path[std::size_t(depth++)] = Frame{nest, placesIn(nest), 0, Note{}};
+        const std::uint64_t own = 1 + std::min(slotsIn(nest), maximumUnfoldedRecords);
+        path[std::size_t(depth++)] = Frame{nest, placesIn(nest), 0, Note{1, own}};
+        return own <= maximumUnfoldedRecords;
     };
 
-    enter(Nest{root, nullptr});
+    if (!enter(Nest{root, nullptr}))
+        return TreeShape::TooLarge;
     while (depth > 0) {
         Frame& top = path[std::size_t(depth - 1)];
         if (top.next == top.places) {
@@ -134,7 +153,8 @@ TreeShape shapeOfPropertyTree(const PropertyCollection* root)
         if (known == walked.end()) {
             if (depth == maximumNesting)
                 return TreeShape::TooDeep;
-            enter(nested);
+            if (!enter(nested))
+                return TreeShape::TooLarge;
         } else if (known->second.height == onPath) {
             return TreeShape::Cyclic;
         } else if (depth + known->second.height > maximumNesting) {

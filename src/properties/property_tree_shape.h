@@ -17,17 +17,19 @@ namespace fielddef {
 // counting each collection and each value. A dialog needs five: the top
 // level, a page, its inputs, an input's attributes, an attribute's value.
 inline constexpr int maximumNesting = 64;
-// The most records the copies and searches may meet in all, counting a
-// shared record once for every place it stands in. Sharing lets a few
-// kilobytes of host records stand for billions of places (sixty levels of
-// two properties that both hold the next); a dialog has a few dozen.
+// The most records and entry slots the copies and searches may meet in all,
+// counting a shared record once for every place it stands in, and every slot
+// of a collection's or a list's entry array, filled or not. Sharing lets a
+// few kilobytes of host records stand for billions of places (sixty levels of
+// two properties that both hold the next, or a million entries that all
+// point at one empty property); a dialog has a few dozen.
 inline constexpr std::uint64_t maximumUnfoldedRecords = 65536;
 
 enum class TreeShape {
     Sound,   // no path nests more than maximumNesting records
     TooDeep, // some path nests more
     Cyclic,  // a collection or value contains itself, directly or further down
-    TooLarge, // unfolded, more than maximumUnfoldedRecords records
+    TooLarge, // unfolded, more than maximumUnfoldedRecords records and slots
 };
 
 // Walks every record nested below `root` (a null root is Sound) with a

@@ -5,6 +5,7 @@
 #include "support/scratch_directory.h"
 #include "support/wstring_text.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -206,7 +207,7 @@ struct SeenLine {
     std::size_t number;
     fielddef::LineKind kind;
     fielddef::LineFault fault;
-    std::size_t discardedBytes;
+    std::uint64_t discardedBytes;
     bool cutAtNul;
 };
 

@@ -19,8 +19,7 @@ protected:
     void TearDown() override
     {
         terminateDriver();
-        driverState().hideCreateFile = false;
-        driverState().companionSearchPath = WString();
+        driverState().settings = DriverSettings();
     }
 };
 
@@ -30,16 +29,16 @@ TEST_F(InitRecord, SizeFifteenTakesTheModeButNotTheSearchPath)
 {
     const DriverInitInfo info{withSearchPath - 1, 0, 2, u"C:\\Tools"};
     initializeDriver(&info);
-    EXPECT_TRUE(driverState().hideCreateFile);
-    EXPECT_TRUE(driverState().companionSearchPath.IsEmpty());
+    EXPECT_TRUE(driverSettings().hideCreateFile);
+    EXPECT_TRUE(driverSettings().companionSearchPath.IsEmpty());
 }
 
 TEST_F(InitRecord, SizeSixteenCopiesTheSearchPath)
 {
     const DriverInitInfo info{withSearchPath, 0, 1, u"C:\\Tools;%TOOLS%"};
     initializeDriver(&info);
-    EXPECT_FALSE(driverState().hideCreateFile);
-    EXPECT_EQ(std::u16string(driverState().companionSearchPath.Chars()), u"C:\\Tools;%TOOLS%");
+    EXPECT_FALSE(driverSettings().hideCreateFile);
+    EXPECT_EQ(std::u16string(driverSettings().companionSearchPath.Chars()), u"C:\\Tools;%TOOLS%");
 }
 
 TEST_F(InitRecord, LaterInitialisationsOnlyCount)
@@ -49,20 +48,20 @@ TEST_F(InitRecord, LaterInitialisationsOnlyCount)
     initializeDriver(&first);
     initializeDriver(&second);
     EXPECT_EQ(driverState().useCount, 2);
-    EXPECT_TRUE(driverState().hideCreateFile);
-    EXPECT_EQ(std::u16string(driverState().companionSearchPath.Chars()), u"first");
+    EXPECT_TRUE(driverSettings().hideCreateFile);
+    EXPECT_EQ(std::u16string(driverSettings().companionSearchPath.Chars()), u"first");
     terminateDriver();
     // Terminating does not reset what the first call took.
-    EXPECT_EQ(std::u16string(driverState().companionSearchPath.Chars()), u"first");
+    EXPECT_EQ(std::u16string(driverSettings().companionSearchPath.Chars()), u"first");
 }
 
 TEST_F(InitRecord, NullRecordAndNullPath)
 {
     initializeDriver(nullptr);
     EXPECT_EQ(driverState().useCount, 1);
-    EXPECT_FALSE(driverState().hideCreateFile);
+    EXPECT_FALSE(driverSettings().hideCreateFile);
     terminateDriver();
     const DriverInitInfo info{withSearchPath, 0, 0, nullptr};
     initializeDriver(&info);
-    EXPECT_TRUE(driverState().companionSearchPath.IsEmpty());
+    EXPECT_TRUE(driverSettings().companionSearchPath.IsEmpty());
 }

@@ -199,7 +199,9 @@ private:
 struct ReferenceShape {
     bool cyclic = false;
     int height = 0;             // records on the longest path from the root
-    std::uint64_t unfolded = 0; // records of the tree a deep copy makes, up to maximumUnfoldedRecords + 1
+    // Records of the tree a deep copy makes and slots of its entry arrays,
+    // up to maximumUnfoldedRecords + 1.
+    std::uint64_t unfolded = 0;
     bool copiesExactly = true;  // no value that a copy cannot reproduce
 
     explicit ReferenceShape(const GraphPlan& plan) : plan_(plan)
@@ -234,7 +236,7 @@ struct ReferenceShape {
         std::vector<std::uint64_t> sizes(nodes, 0);
         for (auto node = sorted.rbegin(); node != sorted.rend(); ++node) {
             heights[*node] = 1;
-            sizes[*node] = 1;
+            sizes[*node] = std::min<std::uint64_t>(1 + slots(*node), maximumUnfoldedRecords + 1);
             for (const std::size_t child : children(*node)) {
                 heights[*node] = std::max(heights[*node], heights[child] + 1);
                 sizes[*node] = std::min(sizes[*node] + sizes[child], maximumUnfoldedRecords + 1);
@@ -255,6 +257,16 @@ struct ReferenceShape {
     }
 
 private:
+    // The entries of a collection or the values of a list, null ones too.
+    [[nodiscard]] std::size_t slots(std::size_t node) const
+    {
+        const std::size_t collections = plan_.collections.size();
+        if (node < collections)
+            return plan_.collections[node].size();
+        const PlannedValue& value = plan_.values[node - collections];
+        return value.payload && value.kind == ValueKind::List ? value.children.size() : 0;
+    }
+
     [[nodiscard]] std::vector<std::size_t> children(std::size_t node) const
     {
         std::vector<std::size_t> found;

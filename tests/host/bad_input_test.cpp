@@ -7,6 +7,7 @@
 #include "host/host_session.h"
 #include "host/record_shop.h"
 #include "support/scratch_directory.h"
+#include "support/sparse_file.h"
 #include "support/test_data.h"
 
 #ifdef _WIN32
@@ -197,6 +198,16 @@ TEST_F(BadInput, HundredMegabyteFile)
     text += "Last\tlong\t2\n";
     const std::u16string path = scratch.write(u"hundred.ttx", text);
     EXPECT_EQ(logOnTo(path), (Logon{DbStatusOk, u"", {u"First", u"Last"}, {u"1", u"2"}}));
+}
+
+TEST_F(BadInput, LastLineOfFourGibibytes)
+{
+    // A line of 2^32 bytes is a line, however its length is counted. Its
+    // text ends at its first NUL: the rest is the sparse file's.
+    const std::string head = "First\tlong\t1\nLast\tstring\t4\tz";
+    const std::u16string path = scratch.write(u"four_gibibytes.ttx", head);
+    ASSERT_TRUE(setSparseLength(path, head.find("Last") + (std::uint64_t(1) << 32)));
+    EXPECT_EQ(logOnTo(path), (Logon{DbStatusOk, u"", {u"First", u"Last"}, {u"1", u"z"}}));
 }
 
 TEST_F(BadInput, MillionLines)

@@ -147,7 +147,9 @@ void HostRoad::logOn(const HostLogon& logon, const char16_t* language)
 {
     auto* logonResult = sentinel<HostLogonInfo>();
     void* session = sentinel<void>();
-    HostErrorInfo* error = nullptr; // written on failure only, so the host clears it
+    // Written when the logon fails with its record (null when that record
+    // could not be made), and left alone otherwise.
+    auto* error = sentinel<HostErrorInfo>();
     const std::uint32_t status =
         driver_.call("DbLogonServer", logon.record(), &logonResult, nullptr, u"", language, &session, &error);
     EXPECT_FALSE(untouched(session) || untouched(logonResult)) << "the results were not cleared";
@@ -158,12 +160,14 @@ void HostRoad::logOn(const HostLogon& logon, const char16_t* language)
     if (status == DbStatusErrorInfo) {
         EXPECT_NE(logonResult, nullptr) << "the host keeps the name that was tried";
     }
-    if (status != DbStatusErrorInfo) {
-        EXPECT_EQ(error, nullptr) << "an error record without its status";
+    if (status == DbStatusErrorInfo) {
+        EXPECT_FALSE(untouched(error)) << "the failed logon left the host's error record place as it was";
+    } else {
+        EXPECT_TRUE(untouched(error)) << "an error record place written without its status";
     }
 
     std::u16string errorText = noErrorRecord;
-    if (error) {
+    if (error && !untouched(error)) {
         EXPECT_EQ(error->next, nullptr);
         errorText = errorRecordText(error->status, error->text);
         EXPECT_EQ(driver_.call("DbFreeErrorInfo", error), DbStatusOk);

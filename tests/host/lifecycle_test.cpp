@@ -99,7 +99,11 @@ TEST_F(Lifecycle, DatabaseTypeNeedsAnInitialisedDriver)
     EXPECT_EQ(databaseType(nullptr), u"Field Definitions Only");
     EXPECT_EQ(terminate(), ok);
     EXPECT_EQ(databaseType(), u"(none)") << "after the last DbTerminate";
+    EXPECT_EQ(driver.call("DbFetchDatabaseType", u"en", nullptr, nullptr), failed)
+        << "no text to store: the missing text is told before the missing place for it";
+    EXPECT_EQ(initialize(), ok);
     EXPECT_EQ(driver.call("DbFetchDatabaseType", u"en", nullptr, nullptr), invalidArgument);
+    EXPECT_EQ(terminate(), ok);
 }
 
 TEST_F(Lifecycle, DatabaseTypeShortOfMemoryIsOutOfMemory)

@@ -212,21 +212,40 @@ TEST_F(PropertyTrees, RecordsUsedInSeveralPlacesAreAccepted)
 TEST_F(PropertyTrees, TreesThatUnfoldTooFarAreRefused)
 {
     // Levels of two properties that both hold the next: a few records each,
-    // 2^levels - 1 unfolded, which the logon's search and copy would walk.
+    // 2^(levels + 1) - 3 records and entry slots unfolded, which the logon's
+    // search and copy would walk.
     const auto lattice = [&](int levels) {
         HostCollection* inner = shop.collection({});
         for (int level = 1; level < levels; ++level)
             inner = shop.collection({shop.property(u"Left", nullptr, inner), shop.property(u"Right", nullptr, inner)});
         return besideDataFile(shop.property(u"Shared", nullptr, inner));
     };
+    // `count` entries that all hold one empty property: beside the data file
+    // at the top level (copied whole by the logon), or as the inputs of a
+    // page beside it (copied by the search of the pages).
+    HostProperty* const empty = shop.property(u"Empty", nullptr);
+    const auto wide = [&](std::size_t count) {
+        std::vector<HostProperty*> entries(count, empty);
+        entries.front() = dataFile();
+        return shop.collection(std::move(entries));
+    };
+    const auto widePage = [&](std::size_t count) {
+        std::vector<HostProperty*> inputs(count, empty);
+        inputs.front() = dataFile();
+        return besideDataFile(shop.page(shop.collection(std::move(inputs)))->entries[0]);
+    };
     const struct {
         const char* row;
         HostCollection* properties;
         const Answers& expected;
     } cases[] = {
-        {"15 levels: 32,767 collections unfolded", lattice(15), accepted},
-        {"17 levels: 131,071 collections unfolded", lattice(17), refused},
-        {"60 levels: 2^60 - 1 collections unfolded", lattice(60), refused},
+        {"14 levels: 32,765 records and slots unfolded", lattice(14), accepted},
+        {"17 levels: 262,141 records and slots unfolded", lattice(17), refused},
+        {"60 levels: 2^61 - 3 records and slots unfolded", lattice(60), refused},
+        {"30,000 entries of one empty property", wide(30000), accepted},
+        {"400,000 entries of one empty property", wide(400000), refused},
+        {"a page of 30,000 inputs of one empty property", widePage(30000), accepted},
+        {"a page of 400,000 inputs of one empty property", widePage(400000), refused},
     };
     for (const auto& c : cases)
         EXPECT_EQ(answersFor(c.properties), c.expected) << c.row;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace fielddef {
 namespace {
@@ -109,6 +110,51 @@ protected:
         made->type = FT_STRING;
         made->length = 2 * 4 + 2;
         return made;
+    }
+
+    // A collection of the given entries whose records are left as the caller made them.
+    PropertyCollection* collectionOf(std::size_t count, PropertyInfo* entry)
+    {
+        auto* made = record<PropertyCollection>();
+        made->count = std::uint32_t(count);
+        made->entries = array<PropertyInfo>(count);
+        for (std::size_t i = 0; i < count; ++i)
+            made->entries[i] = entry;
+        return made;
+    }
+
+    // `levels` collections, each holding one property (no texts, no value)
+    // that holds the next; three blocks a level.
+    struct Chain {
+        PropertyCollection* top = nullptr;
+        std::vector<PropertyCollection*> levels; // levels[0] is the top
+    };
+    Chain chain(std::size_t levels)
+    {
+        Chain made;
+        made.levels.resize(levels);
+        PropertyCollection* inner = nullptr;
+        for (std::size_t level = levels; level-- > 0;) {
+            auto* holder = record<PropertyInfo>();
+            holder->subProperties = inner;
+            inner = collectionOf(1, holder);
+            made.levels[level] = inner;
+        }
+        made.top = inner;
+        return made;
+    }
+
+    // Frees the chain below `from` block by block, as the host must when
+    // the driver leaves a part it will not walk.
+    void freeChainFrom(PropertyCollection* from)
+    {
+        while (from) {
+            PropertyInfo* holder = from->entries[0];
+            PropertyCollection* next = holder->subProperties;
+            for (void* block : {static_cast<void*>(holder), static_cast<void*>(from->entries), static_cast<void*>(from)})
+                driver.call("DbFreeString", block);
+            from = next;
+        }
     }
 
     TableInfo* table(const char16_t* name)
@@ -210,6 +256,71 @@ TEST_F(Release, AValueOfAnUnknownKindKeepsItsPayload)
     EXPECT_EQ(driver.outstandingBlocks(), withData - 6)
         << "the collection, its array, the property, its two texts and the value, but not the data";
     EXPECT_EQ(driver.call("DbFreeString", hostData), ok);
+}
+
+TEST_F(Release, TreesNestedPastTheLimitAreFreedDownToItAndNoFurther)
+{
+    // 100,000 levels would take a recursive release past the end of any
+    // stack. The top 64 levels go, as deep as a logon would look; the
+    // rest stays untouched for the host.
+    constexpr std::size_t levels = 100000;
+    constexpr std::size_t freedLevels = 64;
+    for (const char* entryPoint : {"DbFreePropertyCollection", "DbFreeLogonInfo"}) {
+        SCOPED_TRACE(entryPoint);
+        const long before = driver.outstandingBlocks();
+        const Chain tree = chain(levels);
+        void* given = tree.top;
+        if (std::string(entryPoint) == "DbFreeLogonInfo") {
+            auto* info = record<LogonInfo>();
+            info->properties = tree.top;
+            given = info;
+        }
+        EXPECT_EQ(driver.call(entryPoint, given), ok);
+        EXPECT_EQ(driver.outstandingBlocks() - before, long(3 * (levels - freedLevels)))
+            << "the levels below the limit left alone, each above it freed once";
+        freeChainFrom(tree.levels[freedLevels]);
+    }
+}
+
+TEST_F(Release, RecordsMetAgainAreFreedOnce)
+{
+    // A host's edited tree: a collection inside itself, one property in
+    // two entries, one value in two properties, one payload in two values.
+    auto* ring = record<PropertyCollection>();
+    PropertyInfo* const inside = property(u"Inside", number(1), ring);
+    ring->count = 1;
+    ring->entries = array<PropertyInfo>(1);
+    ring->entries[0] = inside;
+
+    PropertyInfo* const twice = property(u"Twice", number(2));
+    PropertyValue* const shared = number(3);
+    PropertyInfo* const first = property(u"First", shared);
+    PropertyInfo* const second = property(u"Second", shared);
+    PropertyValue* const original = single(FT_STRING, text(u"payload"));
+    PropertyValue* const sameText = single(FT_STRING, original->payload);
+    PropertyCollection* const tree = collection(
+        {property(u"Ring", number(4), ring), twice, twice, first, second, property(u"Original", original),
+         property(u"Same text", sameText), nullptr});
+
+    for (const char* entryPoint : {"DbFreePropertyCollection", "DbFreeLogonInfo"}) {
+        SCOPED_TRACE(entryPoint);
+        if (std::string(entryPoint) == "DbFreePropertyCollection") {
+            EXPECT_EQ(driver.call(entryPoint, tree), ok);
+            continue;
+        }
+        // The same shapes again, under a logon record.
+        auto* info = record<LogonInfo>();
+        auto* again = record<PropertyCollection>();
+        PropertyInfo* const holder = property(u"Again", number(5), again);
+        again->count = 2;
+        again->entries = array<PropertyInfo>(2);
+        again->entries[0] = holder;
+        again->entries[1] = holder;
+        info->properties = again;
+        EXPECT_EQ(driver.call(entryPoint, info), ok);
+    }
+    // The fixture finds every block freed; a record freed twice would have
+    // ended the program or shown as a negative count.
 }
 
 TEST_F(Release, TableInfoFreesItsTextsListAndBlock)

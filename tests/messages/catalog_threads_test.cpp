@@ -1,6 +1,7 @@
-// One catalog, many threads: every text right, each language code looked up
-// and loaded once whichever thread asks first, and every thread served by the
-// same module record; and lookups that meet a shutdown get the empty text.
+// One catalog, many threads: every text right, each language code loaded by
+// each thread that asks while no module is kept for it yet, and every thread
+// served by the same module record; and lookups that meet a shutdown get the
+// empty text.
 #include "messages/message_catalog.h"
 #include "messages/program_module.h"
 #include "platform/call_failures.h"
@@ -70,8 +71,12 @@ TEST(CatalogThreads, SixteenThreadsAskInEveryLanguage)
         EXPECT_EQ(sightings[std::size_t(t)].wrongTexts, 0) << "thread " << t;
         EXPECT_EQ(sightings[std::size_t(t)].modules, sightings[0].modules) << "thread " << t;
     }
-    EXPECT_EQ(fielddef::platform::callsMade(fielddef::platform::FallibleCall::ModuleLoad) - loadsBefore,
-              fielddef::testing::testLanguageLoadAttempts);
+    // A thread never waits for another's load (that one may wait for the
+    // system's loader lock, which this one may hold), so first lookups that
+    // meet each load the module; the copies not kept are freed at once.
+    const long loads = fielddef::platform::callsMade(fielddef::platform::FallibleCall::ModuleLoad) - loadsBefore;
+    EXPECT_GE(loads, fielddef::testing::testLanguageLoadAttempts);
+    EXPECT_LE(loads, fielddef::testing::testLanguageLoadAttempts * threadCount);
     catalog.shutdown();
 }
 

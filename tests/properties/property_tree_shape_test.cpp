@@ -178,8 +178,8 @@ TEST(PropertyTreeShape, RecordsInsideThemselves)
 TEST(PropertyTreeShape, SharedRecordsCountWhereverTheyStand)
 {
     HostMadeRecords host;
-    // Levels of two properties that both hold the next: 2^levels - 1 records
-    // unfolded, from a few records each.
+    // Levels of two properties that both hold the next: 2^(levels + 1) - 3
+    // records and entry slots unfolded, from a few records each.
     const auto lattice = [&](int levels) {
         PropertyCollection* top = host.collection({});
         for (int level = 1; level < levels; ++level)
@@ -198,8 +198,8 @@ TEST(PropertyTreeShape, SharedRecordsCountWhereverTheyStand)
         const PropertyCollection* root;
         TreeShape shape;
     } cases[] = {
-        {"a lattice of 16 levels: 65,535 records unfolded", lattice(16), TreeShape::Sound},
-        {"a lattice of 17 levels: 131,071 records unfolded", lattice(17), TreeShape::TooLarge},
+        {"a lattice of 15 levels: 65,533 records and slots unfolded", lattice(15), TreeShape::Sound},
+        {"a lattice of 16 levels: 131,069 records and slots unfolded", lattice(16), TreeShape::TooLarge},
         {"a lattice of 60 levels", lattice(60), TreeShape::TooLarge},
         {"one value in two properties",
          host.collection({host.property(nullptr, sharedValue), host.property(nullptr, sharedValue)}),

@@ -14,6 +14,12 @@ namespace fielddef::checker {
 // Decimal digits of a count, a size or a line number, as the reports show them.
 [[nodiscard]] inline std::u16string decimalText(std::uint32_t value) { return std::u16string(UnsignedToText(value, 10)); }
 [[nodiscard]] inline std::u16string decimalText(std::int32_t value) { return std::u16string(NumberToText(value, 10)); }
+// A line's length in bytes, which may pass 4 GiB.
+[[nodiscard]] inline std::u16string decimalText(std::uint64_t value)
+{
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
 
 // Lower case for A to Z only: keywords and truth values are ASCII.
 [[nodiscard]] inline std::u16string asciiLowerCase(std::u16string s)

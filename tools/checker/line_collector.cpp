@@ -10,7 +10,7 @@
 namespace fielddef::checker {
 namespace {
 
-std::u16string decimal(std::size_t value) { return decimalText(std::uint32_t(value)); }
+std::u16string decimal(std::uint64_t value) { return decimalText(value); }
 
 // The sample is the next column after the last one the verdict names.
 std::size_t sampleColumn(const LineVerdict& verdict)

@@ -69,17 +69,22 @@ FieldTable tableFromCsv(std::u16string_view text)
 
 FieldRow guessedRow(const std::u16string& name, const std::vector<std::u16string>& values)
 {
+    std::size_t longest = 1; // a string holds one character at least
+    for (const std::u16string& value : values)
+        longest = std::max(longest, value.size());
+    const std::u16string sample = values.empty() ? std::u16string() : values.front();
+    return typedRow(name, guessedKeyword(values), std::uint32_t(longest), sample);
+}
+
+FieldRow typedRow(const std::u16string& name, const char16_t* keyword, std::uint32_t length,
+                  const std::u16string& sample)
+{
     FieldRow row;
     row.name = WString(name);
-    row.keyword = guessedKeyword(values);
-    if (takesLength(row)) {
-        std::size_t longest = 1; // a string holds one character at least
-        for (const std::u16string& value : values)
-            longest = std::max(longest, value.size());
-        row.length = UnsignedToText(std::uint32_t(longest), 10);
-    }
-    if (!values.empty())
-        row.sample = WString(values.front());
+    row.keyword = keyword;
+    if (takesLength(row))
+        row.length = UnsignedToText(length, 10);
+    row.sample = WString(sample);
     fitTheLine(row);
     return row;
 }

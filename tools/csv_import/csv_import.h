@@ -5,6 +5,7 @@
 #include "field_row.h"
 #include "field_table.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,11 @@ namespace fielddef::tool {
 // sample, and after it the name, shortened where the line would be longer
 // than the reader reads.
 [[nodiscard]] FieldRow guessedRow(const std::u16string& name, const std::vector<std::u16string>& values);
+// The row of a column whose type is known (from a database): `length` the
+// count of a string type, ignored for others; then fitted to a line as
+// guessedRow's rows are. The name and the sample as a line can hold them.
+[[nodiscard]] FieldRow typedRow(const std::u16string& name, const char16_t* keyword, std::uint32_t length,
+                                const std::u16string& sample);
 
 // Where the definitions imported from `csvPath` are offered to be saved:
 // the same directory and name with `extension` (no dot) in place of the

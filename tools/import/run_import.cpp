@@ -2,13 +2,12 @@
 
 #include "csv_import.h"
 #include "csv_text.h"
-#include "definition_text.h"
+#include "database_import.h"
 #include "exit_status.h"
 #include "fielddef_version.h"
 #include "platform/file_reader.h"
-#include "platform/files.h"
-#include "run_checker.h"
 #include "utf8.h"
+#include "written_definitions.h"
 
 #include <optional>
 
@@ -22,19 +21,34 @@ constexpr const char16_t* definitionExtension = u"ttx";
 
 constexpr const char* usage =
     "usage: fielddef-import FILE.csv [-o FILE.ttx] [--force]\n"
+    "       fielddef-import (--odbc CONNECTION | --dsn NAME) --table NAME [-o FILE.ttx] [--force]\n"
+    "       fielddef-import (--odbc CONNECTION | --dsn NAME) --query SELECT -o FILE.ttx [--force]\n"
+    "       fielddef-import (--odbc CONNECTION | --dsn NAME) --list-tables\n"
+    "       fielddef-import --list-dsn\n"
     "Makes a field definition file from a CSV file as the definition tool's Import\n"
     "followed by OK does (the header row gives the names, every data row the types,\n"
-    "the first data row the samples), then prints what the fielddef driver makes of\n"
-    "it, as fielddef-check does.\n"
-    "  -o FILE.ttx  the file to write; without it, FILE.ttx beside the CSV file\n"
-    "  --force      replace the file if it exists; without it an existing file is\n"
-    "               never replaced\n"
-    "  --help       this text\n"
-    "  --version    the version\n"
+    "the first data row the samples), or from a database table's or query's columns\n"
+    "and first row through ODBC, then prints what the fielddef driver makes of it,\n"
+    "as fielddef-check does.\n"
+    "  -o FILE.ttx        the file to write; without it, FILE.ttx beside the CSV file,\n"
+    "                     or the table's name with .ttx in the current directory\n"
+    "  --force            replace the file if it exists; without it an existing file\n"
+    "                     is never replaced\n"
+    "  --odbc CONNECTION  an ODBC connection string (\"Driver=...;Database=...\");\n"
+    "                     what it lacks is not asked for\n"
+    "  --dsn NAME         a data source, as --odbc \"DSN=NAME\"\n"
+    "  --table NAME       the table or view, schema.name where there are schemas\n"
+    "  --query SELECT     the columns of a query's result instead of a table's\n"
+    "  --list-tables      print the data source's tables and views\n"
+    "  --list-dsn         print the data sources this program sees, with their drivers\n"
+    "  --help             this text\n"
+    "  --version          the version\n"
     "Exit status: 0 written and accepted as written, 1 written with warnings,\n"
     "2 written but a logon would fail, 64 a usage error, 65 the CSV file has no\n"
-    "header row, 66 it cannot be read, 73 the file exists or cannot be written,\n"
-    "74 the CSV file is too large for the memory available (or larger than 256 MiB).\n";
+    "header row or the query no result, 66 the CSV file cannot be read or the table\n"
+    "does not exist, 69 the data source cannot be reached, 73 the file exists or\n"
+    "cannot be written, 74 the CSV file is too large for the memory available (or\n"
+    "larger than 256 MiB).\n";
 
 struct Options {
     std::u16string csv;
@@ -75,12 +89,6 @@ std::optional<Options> parse(const std::vector<std::u16string>& arguments, std::
     return options;
 }
 
-// What the driver makes of the file written, as fielddef-check reports it.
-int reportOnWritten(const std::u16string& path, std::ostream& out, std::ostream& errors)
-{
-    return checker::runChecker({path}, out, errors);
-}
-
 } // namespace
 
 int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, std::ostream& errors)
@@ -94,6 +102,12 @@ int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, s
             out << "fielddef-import " FIELDDEF_VERSION_TEXT "\n";
             return 0;
         }
+    }
+    if (asksForDatabase(arguments)) {
+        const int status = runDatabaseImport(arguments, out, errors);
+        if (status == usageError)
+            errors << usage;
+        return status;
     }
     const std::optional<Options> options = parse(arguments, errors);
     if (!options) {
@@ -115,17 +129,7 @@ int runImport(const std::vector<std::u16string>& arguments, std::ostream& out, s
     const std::u16string output =
         options->output ? *options->output
                         : std::u16string(definitionPathFor(options->csv.c_str(), definitionExtension).View());
-    if (!options->force && platform::fileExists(output.c_str())) {
-        errors << "fielddef-import: '" << toUtf8(output)
-               << "' already exists; give --force to replace it, or -o to name another file\n";
-        return cannotCreate;
-    }
-    // Never truncated first: a failed write leaves a replaced file whole.
-    if (!platform::replaceFileContents(output.c_str(), definitionFileBytes(table))) {
-        errors << "fielddef-import: '" << toUtf8(output) << "' could not be written\n";
-        return cannotCreate;
-    }
-    return reportOnWritten(output, out, errors);
+    return writeDefinitions(table, output, options->force, out, errors);
 }
 
 } // namespace fielddef::tool

@@ -1,12 +1,13 @@
 #include "driver/records/logon_info.h"
 
-#include "properties/property_collection.h"
+#include "properties/property_tree_release.h"
 
 namespace fielddef {
 
 void LogonInfo::release() noexcept
 {
-    freeRecord(properties);
+    // A record the host hands back may hold a tree it edited.
+    releasePropertyTree(properties);
     properties = nullptr;
     if (ownsExtraBlock)
         freeOwnedBlock(extraBlock);

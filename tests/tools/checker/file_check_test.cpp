@@ -1,5 +1,7 @@
 #include "checker_test.h"
 
+#include "support/scratch_directory.h"
+#include "support/sparse_file.h"
 #include "support/wstring_text.h"
 
 #include <algorithm>
@@ -241,4 +243,26 @@ TEST_F(CheckerTest, LinesInMemoryGetTheFindingsOfTheSameFile)
         EXPECT_EQ(inMemory.exitStatus(), inFile.exitStatus());
         EXPECT_EQ(inMemory.logon.message, inFile.logon.message);
     }
+}
+
+TEST_F(CheckerTest, ALineOfMoreThanFourGibibytesIsMeasuredWhole)
+{
+    // Comment lines first fill what the checker samples of the file's
+    // start, so that the NUL bytes of the sparse line after them are not
+    // taken for UTF-16 text.
+    std::string head;
+    while (head.size() < 1024)
+        head += ";" + std::string(98, 'c') + "\n";
+    const std::size_t lastLineStart = head.size();
+    const std::size_t lastLineNumber = lastLineStart / 100 + 1;
+    head += "Last\tstring\t4\tz";
+    fielddef::testing::ScratchDirectory scratch;
+    const std::uint64_t lastLine = (std::uint64_t(1) << 32) + 8;
+    const std::u16string path = scratch.write(u"four_gibibytes.ttx", head);
+    ASSERT_TRUE(fielddef::testing::setSparseLength(path, lastLineStart + lastLine));
+    const FileCheck check = checkFile(path);
+    const CheckedLine* line = lineNumbered(check, lastLineNumber);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(anyContains(line->findings, u"this line has 4294967304 bytes; only the first 1023 were read and the "
+                                            u"other 4294966281 were cut off"));
 }

@@ -1,46 +1,18 @@
 # fielddef-import run as a user runs it, in either build (the Windows
 # program under Wine): exit statuses, and each file written byte for byte
 # as expected (the files the definition tool's Import followed by OK
-# writes for the same CSV files, tests/tools/definition_tool/dialog_test).
+# writes for the same CSV files, tests/tools/definition_tool/dialog_test),
+# and a data source of the user's, the SQLite database in DATABASES.
 #
-#   cmake -DIMPORT=... -DEMULATOR=a|b -DDRIVE=Z: -DFIXTURES=... -DSCRATCH=... -DVERSION=... -P command_line.cmake
+#   cmake -DIMPORT=... -DEMULATOR=a|b -DDRIVE=Z: -DFIXTURES=... -DSCRATCH=... -DVERSION=... -DDATABASES=...
+#         -P command_line.cmake
 cmake_minimum_required(VERSION 3.21)
 
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
 
-# run(LABEL STATUS [ARGS...]): "@name" stands for that file in the scratch
-# directory, "%name" for that fixture; leaves the output in `out` and the
-# complaints in `err`.
-function(run label status)
-  set(arguments "")
-  foreach(argument IN LISTS ARGN)
-    if(argument MATCHES "^@(.*)")
-      list(APPEND arguments "${DRIVE}${SCRATCH}/${CMAKE_MATCH_1}")
-    elseif(argument MATCHES "^%(.*)")
-      list(APPEND arguments "${DRIVE}${FIXTURES}/${CMAKE_MATCH_1}")
-    else()
-      list(APPEND arguments "${argument}")
-    endif()
-  endforeach()
-  execute_process(COMMAND ${emulator} "${IMPORT}" ${arguments} RESULT_VARIABLE result OUTPUT_VARIABLE output
-                  ERROR_VARIABLE errors)
-  if(NOT result STREQUAL "${status}")
-    message(SEND_ERROR "${label}: exit status ${result}, not ${status}\n${output}${errors}")
-  endif()
-  string(REPLACE "\r\n" "\n" output "${output}") # the Windows console's line ends
-  set(out "${output}" PARENT_SCOPE)
-  set(err "${errors}" PARENT_SCOPE)
-endfunction()
-
-# same(LABEL WRITTEN EXPECTED): the file WRITTEN holds EXPECTED's bytes.
-function(same label written expected)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${written}" "${expected}" RESULT_VARIABLE differ)
-  if(differ)
-    message(SEND_ERROR "${label}: ${written} differs from ${expected}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/import_run.cmake)
 
 foreach(case "orders-utf8-comma.csv|orders.ttx" "orders-ansi-semicolon.csv|orders.ttx"
              "orders-utf16-tab.csv|orders.ttx" "excel-sep-crlf.csv|excel-sep.ttx")
@@ -88,3 +60,25 @@ run("--help" 0 --help)
 if(NOT out MATCHES "--force")
   message(SEND_ERROR "--help does not mention --force:\n${out}")
 endif()
+
+# From a database, by a data source name of the user's: the program finds
+# it as it finds every DSN, through the driver manager (unixODBC reads
+# ODBCINI, natively and for Wine's odbc32.dll alike).
+file(WRITE "${SCRATCH}/odbc.ini"
+  "[fielddef sqlite]\nDriver=SQLite3\nDatabase=${DATABASES}/sqlite.db\nNoCreat=1\n")
+set(ENV{ODBCINI} "${SCRATCH}/odbc.ini")
+# unixODBC leaks what it read of the file in a library it has unloaded by
+# then, which the leak check cannot name to pass over; the tests of the
+# import itself run with it (database_import_test).
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+run("--list-dsn" 0 --list-dsn)
+if(NOT out MATCHES "(^|\n)fielddef sqlite\tSQLite3\n")
+  message(SEND_ERROR "--list-dsn does not list the user's data source:\n${out}")
+endif()
+run("--dsn --table" 0 --dsn "fielddef sqlite" --table empty -o "@empty.ttx")
+same("--dsn --table" "${SCRATCH}/empty.ttx" "${FIXTURES}/dsn-empty.ttx")
+run("--dsn of no data source" 69 --dsn "no such source" --list-tables)
+if(NOT err MATCHES "^fielddef-import: cannot connect to the data source \\(DSN=no such source\\):\n  IM002 ")
+  message(SEND_ERROR "--dsn of no data source said:\n${err}")
+endif()
+run("--query without -o" 64 --dsn "fielddef sqlite" --query "SELECT 1")

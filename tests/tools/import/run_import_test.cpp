@@ -3,8 +3,8 @@
 #include "csv_import.h"
 #include "csv_text.h"
 #include "definition_text.h"
+#include "import_run.h"
 #include "run_checker.h"
-#include "run_import.h"
 #include "support/file_marks.h"
 #include "support/scratch_directory.h"
 #include "utf8.h"
@@ -25,6 +25,9 @@
 using namespace fielddef;
 using namespace fielddef::tool;
 using fielddef::testing::ScratchDirectory;
+using fielddef::testing::fileBytes;
+using fielddef::testing::ImportRun;
+using fielddef::testing::runImportWith;
 
 namespace {
 
@@ -32,27 +35,7 @@ constexpr std::string_view ordersCsv = "Id,Customer,Ordered\r\n10248,Vins et alc
 constexpr std::string_view twinNamesCsv = "name,Name\r\nJones,Miller\r\n";
 constexpr std::string_view oldFile = "Old\tlong\t1\r\n";
 
-struct ImportRun {
-    int status;
-    std::string out, errors;
-};
-
-ImportRun run(const std::vector<std::u16string>& arguments)
-{
-    std::ostringstream out, errors;
-    const int status = runImport(arguments, out, errors);
-    return {status, out.str(), errors.str()};
-}
-
-std::optional<std::string> fileBytes(const std::u16string& path)
-{
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
+ImportRun run(const std::vector<std::u16string>& arguments) { return runImportWith(arguments); }
 
 // What Import followed by OK writes for the CSV bytes.
 std::string importedThenSaved(std::string_view csv) { return definitionFileBytes(tableFromCsv(csvText(csv))); }
@@ -143,6 +126,17 @@ TEST(RunImport, UsageErrorsHelpAndVersion)
         {"-o without a name", {u"a.csv", u"-o"}, 64, "", "-o needs one file name"},
         {"-o twice", {u"a.csv", u"-o", u"x.ttx", u"-o", u"y.ttx"}, 64, "", "-o needs one file name"},
         {"an unknown option", {u"--fast", u"a.csv"}, 64, "", "unknown option --fast"},
+        {"--odbc without a value", {u"--odbc"}, 64, "", "--odbc needs one value"},
+        {"a table without a data source", {u"--table", u"t"}, 64, "", "--odbc or --dsn names the data source"},
+        {"two data sources", {u"--dsn", u"a", u"--odbc", u"DSN=b", u"--list-tables"}, 64, "",
+         "one data source at a time"},
+        {"neither a table nor a query", {u"--dsn", u"a"}, 64, "", "one of --table, --query and --list-tables"},
+        {"a table and a query", {u"--dsn", u"a", u"--table", u"t", u"--query", u"SELECT 1", u"-o", u"x.ttx"}, 64,
+         "", "one of --table, --query and --list-tables"},
+        {"a query without -o", {u"--dsn", u"a", u"--query", u"SELECT 1"}, 64, "", "--query needs -o"},
+        {"--list-dsn with a data source", {u"--list-dsn", u"--dsn", u"a"}, 64, "", "--list-dsn takes no other"},
+        {"a CSV file beside a data source", {u"a.csv", u"--dsn", u"a", u"--table", u"t"}, 64, "",
+         "a.csv is no option of an import from a database"},
         {"--version", {u"--version"}, 0, "fielddef-import " FIELDDEF_PROJECT_VERSION "\n", ""},
         {"--help wins over the rest", {u"a.csv", u"b.csv", u"--help"}, 0, "", ""},
     };
@@ -160,7 +154,7 @@ TEST(RunImport, UsageErrorsHelpAndVersion)
     }
     const std::string help = run({u"--help"}).out;
     for (const char* part : {"usage: fielddef-import FILE.csv [-o FILE.ttx] [--force]",
-                             "without it an existing file is\n               never replaced", "64 a usage error"})
+                             "without it an existing file\n                     is never replaced", "64 a usage error"})
         EXPECT_NE(help.find(part), std::string::npos) << "--help says: " << part;
 }
 

@@ -1,0 +1,51 @@
+#include "database_rows.h"
+
+#include "cell_text.h"
+#include "csv_import.h"
+#include "database_type.h"
+#include "made_by.h"
+
+namespace fielddef::odbc {
+namespace {
+
+constexpr std::u16string_view unnamedColumn = u"Column";
+
+std::u16string quotedForNote(const std::u16string& name) { return u"'" + name + u"'"; }
+
+} // namespace
+
+DatabaseRows rowsFromColumns(const SampledColumns& sampled)
+{
+    DatabaseRows made;
+    for (std::size_t i = 0; i < sampled.columns.size(); ++i) {
+        const ResultColumn& column = sampled.columns[i];
+        std::u16string name = tool::cellText(column.name);
+        if (name.empty()) // a query's expression without a name of its own
+            name = std::u16string(unnamedColumn) + std::u16string(NumberToText(std::int32_t(i + 1), 10).View());
+        const ColumnType type = databaseType(column);
+        const std::optional<std::u16string>& value = sampled.hasSample ? sampled.sample[i] : std::nullopt;
+        tool::FieldRow row = tool::typedRow(name, type.keyword.c_str(), type.length,
+                                            value ? tool::cellText(*value) : std::u16string());
+        const std::u16string written(row.name.View());
+        if (!type.note.empty())
+            made.notes.push_back(u"column " + quotedForNote(written) + u": " + type.note);
+        if (written != column.name && !column.name.empty())
+            made.notes.push_back(u"column " + quotedForNote(column.name) + u" is written as " + quotedForNote(written) +
+                                 u", as a definition line can hold it");
+        made.rows.push_back(std::move(row));
+    }
+    if (!sampled.columns.empty() && !sampled.hasSample)
+        made.notes.push_back(sampled.note.empty() ? u"no rows: the fields have no samples" : sampled.note);
+    return made;
+}
+
+tool::FieldTable tableFromRows(const std::vector<tool::FieldRow>& rows, const std::u16string& source)
+{
+    const std::u16string comment = std::u16string(tool::toolMadeBy) + u" from " + tool::cellText(source);
+    tool::FieldTable table = tool::FieldTable::forNewFile(WString(comment.c_str(), int(comment.size())));
+    for (const tool::FieldRow& row : rows)
+        table.add(row);
+    return table;
+}
+
+} // namespace fielddef::odbc
