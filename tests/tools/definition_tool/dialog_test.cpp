@@ -5,12 +5,14 @@
 #include "definitions/field_keywords.h"
 #include "platform/text.h"
 #include "resource_ids.h"
+#include "window_memory.h"
 #include "support/gui/definition_tool_steps.h"
 #include "support/gui/dialog_robot.h"
 #include "support/program_run.h"
 #include "support/sparse_file.h"
 #include "support/test_data.h"
 
+#include <commctrl.h>
 #include <dlgs.h>
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@
 
 using namespace fielddef;
 using namespace fielddef::testing;
+using fielddef::tool::windowMemoryKey;
 
 namespace {
 
@@ -76,8 +79,16 @@ protected:
                    ("definition_tool_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(scratch_);
         std::filesystem::create_directories(scratch_);
+        forgetWindow();
     }
-    void TearDown() override { std::filesystem::remove_all(scratch_); }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(scratch_);
+        forgetWindow();
+    }
+
+    // Every test starts from the dialog as drawn, and leaves no size behind.
+    static void forgetWindow() { RegDeleteTreeW(HKEY_CURRENT_USER, windowMemoryKey); }
 
     std::wstring scratch(const std::wstring& name) const { return (scratch_ / name).wstring(); }
 
@@ -426,6 +437,28 @@ TEST_F(ToolDialog, EveryKeywordRoundTripsThroughTheTypeBox)
     });
 }
 
+TEST_F(ToolDialog, TypingInTheTypeCellPicksTheKeywordThatBeginsSo)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"l", L"long"}, {L"lo", L"long"}, {L"long", L"long"}, {L"d", L"datetime"}, {L"date", L"date"}, {L"datet", L"datetime"},
+        {L"sh", L"short"}, {L"s", L"string"}, {L"cu", L"currency"}, {L"lx", L"long"}};
+    run([&](DialogRobot& robot) {
+        addField(robot, {L"A", L"bool", L"", L"1"});
+        for (const auto& [typed, keyword] : cases) {
+            SCOPED_TRACE(std::string(typed, typed + wcslen(typed)));
+            robot.click(IDC_FIELDS, 0, COLUMN_TYPE);
+            robot.key(VK_F2);
+            ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 0, COLUMN_TYPE); }));
+            robot.type(typed);
+            EXPECT_TRUE(waitUntil([&] { return robot.chosen(IDC_CELL_TYPE) == keyword; }));
+            robot.key(VK_RETURN);
+            ASSERT_TRUE(waitUntil([&] { return !editorOver(robot, 0, COLUMN_TYPE); }));
+            EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_TYPE), keyword);
+        }
+        robot.press(IDCANCEL);
+    });
+}
+
 TEST_F(ToolDialog, ACharacterOutsideTheCodePageIsRefusedWhereItIsTyped)
 {
     run([&](DialogRobot& robot) {
@@ -590,6 +623,8 @@ TEST_F(ToolDialog, OpenLosesNoLineTheDriverDrops)
         ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }));
 
         ASSERT_EQ(robot.rowCount(IDC_FIELDS), 12) << "the field and every dropped line, the comment kept aside";
+        EXPECT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_FIELDS); })) << "the grid has the focus";
+        EXPECT_EQ(robot.selectedRow(IDC_FIELDS), 0) << "on the first row";
         EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_NAME), L"City string 30 Berlin");
         EXPECT_EQ(robot.cell(IDC_FIELDS, 2, COLUMN_NAME), L"Status\u00BBstrng\u00BB10\u00BBactive") << "TABs shown";
         int row = 1;
@@ -658,6 +693,91 @@ TEST_F(ToolDialog, AUtf8FileOpensAsUtf8AndIsSavedInTheAnsiCodePage)
     EXPECT_EQ(fileBytes(path), crLfLines({"Street\tstring\t30\tStra\xDF" "e", "City\tstring\t30\tTokyo"}));
     const checker::FileCheck check = checker::checkFile(std::u16string(path.begin(), path.end()));
     EXPECT_EQ(check.exitStatus(), 0) << "the checker passes the file saved";
+}
+
+namespace {
+
+RECT windowRect(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+int widthOf(const RECT& rect) { return rect.right - rect.left; }
+int heightOf(const RECT& rect) { return rect.bottom - rect.top; }
+
+} // namespace
+
+TEST_F(ToolDialog, ResizesWithTheGridTakingTheRoomAndRemembersItsSize)
+{
+    RECT grown{};
+    run([&](DialogRobot& robot) {
+        const RECT drawn = windowRect(robot.window());
+        const RECT grid = windowRect(robot.control(IDC_FIELDS));
+        const RECT ok = windowRect(robot.control(IDOK));
+        const RECT add = windowRect(robot.control(IDC_ADD));
+        SetWindowPos(robot.window(), nullptr, 0, 0, widthOf(drawn) + 200, heightOf(drawn) + 150,
+                     SWP_NOMOVE | SWP_NOZORDER);
+        ASSERT_TRUE(waitUntil([&] { return widthOf(windowRect(robot.control(IDC_FIELDS))) == widthOf(grid) + 200; }));
+        EXPECT_EQ(heightOf(windowRect(robot.control(IDC_FIELDS))), heightOf(grid) + 150) << "the grid takes the room";
+        EXPECT_EQ(windowRect(robot.control(IDOK)).left, ok.left + 200) << "OK keeps its corner";
+        EXPECT_EQ(windowRect(robot.control(IDOK)).top, ok.top + 150);
+        EXPECT_EQ(windowRect(robot.control(IDC_ADD)).left, add.left + 200) << "the buttons keep beside the grid";
+        EXPECT_EQ(windowRect(robot.control(IDC_ADD)).top, add.top);
+        SendMessageW(robot.control(IDC_FIELDS), LVM_SETCOLUMNWIDTH, COLUMN_NAME, MAKELPARAM(150, 0));
+        grown = windowRect(robot.window());
+
+        SetWindowPos(robot.window(), nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
+        EXPECT_TRUE(waitUntil([&] { return widthOf(windowRect(robot.window())) == widthOf(drawn); }))
+            << "never smaller than drawn";
+        EXPECT_EQ(heightOf(windowRect(robot.window())), heightOf(drawn));
+        SetWindowPos(robot.window(), nullptr, grown.left, grown.top, widthOf(grown), heightOf(grown), SWP_NOZORDER);
+        ASSERT_TRUE(waitUntil([&] { return widthOf(windowRect(robot.window())) == widthOf(grown); }));
+        robot.press(IDCANCEL);
+    });
+    run([&](DialogRobot& robot) {
+        EXPECT_EQ(widthOf(windowRect(robot.window())), widthOf(grown)) << "the size remembered";
+        EXPECT_EQ(heightOf(windowRect(robot.window())), heightOf(grown));
+        EXPECT_EQ(SendMessageW(robot.control(IDC_FIELDS), LVM_GETCOLUMNWIDTH, COLUMN_NAME, 0), 150) << "and the width";
+        ShowWindow(robot.window(), SW_MAXIMIZE);
+        EXPECT_TRUE(waitUntil([&] { return IsZoomed(robot.window()) != FALSE; }));
+        robot.press(IDCANCEL);
+    });
+    run([&](DialogRobot& robot) {
+        EXPECT_TRUE(IsZoomed(robot.window())) << "maximised as it was left";
+        robot.press(IDCANCEL);
+    });
+    DWORD width = 0;
+    DWORD size = sizeof width;
+    EXPECT_EQ(RegGetValueW(HKEY_CURRENT_USER, windowMemoryKey, L"Width", RRF_RT_REG_DWORD, nullptr, &width, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(int(width), widthOf(grown)) << "under HKEY_CURRENT_USER\\Software\\fielddef\\Definition Tool";
+}
+
+TEST_F(ToolDialog, ACellTooNarrowShowsItsWholeTextInATooltip)
+{
+    const std::wstring name(80, L'N');
+    run([&](DialogRobot& robot) {
+        addField(robot, {name, L"bool", L"", L"Ja"});
+        // Asked as the list asks when the mouse rests on the cell.
+        for (const auto& [column, expected] :
+             {std::pair<int, std::wstring>{COLUMN_NAME, name},
+              {COLUMN_VERDICT, L"warning: the sample 'Ja' is not a truth value (write 1 or 0, true or false, yes or "
+                               L"no) [sample-not-truth-value]"}}) {
+            std::wstring text(1024, L'\0');
+            NMLVGETINFOTIPW tip{};
+            tip.hdr = {robot.control(IDC_FIELDS), UINT_PTR(IDC_FIELDS), UINT(LVN_GETINFOTIPW)};
+            tip.pszText = text.data();
+            tip.cchTextMax = int(text.size());
+            tip.iItem = 0;
+            tip.iSubItem = column;
+            SendMessageW(robot.window(), WM_NOTIFY, IDC_FIELDS, reinterpret_cast<LPARAM>(&tip));
+            text.resize(wcslen(text.c_str()));
+            EXPECT_EQ(text, expected);
+        }
+        robot.press(IDCANCEL);
+    });
 }
 
 TEST_F(ToolDialog, ImportGuessesTheTypesOfACsvFile)
@@ -841,10 +961,10 @@ TEST_F(ToolDialog, CellsAreEditedWhereTheyStand)
         editing(0, COLUMN_SAMPLE, L"Vins et alcools Chevalier");
         robot.key(VK_TAB);
         editing(1, COLUMN_NAME, L"Amount"); // Tab goes on to the next row
-        robot.holdShift(true);
+        robot.holdKey(VK_SHIFT, true);
         robot.key(VK_TAB);
         editing(0, COLUMN_SAMPLE, L"Vins et alcools Chevalier"); // and Shift+Tab back
-        robot.holdShift(false);
+        robot.holdKey(VK_SHIFT, false);
         robot.key(VK_TAB);
         editing(1, COLUMN_NAME, L"Amount");
         robot.key(VK_RETURN);
@@ -875,7 +995,12 @@ TEST_F(ToolDialog, CellsAreEditedWhereTheyStand)
         ended();
         robot.click(IDC_FIELDS, 1, COLUMN_NAME);
         robot.key(VK_DELETE);
-        EXPECT_TRUE(waitUntil([&] { return robot.rowCount(IDC_FIELDS) == 2; })) << "Delete removes the row";
+        EXPECT_TRUE(waitUntil([&] { return robot.cell(IDC_FIELDS, 1, COLUMN_NAME).empty(); })) << "Delete empties the cell";
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 3);
+        robot.holdKey(VK_CONTROL, true);
+        robot.key(VK_DELETE);
+        EXPECT_TRUE(waitUntil([&] { return robot.rowCount(IDC_FIELDS) == 2; })) << "Ctrl+Delete removes the row";
+        robot.holdKey(VK_CONTROL, false);
         EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_NAME), L"Amount");
         robot.press(IDCANCEL);
     });

@@ -3,6 +3,7 @@
 #include "csv_import.h"
 #include "csv_text.h"
 #include "definition_text.h"
+#include "dialog_layout.h"
 #include "definitions/definition_grammar.h"
 #include "definitions/field_keywords.h"
 #include "field_cells.h"
@@ -22,6 +23,7 @@
 #include "same_path.h"
 #include "table_judgement.h"
 #include "tool_texts.h"
+#include "window_memory.h"
 
 #include <commctrl.h>
 
@@ -108,6 +110,17 @@ private:
             window_ = window;
             initialize();
             return TRUE;
+        case WM_GETMINMAXINFO:
+            if (window_)
+                layout_.limit(*reinterpret_cast<MINMAXINFO*>(lParam));
+            return TRUE;
+        case WM_SIZE:
+            endEdit(); // an editor would stay where its cell was
+            layout_.resized();
+            return TRUE;
+        case WM_DESTROY:
+            remember();
+            return FALSE;
         case WM_COMMAND:
             command(LOWORD(wParam), HIWORD(wParam));
             return TRUE;
@@ -141,6 +154,35 @@ private:
         table_ = FieldTable::forNewFile(WString(toolMadeBy));
         saved_ = table_;
         showRows(noRow);
+        layout_.attach(window_);
+        recall();
+    }
+
+    // The size, place and column widths the user left the dialog with, on
+    // a screen that still shows it.
+    void recall()
+    {
+        const std::optional<WindowMemory> memory = recallWindow(grid_.columnWidths().size());
+        if (!memory)
+            return;
+        grid_.setColumnWidths(memory->columnWidths);
+        if (!MonitorFromRect(&memory->placement, MONITOR_DEFAULTTONULL))
+            return;
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        GetWindowPlacement(window_, &placement);
+        placement.rcNormalPosition = memory->placement;
+        placement.showCmd = memory->maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+        SetWindowPlacement(window_, &placement);
+    }
+
+    void remember() const
+    {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        if (!GetWindowPlacement(window_, &placement))
+            return;
+        rememberWindow({placement.rcNormalPosition, placement.showCmd == SW_SHOWMAXIMIZED, grid_.columnWidths()});
     }
 
     void command(int id, int code)
@@ -177,6 +219,17 @@ private:
             const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
             if (!filling_ && (change.uChanged & LVIF_STATE) && ((change.uNewState ^ change.uOldState) & LVIS_SELECTED))
                 selectionChanged();
+            return TRUE;
+        }
+        case LVN_GETINFOTIPW: {
+            // The whole text of a cell too narrow for it.
+            auto& tip = reinterpret_cast<NMLVGETINFOTIPW&>(header);
+            const CellPlace cell{std::size_t(tip.iItem), GridColumn(tip.iSubItem)};
+            const WString text = cell.column == GridColumn::Verdict && cell.row < table_.size()
+                                     ? texts_.verdictInFull(judgement_.findings().rows[cell.row])
+                                     : shownText(cell);
+            if (tip.cchTextMax > 0)
+                lstrcpynW(tip.pszText, wide(text), tip.cchTextMax);
             return TRUE;
         }
         case LVN_GETDISPINFOW: {
@@ -399,10 +452,24 @@ private:
         case GridAction::CancelEdit: cancelEdit(); break;
         case GridAction::InsertRow: addRow(grid_.selectedRow() == noRow ? table_.size() : grid_.selectedRow()); break;
         case GridAction::DeleteRow: removeRow(); break;
+        case GridAction::ClearCell: clearCell(currentCell()); break;
         case GridAction::ColumnLeft:
         case GridAction::ColumnRight: moveColumn(action == GridAction::ColumnRight); break;
         case GridAction::EndEdit: endEdit(); break;
         }
+    }
+
+    // Delete empties a cell, as in a spreadsheet; a row always has a type,
+    // and a dropped line is put right or made a comment instead.
+    void clearCell(CellPlace cell)
+    {
+        if (cell.row >= table_.size() || cell.column == GridColumn::Type)
+            return;
+        FieldRow& row = table_.row(cell.row);
+        if (isDroppedLine(row) || !editable(row, cell.column))
+            return;
+        cellText(row, cell.column) = WString();
+        rowEdited(cell.row);
     }
 
     // Left and right within the selected row, over the cells it can edit.
@@ -492,11 +559,14 @@ private:
     }
     void refuse(UINT textId, const WString& insert) { tell(textId, insert, MB_OK | MB_ICONEXCLAMATION); }
 
+    // The rows replaced, the focus on the first of them.
     void replaceTable(FieldTable table, const WString& target)
     {
         table_ = std::move(table);
         SetDlgItemTextW(window_, IDC_FILE, wide(target));
         showRows(table_.size() == 0 ? noRow : 0);
+        grid_.setColumn(GridColumn::Name);
+        SetFocus(grid_.window());
     }
 
     // Unsaved work --------------------------------------------------------
@@ -652,6 +722,7 @@ private:
     FieldTable table_;
     FieldTable saved_; // as the file last read or written holds it
     FieldGrid grid_;
+    DialogLayout layout_;
     TableJudgement judgement_; // of table_
     std::optional<Editing> editing_;
     WString refused_;

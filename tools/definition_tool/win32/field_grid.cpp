@@ -28,7 +28,7 @@ void FieldGrid::attach(HWND dialog, int id, const ToolTexts& texts)
 {
     dialog_ = dialog;
     list_ = GetDlgItem(dialog, id);
-    ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_INFOTIP | LVS_EX_LABELTIP);
     for (const Column& column : columns) {
         RECT width{0, 0, column.width, 0};
         MapDialogRect(dialog, &width);
@@ -44,6 +44,20 @@ void FieldGrid::attach(HWND dialog, int id, const ToolTexts& texts)
 }
 
 std::size_t FieldGrid::rowCount() const { return std::size_t(ListView_GetItemCount(list_)); }
+
+std::vector<int> FieldGrid::columnWidths() const
+{
+    std::vector<int> widths;
+    for (const Column& column : columns)
+        widths.push_back(ListView_GetColumnWidth(list_, column.id));
+    return widths;
+}
+
+void FieldGrid::setColumnWidths(const std::vector<int>& widths)
+{
+    for (std::size_t i = 0; i < widths.size() && i < std::size(columns); ++i)
+        ListView_SetColumnWidth(list_, columns[i].id, widths[i]);
+}
 
 void FieldGrid::setRowCount(std::size_t count)
 {

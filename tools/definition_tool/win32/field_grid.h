@@ -12,6 +12,7 @@
 #include <commctrl.h>
 
 #include <cstddef>
+#include <vector>
 
 namespace fielddef::tool {
 
@@ -39,6 +40,10 @@ public:
     // Shows `editor` over the cell (over the whole row but its verdict for
     // `wholeRow`), above the grid, and gives it the focus.
     void placeEditor(HWND editor, CellPlace cell, bool wholeRow) const;
+
+    // The columns' widths in pixels, left to right; a width of each sets them.
+    [[nodiscard]] std::vector<int> columnWidths() const;
+    void setColumnWidths(const std::vector<int>& widths);
 
     // The answer to the list view's NM_CUSTOMDRAW: the current cell framed.
     [[nodiscard]] LRESULT customDraw(NMLVCUSTOMDRAW& draw) const;
