@@ -755,6 +755,96 @@ TEST_F(ToolDialog, ResizesWithTheGridTakingTheRoomAndRemembersItsSize)
     EXPECT_EQ(int(width), widthOf(grown)) << "under HKEY_CURRENT_USER\\Software\\fielddef\\Definition Tool";
 }
 
+namespace {
+
+// The grid's names and samples, row by row.
+std::vector<std::wstring> rowsShown(const DialogRobot& robot)
+{
+    std::vector<std::wstring> rows;
+    for (int row = 0; row < robot.rowCount(IDC_FIELDS); ++row)
+        rows.push_back(robot.cell(IDC_FIELDS, row, COLUMN_NAME) + L"|" + robot.cell(IDC_FIELDS, row, COLUMN_SAMPLE));
+    return rows;
+}
+
+// Ctrl and the key on the grid, until the grid shows `expected`.
+bool controlKeyGives(const DialogRobot& robot, WPARAM key, const std::vector<std::wstring>& expected)
+{
+    robot.holdKey(VK_CONTROL, true);
+    robot.keyIn(IDC_FIELDS, key);
+    const bool shown = waitUntil([&] { return rowsShown(robot) == expected; });
+    robot.holdKey(VK_CONTROL, false);
+    return shown;
+}
+
+} // namespace
+
+TEST_F(ToolDialog, UndoAndRedoEveryKindOfChange)
+{
+    const std::wstring csv = scratch(L"orders.csv");
+    std::ofstream(std::filesystem::path(csv), std::ios::binary) << "Id,Customer\r\n42,Chevalier\r\n";
+    const std::pair<const char*, std::function<void(const DialogRobot&)>> changes[] = {
+        {"an edit", [](const DialogRobot& robot) { setCell(robot, 0, COLUMN_NAME, L"Renamed"); }},
+        {"an insert",
+         [](const DialogRobot& robot) {
+             robot.press(IDC_ADD);
+             ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 3, COLUMN_NAME); }));
+             robot.key(VK_ESCAPE);
+         }},
+        {"a comment made of a row in error",
+         [](const DialogRobot& robot) {
+             robot.selectRow(IDC_FIELDS, 3);
+             robot.press(IDC_MAKE_COMMENT);
+         }},
+        {"a move",
+         [](const DialogRobot& robot) {
+             robot.selectRow(IDC_FIELDS, 1);
+             robot.press(IDC_MOVE_UP);
+         }},
+        {"a cell emptied",
+         [](const DialogRobot& robot) {
+             robot.click(IDC_FIELDS, 0, COLUMN_SAMPLE);
+             robot.keyIn(IDC_FIELDS, VK_DELETE);
+         }},
+        {"a delete",
+         [](const DialogRobot& robot) {
+             robot.selectRow(IDC_FIELDS, 2);
+             robot.holdKey(VK_CONTROL, true);
+             robot.keyIn(IDC_FIELDS, VK_DELETE);
+             EXPECT_TRUE(waitUntil([&] { return robot.rowCount(IDC_FIELDS) == 2; }));
+             robot.holdKey(VK_CONTROL, false);
+         }},
+        {"an import",
+         [&csv](const DialogRobot& robot) {
+             robot.press(IDC_IMPORT);
+             HWND question = robot.waitForOwnedWindow();
+             ASSERT_NE(question, nullptr);
+             DialogRobot(question).press(IDNO); // the changes may go: Undo has them
+             chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+         }},
+    };
+    run([&](DialogRobot& robot) {
+        for (const TypedField& field : threeFields())
+            addField(robot, field);
+        std::vector<std::vector<std::wstring>> befores;
+        for (const auto& [label, change] : changes) {
+            SCOPED_TRACE(label);
+            const std::vector<std::wstring> before = rowsShown(robot);
+            befores.push_back(before);
+            change(robot);
+            ASSERT_TRUE(waitUntil([&] { return rowsShown(robot) != before; })) << "no change";
+            const std::vector<std::wstring> after = rowsShown(robot);
+            EXPECT_TRUE(controlKeyGives(robot, 'Z', before)) << "Ctrl+Z undoes it";
+            EXPECT_TRUE(controlKeyGives(robot, 'Y', after)) << "Ctrl+Y does it again";
+        }
+        // Many levels: back to the three fields as typed, one change at a time.
+        for (auto before = befores.rbegin(); before != befores.rend(); ++before)
+            EXPECT_TRUE(controlKeyGives(robot, 'Z', *before));
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Customer");
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 3);
+        robot.press(IDCANCEL);
+    });
+}
+
 TEST_F(ToolDialog, ACellTooNarrowShowsItsWholeTextInATooltip)
 {
     const std::wstring name(80, L'N');

@@ -21,6 +21,7 @@
 #include "resource_ids.h"
 #include "result_path.h"
 #include "same_path.h"
+#include "table_history.h"
 #include "table_judgement.h"
 #include "tool_texts.h"
 #include "window_memory.h"
@@ -351,7 +352,7 @@ private:
             SendMessageW(editor, EM_SETSEL, 0, -1);
         }
         filling_ = false;
-        editing_ = Editing{cell, text};
+        editing_ = Editing{cell, text, false};
         grid_.placeEditor(editor, cell, isDroppedLine(table_.row(cell.row)));
         if (typed)
             SendMessageW(editor, WM_CHAR, typed, 0);
@@ -395,6 +396,7 @@ private:
             PostMessageW(window_, refuseTypedCharacter, 0, 0);
             return;
         }
+        recordEdit();
         text = typed;
         rowEdited(cell.row);
     }
@@ -406,6 +408,7 @@ private:
         const LRESULT choice = SendDlgItemMessageW(window_, IDC_CELL_TYPE, CB_GETCURSEL, 0, 0);
         if (choice < 0)
             return;
+        recordEdit();
         // The row keeps its length for a change back to a string.
         table_.row(editing_->cell.row).keyword = fieldKeywords()[choice];
         rowEdited(editing_->cell.row);
@@ -453,6 +456,8 @@ private:
         case GridAction::InsertRow: addRow(grid_.selectedRow() == noRow ? table_.size() : grid_.selectedRow()); break;
         case GridAction::DeleteRow: removeRow(); break;
         case GridAction::ClearCell: clearCell(currentCell()); break;
+        case GridAction::Undo:
+        case GridAction::Redo: stepHistory(action == GridAction::Undo); break;
         case GridAction::ColumnLeft:
         case GridAction::ColumnRight: moveColumn(action == GridAction::ColumnRight); break;
         case GridAction::EndEdit: endEdit(); break;
@@ -468,6 +473,7 @@ private:
         FieldRow& row = table_.row(cell.row);
         if (isDroppedLine(row) || !editable(row, cell.column))
             return;
+        history_.record(table_);
         cellText(row, cell.column) = WString();
         rowEdited(cell.row);
     }
@@ -493,6 +499,7 @@ private:
         endEdit();
         FieldRow row;
         row.length = u"20";
+        history_.record(table_);
         const std::size_t index = table_.insert(at, row);
         showRows(index);
         beginEdit({index, GridColumn::Name});
@@ -504,10 +511,33 @@ private:
         const std::size_t removed = grid_.selectedRow();
         if (removed == noRow)
             return;
+        history_.record(table_);
         table_.remove(removed);
         showRows(table_.size() == 0 ? noRow : std::min(removed, table_.size() - 1));
         if (table_.size() == 0)
             SetFocus(item(IDC_ADD));
+    }
+
+    // The first change of an edit is the edit's one step of Undo.
+    void recordEdit()
+    {
+        if (editing_->recorded)
+            return;
+        history_.record(table_);
+        editing_->recorded = true;
+    }
+
+    // Undo or Redo: the table as it stood, the selection kept where it can be.
+    void stepHistory(bool undo)
+    {
+        endEdit();
+        std::optional<FieldTable> table = undo ? history_.undo(table_) : history_.redo(table_);
+        if (!table)
+            return;
+        const std::size_t selected = grid_.selectedRow();
+        table_ = std::move(*table);
+        showRows(table_.size() == 0 ? noRow : std::min(selected == noRow ? 0 : selected, table_.size() - 1));
+        SetFocus(grid_.window());
     }
 
     // A dropped line put right becomes a row of cells, as Open reads it.
@@ -535,6 +565,7 @@ private:
             return;
         WString comment(u";");
         comment.Append(composeLine(table_.row(selected)));
+        history_.record(table_);
         table_.replaceWithLine(selected, comment);
         showRows(table_.size() == 0 ? noRow : std::min(selected, table_.size() - 1));
         SetFocus(table_.size() == 0 ? item(IDC_ADD) : grid_.window());
@@ -546,8 +577,11 @@ private:
         const std::size_t from = grid_.selectedRow();
         if (from == noRow)
             return;
-        if (up ? table_.moveUp(from) : table_.moveDown(from))
-            showRows(up ? from - 1 : from + 1);
+        const FieldTable before = table_;
+        if (!(up ? table_.moveUp(from) : table_.moveDown(from)))
+            return;
+        history_.record(before);
+        showRows(up ? from - 1 : from + 1);
     }
 
     // Files ---------------------------------------------------------------
@@ -624,6 +658,7 @@ private:
         }
         if (!opened.read)
             return refuse(IDS_CANNOT_OPEN, path);
+        history_.clear(); // the rows of another file
         replaceTable(std::move(opened.table), path);
         // Text read as UTF-8 is in no file the driver reads as shown, until saved.
         saved_ = opened.readAsUtf8 ? FieldTable() : table_;
@@ -653,6 +688,7 @@ private:
         FieldTable table = tableFromCsv(csvText(*bytes));
         if (table.size() == 0)
             return refuse(IDS_NO_CSV_COLUMNS, path);
+        history_.record(table_);
         replaceTable(std::move(table), definitionPathFor(path, texts_.text(IDS_DEFINITION_EXTENSION)));
         saved_ = FieldTable(); // imported rows are in no definition file yet
         openedPath_ = WString();
@@ -712,6 +748,7 @@ private:
     struct Editing {
         CellPlace cell;
         WString before; // what Escape puts back
+        bool recorded = false; // its step of Undo is there
     };
 
     WString title_;
@@ -724,6 +761,7 @@ private:
     FieldGrid grid_;
     DialogLayout layout_;
     TableJudgement judgement_; // of table_
+    TableHistory history_;
     std::optional<Editing> editing_;
     WString refused_;
     bool filling_ = false; // the dialog itself is changing controls: no edits to take

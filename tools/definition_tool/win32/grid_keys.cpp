@@ -46,6 +46,12 @@ LRESULT CALLBACK gridProcedure(HWND grid, UINT message, WPARAM wParam, LPARAM lP
         case VK_DELETE:
             tellDialog(grid, GetKeyState(VK_CONTROL) < 0 ? GridAction::DeleteRow : GridAction::ClearCell);
             return 0;
+        case 'Z':
+        case 'Y':
+            if (GetKeyState(VK_CONTROL) >= 0)
+                break;
+            tellDialog(grid, wParam == 'Z' ? GridAction::Undo : GridAction::Redo);
+            return 0;
         case VK_LEFT: tellDialog(grid, GridAction::ColumnLeft); return 0;
         case VK_RIGHT: tellDialog(grid, GridAction::ColumnRight); return 0;
         default: break;
@@ -53,6 +59,7 @@ LRESULT CALLBACK gridProcedure(HWND grid, UINT message, WPARAM wParam, LPARAM lP
         break;
     case WM_CHAR:
         // Typing edits the cell; the list's own search by the first letters would only move the selection.
+        // Ctrl+Z and Ctrl+Y come as control characters, below ' '.
         if (!isKeyCharacter(wParam) && wParam >= L' ')
             tellDialog(grid, GridAction::TypeInCell, LPARAM(wParam));
         return 0;

@@ -17,6 +17,8 @@ enum class GridAction : WPARAM {
     InsertRow,    // Insert on the grid
     DeleteRow,    // Ctrl+Delete on the grid
     ClearCell,    // Delete on the grid
+    Undo,         // Ctrl+Z on the grid
+    Redo,         // Ctrl+Y on the grid
     ColumnLeft,   // Left arrow on the grid
     ColumnRight,  // Right arrow on the grid
     EndEdit,      // an editor lost the focus to another control of the dialog, or the grid scrolls
