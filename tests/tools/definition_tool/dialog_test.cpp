@@ -544,6 +544,14 @@ TEST_F(ToolDialog, OpenThenOkWritesTheFileBack)
 
 namespace {
 
+// The picture's path for a language or a subject: definition-tool-<language>.png beside the document's.
+std::wstring screenshotOf(const std::string& language)
+{
+    std::string picture = FIELDDEF_SCREENSHOT;
+    picture.replace(picture.size() - 4, 4, "-" + language + ".png");
+    return wideOf(programPath(picture));
+}
+
 // A hand-written file with every kind of line the reader drops, after a
 // comment and a field.
 const std::vector<std::string> handWrittenLines = {
@@ -643,6 +651,12 @@ TEST_F(ToolDialog, OpenLosesNoLineTheDriverDrops)
         for (int column = 0; column < 4; ++column)
             EXPECT_EQ(robot.cell(IDC_FIELDS, 2, column), cells[column]);
         EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_VERDICT), L"OK");
+        // The picture of the guide: maximised, two lines put right, the rest in error.
+        ShowWindow(robot.window(), SW_MAXIMIZE);
+        EXPECT_TRUE(waitUntil([&] { return IsZoomed(robot.window()) != FALSE; }));
+        robot.selectRow(IDC_FIELDS, 3);
+        RedrawWindow(robot.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_TRUE(saveScreenshot(robot.window(), screenshotOf("errors")));
         // The others are kept as they are, as comments.
         for (int inError = firstRowInError(robot, L"error: "); inError >= 0; inError = firstRowInError(robot, L"error: ")) {
             robot.selectRow(IDC_FIELDS, inError);
@@ -1167,13 +1181,6 @@ struct TitleCase {
     const ToolLanguageTexts& texts;
 };
 
-// The picture's path for a language: definition-tool-<language>.png beside the document's.
-std::wstring screenshotOf(const std::string& language)
-{
-    std::string picture = FIELDDEF_SCREENSHOT;
-    picture.replace(picture.size() - 4, 4, "-" + language + ".png");
-    return wideOf(programPath(picture));
-}
 
 // The dialog's words, and a picture of it beside the document's.
 void expectTexts(const DialogRobot& robot, const ToolLanguageTexts& texts)
