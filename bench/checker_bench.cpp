@@ -6,9 +6,11 @@
 // its own too.
 #include "definitions/definition_session.h"
 #include "file_check.h"
+#include "run_checker.h"
 #include "messages/message_catalog.h"
 #include "platform/module.h"
 #include "support/definition_file.h"
+#include "support/discard_stream.h"
 #include "support/ratio_report.h"
 
 #include <benchmark/benchmark.h>
@@ -66,12 +68,28 @@ void CheckerOwnWork(benchmark::State& state)
     state.counters["per_line"] = benchmark::Counter(own / lines, benchmark::Counter::kAvgIterations);
 }
 
+// The program's own run, `fielddef-check FILE` with its text report, which
+// is written as the check goes.
+void CheckAndReport(benchmark::State& state)
+{
+    const int lines = int(state.range(0));
+    const std::vector<std::u16string> arguments = {definitionFile(lines).u16string()};
+    DiscardStream out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checker::runChecker(arguments, out, out));
+    state.counters["per_line"] = benchmark::Counter(double(state.iterations()) * lines,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(CheckAndReport)->ArgName("lines")->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckFile)->ArgName("lines")->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CheckerOwnWork)->ArgName("lines")->Arg(1000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 constexpr Ratio ratios[] = {
     {"checker, cost per line, 100,000 / 1,000 lines", {"CheckFile/lines:100000", "per_line"},
      {"CheckFile/lines:1000", "per_line"}, "target <= 1.3"},
+    {"fielddef-check FILE with its text report, cost per line, 100,000 / 1,000 lines",
+     {"CheckAndReport/lines:100000", "per_line"}, {"CheckAndReport/lines:1000", "per_line"}, "target <= 1.3"},
     {"checker less the reader, cost per line, 100,000 / 1,000", {"CheckerOwnWork/lines:100000/manual_time", "per_line"},
      {"CheckerOwnWork/lines:1000/manual_time", "per_line"}, "target <= 1.3"},
 };

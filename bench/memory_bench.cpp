@@ -2,10 +2,14 @@
 // size of the file: the most in use while it reads, and what the session
 // keeps until logoff.
 #include "support/definition_file.h"
+#include "support/discard_stream.h"
 #include "support/heap_meter.h"
 #include "support/own_driver.h"
 
+#include "run_checker.h"
+
 #include <benchmark/benchmark.h>
+
 
 using namespace fielddef;
 using namespace fielddef::bench;
@@ -35,13 +39,34 @@ void LogonMemory(benchmark::State& state)
     state.counters["session_bytes"] = double(kept);
 }
 
+// fielddef-check's text report, written as the check goes: the most it
+// holds at once, which should not grow with the lines.
+void CheckerMemory(benchmark::State& state)
+{
+    const int lines = int(state.range(0));
+    const std::vector<std::u16string> arguments = {definitionFile(lines).u16string()};
+    DiscardStream out;
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        resetHeapPeak();
+        const std::size_t before = heapInUse();
+        checker::runChecker(arguments, out, out);
+        peak = heapPeak() - before;
+    }
+    state.counters["peak_bytes"] = double(peak);
+    state.counters["peak_per_line"] = double(peak) / lines;
+}
+
 BENCHMARK(LogonMemory)->ArgName("lines")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckerMemory)->ArgName("lines")->Arg(1000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 constexpr Ratio ratios[] = {
     {"logon peak heap / file size, 100,000 lines", {"LogonMemory/lines:100000", "peak_bytes"},
      {"LogonMemory/lines:100000", "file_bytes"}, ""},
     {"session heap after logon / file size, 100,000 lines", {"LogonMemory/lines:100000", "session_bytes"},
      {"LogonMemory/lines:100000", "file_bytes"}, ""},
+    {"fielddef-check peak heap, 100,000 / 1,000 lines", {"CheckerMemory/lines:100000/iterations:3", "peak_bytes"},
+     {"CheckerMemory/lines:1000/iterations:3", "peak_bytes"}, ""},
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 #   fielddef-<version>-win32.msi          the same files, as a Windows Installer package
 #   fielddef-<version>-win32-symbols.zip  the debug data of every module
 #   fielddef-<version>-win32-notes.md     the release's notes, from CHANGELOG.md
+#   fielddef-<version>-linux-x86_64.tar.gz  fielddef-check and fielddef-import for
+#                                         Linux CI runners (scripts/linux-release.sh)
 # The modules are stripped, then signed, the MSI made of the signed modules
 # and signed itself, when FIELDDEF_SIGNING_PFX names a certificate (see
 # scripts/sign.sh); without one nothing is signed. FIELDDEF_BUILD_NUMBER, when
@@ -26,3 +28,4 @@ for file in "$packages"/*.zip "$packages"/*.msi "$packages"/*-notes.md; do
   cp "$file" "$output/"
   echo "$output/$(basename "$file")"
 done
+sh scripts/linux-release.sh "$output"

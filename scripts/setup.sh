@@ -9,7 +9,8 @@
 # and the SARIF schema with its validator for the checker's test.
 # Google Benchmark serves the benchmarks (scripts/bench.sh); msitools
 # (wixl), osslsigncode and openssl the release (scripts/package.sh) and its
-# tests; Python 3 draws the product's icon (src/resources/draw_icon.py).
+# tests; Python 3 draws the product's icon (src/resources/draw_icon.py);
+# pre-commit runs the checker's hooks in their test.
 # The database import is tested against SQLite and a private PostgreSQL
 # server through unixODBC: natively its headers and the 64-bit drivers,
 # under Wine the i386 driver manager (libodbc2:i386, which Wine's
@@ -26,6 +27,7 @@ packages="cmake ninja-build g++ googletest util-linux
   libtsan2
   msitools wixl osslsigncode openssl
   python3
+  pre-commit
   unixodbc unixodbc-dev libsqliteodbc sqlite3 postgresql odbc-postgresql
   libodbc2:i386 libsqliteodbc:i386 odbc-postgresql:i386"
 

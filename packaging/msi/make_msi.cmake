@@ -152,15 +152,19 @@ msi_run(${WIXL} --arch x86 -o ${OUTPUT} ${WORK_DIR}/fielddef.wxs)
 
 # wixl writes IncludeMaximum into no Upgrade row: without it a release
 # installed before the build went into the product version (1.0.0.42 was
-# 1.0.0.42, which compares as 1.0.0) would stay beside this one.
+# 1.0.0.42, which compares as 1.0.0) would stay beside this one. The row
+# also migrates the features (1, with the minimum and maximum included,
+# 256 and 512): a feature a deployer left out stays out after an upgrade.
 set(queries
   "DELETE FROM `Upgrade` WHERE `ActionProperty` = 'OLDERVERSIONFOUND'"
-  "INSERT INTO `Upgrade` (`UpgradeCode`, `VersionMin`, `VersionMax`, `Attributes`, `ActionProperty`) VALUES ('{${UPGRADE_CODE}}', '0.0.0', '${product_version}', 768, 'OLDERVERSIONFOUND')")
+  "INSERT INTO `Upgrade` (`UpgradeCode`, `VersionMin`, `VersionMax`, `Attributes`, `ActionProperty`) VALUES ('{${UPGRADE_CODE}}', '0.0.0', '${product_version}', 769, 'OLDERVERSIONFOUND')")
 
-# wixl has no way to say that the registration key goes with the product:
-# this row removes it, with whatever else was put in it, on uninstall.
+# wixl has no way to say that a key goes with its component: these rows
+# remove the registration key, and the class of definition files with its
+# verbs, with whatever else was put in them, on uninstall.
 list(APPEND queries
-  "INSERT INTO `Registry` (`Registry`, `Root`, `Key`, `Name`, `Component_`) VALUES ('registration_key', 2, 'Software\\fielddef', '*', 'registration')")
+  "INSERT INTO `Registry` (`Registry`, `Root`, `Key`, `Name`, `Component_`) VALUES ('registration_key', 2, 'Software\\fielddef', '*', 'registration')"
+  "INSERT INTO `Registry` (`Registry`, `Root`, `Key`, `Name`, `Component_`) VALUES ('definition_file_class', 2, 'Software\\Classes\\fielddef.DefinitionFile', '*', 'definition_files')")
 
 # Each module's version and language, from its own version resource. A
 # versioned file is compared by version, so it has no hash.

@@ -67,6 +67,12 @@ public:
     [[nodiscard]] const std::vector<FieldDef>& fieldDefs() const noexcept { return fieldDefs_; }
     [[nodiscard]] const std::vector<WString>& sampleValues() const noexcept { return sampleValues_; }
 
+    // The reads that follow tell their observer of every line and keep no
+    // field: a checking tool that only watches the lines then needs memory
+    // that does not grow with the file. The verdict stays the same (message
+    // 15 when no line is a field).
+    void keepNoFields() noexcept { keepsFields_ = false; }
+
 private:
     // Stores an error record with the message in the session's language,
     // its "%1" replaced by definitionPath, and remembers the message;
@@ -80,6 +86,7 @@ private:
     std::vector<FieldDef> fieldDefs_;
     std::vector<WString> sampleValues_;
     std::optional<MessageId> failure_;
+    bool keepsFields_ = true;
 };
 
 } // namespace fielddef

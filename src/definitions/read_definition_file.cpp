@@ -78,8 +78,8 @@ LineRead readLine(platform::NarrowTextStream& stream, LineBuffer& line)
 // memory running out, adds nothing.
 class LineJudge {
 public:
-    LineJudge(std::vector<FieldDef>& fields, std::vector<WString>& samples, DefinitionLineObserver& observer)
-        : fields_(fields), samples_(samples), observer_(observer), before_(fields.size())
+    LineJudge(std::vector<FieldDef>& fields, std::vector<WString>& samples, DefinitionLineObserver& observer, bool keep)
+        : fields_(fields), samples_(samples), observer_(observer), before_(fields.size()), keep_(keep)
     {
     }
 
@@ -91,13 +91,16 @@ public:
         const std::size_t units = platform::fromAnsi(kept.data(), textBytes, text_.data(), text_.size());
         LineVerdict verdict = checkDefinitionLine(std::u16string_view(text_.data(), units), keywords_);
         observer_.lineRead(LineReport{number, verdict, discarded, textBytes < kept.size(), kept});
-        if (verdict.kind == LineKind::Field) {
+        if (verdict.kind != LineKind::Field)
+            return;
+        ++read_;
+        if (keep_) {
             fields_.push_back(std::move(verdict.accepted.field));
             samples_.push_back(std::move(verdict.accepted.sample));
         }
     }
 
-    [[nodiscard]] bool anyField() const noexcept { return fields_.size() > before_; }
+    [[nodiscard]] bool anyField() const noexcept { return read_ > 0; }
 
     void takeBack()
     {
@@ -110,6 +113,8 @@ private:
     std::vector<WString>& samples_;
     DefinitionLineObserver& observer_;
     std::size_t before_;
+    bool keep_;
+    std::size_t read_ = 0; // fields read, kept or not
     LineText text_;
     KeywordMemo keywords_;
 };
@@ -133,7 +138,7 @@ DbStatus DefinitionSession::readDefinitionFile(ErrorInfoPtr& errorOut, Definitio
 DbStatus DefinitionSession::readDefinitionStream(platform::NarrowTextStream& stream, ErrorInfoPtr& errorOut,
                                                  DefinitionLineObserver& observer)
 {
-    LineJudge judge(fieldDefs_, sampleValues_, observer);
+    LineJudge judge(fieldDefs_, sampleValues_, observer, keepsFields_);
     LineBuffer line;
     try {
         for (std::size_t number = 1;; ++number) {
@@ -162,7 +167,7 @@ DbStatus DefinitionSession::readDefinitionStream(platform::NarrowTextStream& str
 DbStatus DefinitionSession::readDefinitionLines(std::span<const std::string> lines, ErrorInfoPtr& errorOut,
                                                 DefinitionLineObserver& observer)
 {
-    LineJudge judge(fieldDefs_, sampleValues_, observer);
+    LineJudge judge(fieldDefs_, sampleValues_, observer, keepsFields_);
     try {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string_view line = lines[i];

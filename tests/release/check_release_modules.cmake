@@ -24,7 +24,7 @@ endfunction()
 
 file(GLOB modules RELATIVE ${TREE} ${TREE}/*.dll ${TREE}/*.exe)
 list(SORT modules)
-set(expected fielddef-check.exe fielddef-import.exe fielddef.dll fielddef_host.exe pmddt32.dll)
+set(expected fielddef-check.exe fielddef-import.exe fielddef-tool.exe fielddef.dll fielddef_host.exe pmddt32.dll)
 foreach(module IN LISTS expected)
   if(NOT module IN_LIST modules)
     message(FATAL_ERROR "the release has no ${module}: ${modules}")

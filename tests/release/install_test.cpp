@@ -1,14 +1,18 @@
 // The release installed for real, as a deployer does it, on one machine
 // (a Wine prefix of its own, new for each run): a silent install with what
 // Programs and Features and the package's tables show, the bundled host
-// against the installed driver, a repair, another package and another
+// against the installed driver, the definition tool from the Start menu
+// and from a .ttx file's Open and Check, a repair, another package and another
 // build of the same release, an upgrade while a host holds the driver,
 // refused downgrades and the uninstall, a refused install for one user,
-// then the same into another folder. The tests are that machine's life in
+// then the same into another folder, and installs that leave the .ttx
+// association out. The tests are that machine's life in
 // order and run one after another in one process.
 #include "fielddef_icon.h"
 #include "fielddef_version.h"
 #include "installed_release.h"
+#include "resource_ids.h"
+#include "support/gui/dialog_robot.h"
 #include "support/program_run.h"
 #include "support/test_data.h"
 
@@ -118,6 +122,28 @@ bool logNamesTheNewerProduct(const char* step)
 
 const std::wstring uninstallKeys = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 
+// What the install gives the definition tool: a Start menu shortcut, and
+// (the feature on by default) the class of .ttx files with its verbs.
+const std::wstring toolTitle = L"Database Definition Tool";
+const std::wstring definitionFilesFeature = L"DefinitionFiles";
+const std::wstring extensionKey = L"Software\\Classes\\.ttx";
+const std::wstring classKey = L"Software\\Classes\\fielddef.DefinitionFile";
+
+// A per-machine package's shortcut goes into every user's Start menu; Wine's
+// Windows Installer puts it into the installing user's (its
+// ProgramMenuFolder stays the user's under ALLUSERS=1).
+std::filesystem::path toolShortcut() { return startMenuPrograms(!isWine()) / (toolTitle + L".lnk"); }
+
+// The command of the class's `verb` for `file`, as Explorer runs it.
+std::wstring verbCommand(const std::wstring& verb, const std::wstring& file)
+{
+    std::wstring command = machineValue(classKey + L"\\shell\\" + verb + L"\\command", L"").value_or(L"");
+    const std::size_t placeholder = command.find(L"%1");
+    if (placeholder != std::wstring::npos)
+        command.replace(placeholder, 2, file);
+    return command;
+}
+
 } // namespace
 
 TEST(Release, SilentInstallPutsTheZipsFilesInPlace)
@@ -137,6 +163,7 @@ TEST(Release, SilentInstallPutsTheZipsFilesInPlace)
     // The MSI holds the same files as the ZIP, byte for byte, and nothing else.
     const auto zip = filesBelow(onThisMachine(FIELDDEF_RELEASE_ZIP_TREE));
     const auto installed = filesBelow(installDirectory);
+    EXPECT_TRUE(zip.contains("fielddef-tool.exe")) << "the definition tool on its own";
     ASSERT_EQ(namesOf(installed), namesOf(zip));
     for (const auto& [name, bytes] : zip)
         EXPECT_TRUE(installed.at(name) == bytes) << name << " differs from the ZIP's";
@@ -228,8 +255,9 @@ TEST(Release, EveryModuleNamesItsProductAndMaker)
         EXPECT_EQ(versionText(module, L"ProductVersion").value_or("(none)"), FIELDDEF_VERSION_TEXT) << name;
     }
     EXPECT_GE(modules, 6);
-    // The product's icon, which the definition tool carries.
+    // The product's icon, which the definition tool and its program carry.
     EXPECT_TRUE(holdsIcon(installDirectory / L"pmddt32.dll", IDI_FIELDDEF));
+    EXPECT_TRUE(holdsIcon(installDirectory / L"fielddef-tool.exe", IDI_FIELDDEF));
 }
 
 TEST(Release, ShipsTheUsersGuideTheFormatGuideAndTheChangeLog)
@@ -286,6 +314,78 @@ TEST(Release, InstalledHostShowsTheExampleInEnglishAndGerman)
     EXPECT_EQ(installed(L"fielddef-import.exe", L"--version").output, "fielddef-import " FIELDDEF_VERSION_TEXT "\n");
     const ProgramRun check = installed(L"fielddef-check.exe", example);
     EXPECT_EQ(check.exitCode, 0u) << "the example is accepted as written\n" << check.output;
+}
+
+TEST(Release, StartMenuShortcutAssociationAndCheckVerbAreInPlace)
+{
+    const std::wstring tool = (installDirectory / L"fielddef-tool.exe").wstring();
+    const std::wstring checker = (installDirectory / L"fielddef-check.exe").wstring();
+    EXPECT_EQ(shortcutTarget(toolShortcut()).value_or(L"(none)").wstring(), tool) << narrow(toolShortcut().wstring());
+    EXPECT_EQ(machineValue(extensionKey, L"").value_or(L"(none)"), L"fielddef.DefinitionFile");
+    EXPECT_EQ(machineValue(extensionKey + L"\\OpenWithProgids", L"fielddef.DefinitionFile").value_or(L"(none)"), L"");
+    const struct {
+        const wchar_t* key;
+        std::wstring value;
+    } values[] = {
+        {L"", L"Field Definition File"},
+        {L"\\DefaultIcon", quoted(tool) + L",0"},
+        {L"\\shell\\open\\command", quoted(tool) + L" \"%1\""},
+        {L"\\shell\\check", L"Check"},
+        // A console that stays open for the user to read the findings.
+        {L"\\shell\\check\\command",
+         quoted((systemFolder() / L"cmd.exe").wstring()) + L" /k \"" + quoted(checker) + L" \"%1\"\""},
+    };
+    for (const auto& value : values)
+        EXPECT_EQ(machineValue(classKey + value.key, L"").value_or(L"(none)"), value.value) << narrow(value.key);
+}
+
+TEST(Release, OpeningADefinitionFileStartsTheToolOnIt)
+{
+    const std::filesystem::path file = std::filesystem::path(programPath(FIELDDEF_INSTALL_LOGS)) / "opened.ttx";
+    std::ofstream(file, std::ios::binary) << "Customer\tstring\t40\tVins et alcools Chevalier\r\n"
+                                             "Amount\tcurrency\t12.50\r\n";
+    // The class's Open, as a double-click runs it; OK writes the file back
+    // and the program names it.
+    ProgramRun run;
+    driveProgramDialog(
+        toolTitle, [&] { run = runProgram(verbCommand(L"open", file.wstring())); },
+        [&](DialogRobot& robot) {
+            ASSERT_TRUE(waitUntil([&] { return robot.rowCount(IDC_FIELDS) == 2; })) << "the file's two fields";
+            EXPECT_EQ(robot.text(IDC_FILE), file.wstring());
+            robot.press(IDOK);
+        });
+    EXPECT_EQ(run.exitCode, 0u) << run.output;
+    EXPECT_EQ(run.output, file.string() + "\n");
+
+    // The Start menu's shortcut starts the same program with new rows.
+    const ProgramRun fromShortcut = [&] {
+        ProgramRun started;
+        driveProgramDialog(
+            toolTitle,
+            [&] { started = runProgram(quoted(shortcutTarget(toolShortcut()).value_or(L"(none)").wstring())); },
+            [&](DialogRobot& robot) {
+                EXPECT_EQ(robot.rowCount(IDC_FIELDS), 0);
+                robot.press(IDCANCEL);
+            });
+        return started;
+    }();
+    EXPECT_EQ(fromShortcut.exitCode, 1u) << "closed with no file saved\n" << fromShortcut.output;
+}
+
+TEST(Release, CheckRunsTheCheckerOnTheFile)
+{
+    // The verb's command with /c for /k: the same console, closed when the
+    // checker is done rather than left open for a user.
+    const std::wstring example = (installDirectory / L"examples" / L"mistakes.ttx").wstring();
+    std::wstring command = verbCommand(L"check", example);
+    const std::size_t keep = command.find(L" /k ");
+    ASSERT_NE(keep, std::wstring::npos) << narrow(command);
+    command.replace(keep, 4, L" /c ");
+    const ProgramRun verb = runProgram(command);
+    const ProgramRun checker = installed(L"fielddef-check.exe", quoted(example));
+    EXPECT_NE(checker.exitCode, 0u) << "the mistakes are found";
+    EXPECT_EQ(verb.exitCode, checker.exitCode);
+    EXPECT_EQ(verb.output, checker.output);
 }
 
 TEST(Release, DeploymentScriptFindsTheFolderInTheRegistry)
@@ -392,6 +492,9 @@ TEST(Release, UninstallRemovesEveryFileFolderAndKey)
     EXPECT_FALSE(std::filesystem::exists(installDirectory)) << narrow(installDirectory.wstring());
     EXPECT_FALSE(machineKeyExists(registrationKey));
     EXPECT_FALSE(machineKeyExists(uninstallKeys + products[0]));
+    EXPECT_FALSE(std::filesystem::exists(toolShortcut())) << narrow(toolShortcut().wstring());
+    EXPECT_FALSE(machineKeyExists(extensionKey));
+    EXPECT_FALSE(machineKeyExists(classKey));
     EXPECT_EQ(cachedPackages(), packagesBefore) << "Windows Installer's cached packages";
 }
 
@@ -420,6 +523,54 @@ TEST(Release, InstallIntoAnotherFolderIsUpgradedAndRemovedThere)
     EXPECT_FALSE(std::filesystem::exists(installDirectory)) << narrow(installDirectory.wstring());
     EXPECT_FALSE(machineKeyExists(registrationKey));
     EXPECT_EQ(cachedPackages(), packagesBefore) << "Windows Installer's cached packages";
+}
+
+namespace {
+
+// The product installed with the Start menu's shortcut and without the
+// class of .ttx files.
+void expectWithoutTheAssociation(const char* step)
+{
+    expectInstalledAt(release, step);
+    EXPECT_TRUE(shortcutTarget(toolShortcut()).has_value()) << step << ": the Start menu's shortcut";
+    EXPECT_FALSE(machineKeyExists(extensionKey)) << step;
+    EXPECT_FALSE(machineKeyExists(classKey)) << step;
+}
+
+void uninstall(const Package& package, const char* step)
+{
+    ASSERT_EQ(msiexec(L"/x", onThisMachine(package.msi), logOf(step)), 0u) << "its log: " << narrow(logOf(step));
+    EXPECT_TRUE(relatedProducts(upgradeCode).empty()) << step;
+    EXPECT_FALSE(std::filesystem::exists(toolShortcut())) << step;
+}
+
+} // namespace
+
+TEST(Release, DeployersCanLeaveTheAssociationOut)
+{
+    // The shortcut comes with the product, the class of .ttx files with a
+    // feature of its own, which the command line leaves out of an install
+    // (ADDLOCAL naming the product's feature alone) or takes from an
+    // installed product (REMOVE naming it).
+    installDirectory = defaultDirectory();
+    ASSERT_EQ(install(release, "install-without-association", L"ADDLOCAL=fielddef"), 0u)
+        << "its log: " << narrow(logOf("install-without-association"));
+    expectWithoutTheAssociation("installed with ADDLOCAL=fielddef");
+    // An upgrade keeps the features as they were (the package's Upgrade row
+    // migrates them). Wine's installer migrates no feature state: there
+    // the upgrade puts the association in.
+    ASSERT_EQ(install(next, "upgrade-without-association"), 0u)
+        << "its log: " << narrow(logOf("upgrade-without-association"));
+    expectInstalledAt(next, "upgraded without the association");
+    EXPECT_EQ(machineKeyExists(classKey), isWine()) << "the feature left out stays out on Windows";
+    uninstall(next, "uninstall-without-association");
+
+    ASSERT_EQ(install(release, "install-with-association"), 0u) << "its log: " << narrow(logOf("install-with-association"));
+    ASSERT_TRUE(machineKeyExists(classKey));
+    ASSERT_EQ(install(release, "remove-association", L"REMOVE=" + definitionFilesFeature), 0u)
+        << "its log: " << narrow(logOf("remove-association"));
+    expectWithoutTheAssociation("after REMOVE=DefinitionFiles");
+    uninstall(release, "uninstall-after-removing-association");
 }
 
 TEST(Release, PackageCarriesAnAdministrativeInstall)

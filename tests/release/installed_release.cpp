@@ -7,6 +7,7 @@
 #include <msi.h>
 #include <msiquery.h>
 #include <shlobj.h>
+#include <shobjidl.h>
 
 #include <cwchar>
 #include <fstream>
@@ -246,6 +247,71 @@ std::filesystem::path programFiles()
     if (SHGetFolderPathW(nullptr, CSIDL_PROGRAM_FILES, nullptr, 0, path) != S_OK)
         return {};
     return path;
+}
+
+std::filesystem::path startMenuPrograms(bool everyUser)
+{
+    wchar_t path[MAX_PATH];
+    if (SHGetFolderPathW(nullptr, everyUser ? CSIDL_COMMON_PROGRAMS : CSIDL_PROGRAMS, nullptr, 0, path) != S_OK)
+        return {};
+    return path;
+}
+
+bool isWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+std::filesystem::path systemFolder()
+{
+    wchar_t path[MAX_PATH];
+    GetSystemDirectoryW(path, MAX_PATH);
+    return path;
+}
+
+namespace {
+
+// A COM interface pointer, released when it goes.
+template <typename Interface>
+class ComPointer {
+public:
+    ComPointer() = default;
+    ~ComPointer()
+    {
+        if (pointer_)
+            pointer_->Release();
+    }
+    ComPointer(const ComPointer&) = delete;
+    ComPointer& operator=(const ComPointer&) = delete;
+    Interface** out() { return &pointer_; }
+    Interface* operator->() const { return pointer_; }
+    explicit operator bool() const { return pointer_ != nullptr; }
+
+private:
+    Interface* pointer_ = nullptr;
+};
+
+} // namespace
+
+std::optional<std::filesystem::path> shortcutTarget(const std::filesystem::path& shortcut)
+{
+    const bool initialised = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    std::optional<std::filesystem::path> target;
+    {
+        ComPointer<IShellLinkW> link;
+        ComPointer<IPersistFile> file;
+        wchar_t path[MAX_PATH] = {};
+        if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                       reinterpret_cast<void**>(link.out()))) &&
+            SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(file.out()))) &&
+            SUCCEEDED(file->Load(shortcut.c_str(), STGM_READ)) &&
+            SUCCEEDED(link->GetPath(path, MAX_PATH, nullptr, 0)))
+            target = path;
+    }
+    if (initialised)
+        CoUninitialize();
+    return target;
 }
 
 std::filesystem::path installerCache()

@@ -63,6 +63,14 @@ private:
 
 // The Program Files folder of this machine.
 std::filesystem::path programFiles();
+// The Start menu's programs of every user, or of this one.
+std::filesystem::path startMenuPrograms(bool everyUser);
+std::filesystem::path systemFolder();
+// Whether this machine is Wine, whose Windows Installer differs from
+// Windows' in places the tests name.
+bool isWine();
+// The program a shortcut file (.lnk) starts; none when it cannot be read.
+std::optional<std::filesystem::path> shortcutTarget(const std::filesystem::path& shortcut);
 // The folder where Windows Installer keeps the packages it installed.
 std::filesystem::path installerCache();
 

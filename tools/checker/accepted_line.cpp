@@ -43,13 +43,24 @@ public:
             typeNotAKeyword();
         spaceAfterTheLength();
         commentInTheText();
+        quotedSample();
         return std::move(result_);
     }
 
 private:
-    void add(Rule rule, std::u16string_view at, std::u16string message, std::u16string hint)
+    void add(Rule rule, std::u16string_view at, std::u16string message, std::u16string hint,
+             std::optional<Fix> fix = std::nullopt)
     {
-        result_.findings.emplace_back(rule, number_, columnIn(verdict_.line, at), std::move(message), std::move(hint));
+        result_.findings.emplace_back(rule, number_, columnIn(verdict_.line, at), std::move(message), std::move(hint),
+                                      std::move(fix));
+    }
+
+    // The hint shows the line to write; the fix writes it.
+    void suggest(Rule rule, std::u16string_view at, std::u16string message, const std::u16string& before,
+                 std::u16string text, FixSafety safety)
+    {
+        std::u16string hint = before + tabsShown(text);
+        add(rule, at, std::move(message), std::move(hint), Fix{std::move(text), safety});
     }
 
     std::vector<std::u16string_view> columns() const { return columnsAt(verdict_.content, columnSeparator); }
@@ -66,8 +77,9 @@ private:
                                  quoted(typed.substr(blank + 1)) + u" was read as part of the type and ignored";
         if (verdict_.accepted.sample.IsEmpty())
             message += u"; the field has no sample";
-        add(Rule::SpaceForTab, typed.substr(blank), std::move(message),
-            u"separate the columns with TABs: " + joinedWithTabs(splitAtSpace(columns(), 1)));
+        // The field then delivers the text after the space: not what it delivers now.
+        suggest(Rule::SpaceForTab, typed.substr(blank), std::move(message), u"separate the columns with TABs: ",
+                joinedWithTabs(splitAtSpace(columns(), 1)), FixSafety::Unsafe);
         return true;
     }
 
@@ -78,10 +90,10 @@ private:
         const std::size_t blank = firstBlank(count);
         if (blank == count.size())
             return;
-        add(Rule::SpaceForTab, count.substr(blank),
-            u"a space, not a TAB, follows the length " + quoted(count.substr(0, blank)) + u", so " +
-                quoted(count.substr(blank + 1)) + u" was ignored",
-            u"separate the columns with TABs: " + joinedWithTabs(splitAtSpace(columns(), 2)));
+        suggest(Rule::SpaceForTab, count.substr(blank),
+                u"a space, not a TAB, follows the length " + quoted(count.substr(0, blank)) + u", so " +
+                    quoted(count.substr(blank + 1)) + u" was ignored",
+                u"separate the columns with TABs: ", joinedWithTabs(splitAtSpace(columns(), 2)), FixSafety::Unsafe);
     }
 
     // char(10), timestamp, longtext, boolean: the reader takes the first
@@ -98,14 +110,14 @@ private:
         const auto meant = meantType(typed);
         if (meant && meant->keyword != keyword_) {
             result_.typeMeantOtherwise = true;
-            add(Rule::TypePrefixMatch, typed, std::move(message),
-                u"for " + keywordMeaning(meant->keyword) + u" write: " +
-                    lineToWrite(verdict_.name, meant->keyword, meant->length, rest));
+            // The field changes type.
+            suggest(Rule::TypePrefixMatch, typed, std::move(message), u"for " + keywordMeaning(meant->keyword) + u" write: ",
+                    lineToWrite(verdict_.name, meant->keyword, meant->length, rest), FixSafety::Unsafe);
             return;
         }
-        // The count of a string stays where it is.
-        add(Rule::TypePrefixMatch, typed, std::move(message),
-            u"write the keyword alone: " + lineToWrite(verdict_.name, keyword_, std::nullopt, rest));
+        // The count of a string stays where it is; the field stays as read.
+        suggest(Rule::TypePrefixMatch, typed, std::move(message), u"write the keyword alone: ",
+                lineToWrite(verdict_.name, keyword_, std::nullopt, rest), FixSafety::Safe);
     }
 
     // "Call first; then email": a ";" right after text is punctuation to the
@@ -130,6 +142,26 @@ private:
             message += u": the sample is " + quoted(kept);
         add(Rule::CommentCutsText, cut, std::move(message),
             u"a field's text cannot hold " + quotedCharacter(commentStart) + u": write ',' or ' - ' instead");
+    }
+
+    // "Smith" in quotes, as a spreadsheet's CSV export writes a text: the
+    // report shows the quotes. Taking them off changes what it shows.
+    void quotedSample()
+    {
+        const WString& sample = verdict_.accepted.sample;
+        const std::u16string_view text(sample.Chars(), std::size_t(sample.Length()));
+        if (text.size() < 2 || text.front() != u'"' || text.back() != u'"')
+            return;
+        std::vector<std::u16string_view> columns = this->columns();
+        const auto at = std::find(columns.begin(), columns.end(), text);
+        if (at == columns.end())
+            return;
+        const std::u16string_view within = text.substr(1, text.size() - 2);
+        *at = within;
+        suggest(Rule::SampleInQuotes, verdict_.line.substr(verdict_.line.find(text)),
+                u"the sample " + quoted(text) + u" is in double quotes, which the driver delivers as part of it: "
+                                                u"the report shows " + quoted(text) + u", not " + quoted(within),
+                u"write the sample without quotes: ", joinedWithTabs(columns), FixSafety::Unsafe);
     }
 
     const LineVerdict& verdict_;

@@ -1,6 +1,7 @@
 #pragma once
 // fielddef-check's command line:
-//   fielddef-check [--format text|json|gcc|msbuild|github|sarif] [--json] [--quiet] FILE...
+//   fielddef-check [--format text|json|gcc|msbuild|github|sarif] [--json] [--quiet]
+//                  [--fix | --diff] [--unsafe-fixes] FILE...
 //   fielddef-check --help | --version
 #include "report.h"
 
@@ -14,6 +15,9 @@ struct CommandLine {
     Action action = Action::Check;
     ReportFormat format = ReportFormat::Text;
     ReportOptions options;
+    enum class Fixing { None, Write, Diff };
+    Fixing fixing = Fixing::None;
+    FixSafety allowedFixes = FixSafety::Safe;
     std::vector<std::u16string> files; // "-" for standard input
     std::string error;                 // UsageError: what was wrong
 };

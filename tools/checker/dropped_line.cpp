@@ -2,6 +2,7 @@
 
 #include "checker_text.h"
 #include "line_to_write.h"
+#include "sample_reading.h"
 #include "type_names.h"
 
 #include "definitions/definition_grammar.h"
@@ -15,6 +16,9 @@
 namespace fielddef::checker {
 namespace {
 
+constexpr std::u16string_view importHint =
+    u"the line looks like a row of data, not a field: make the definition of a CSV file of data with "
+    u"fielddef-import (fielddef-import FILE.csv)";
 // What a spreadsheet's export separates its columns by, in the order a line
 // is tried for them: the definition line's own separator first.
 constexpr char16_t exportSeparators[] = {columnSeparator, u';', u','};
@@ -73,9 +77,19 @@ public:
     }
 
 private:
-    Finding finding(Rule rule, std::u16string_view at, std::u16string message, std::u16string hint = {}) const
+    Finding finding(Rule rule, std::u16string_view at, std::u16string message, std::u16string hint = {},
+                    std::optional<Fix> fix = std::nullopt) const
     {
-        return Finding{rule, number_, columnIn(verdict_.line, at), std::move(message), std::move(hint)};
+        return Finding{rule, number_, columnIn(verdict_.line, at), std::move(message), std::move(hint), std::move(fix)};
+    }
+
+    // A hint that shows the line to write, and the fix that writes it.
+    Finding suggesting(Rule rule, std::u16string_view at, std::u16string message, const std::u16string& before,
+                       std::u16string text, const std::u16string& after = {}, Fix::Scope scope = Fix::Scope::Content,
+                       FixSafety safety = FixSafety::Safe) const
+    {
+        std::u16string hint = before + tabsShown(text) + after;
+        return finding(rule, at, std::move(message), std::move(hint), Fix{std::move(text), safety, scope});
     }
 
     // "# note" and "// note": comments of other formats.
@@ -85,9 +99,9 @@ private:
         const std::u16string_view mark = content.substr(0, content.starts_with(u"//") ? 2 : 1);
         if (mark != u"#" && mark != u"//")
             return std::nullopt;
-        return finding(Rule::DroppedForeignComment, content, quoted(mark) + u" does not start a comment here",
-                       u"comments start with " + quotedCharacter(commentStart) + u": write " + commentStart +
-                           std::u16string(content.substr(mark.size())));
+        return suggesting(Rule::DroppedForeignComment, content, quoted(mark) + u" does not start a comment here",
+                          u"comments start with " + quotedCharacter(commentStart) + u": write ",
+                          commentStart + std::u16string(content.substr(mark.size())));
     }
 
     // The separator a line of an export would use: TAB when it has one.
@@ -107,9 +121,13 @@ private:
         const std::u16string second = asciiLowerCase(std::u16string(columns[1]));
         if (std::find(headerTypeTitles.begin(), headerTypeTitles.end(), second) == headerTypeTitles.end())
             return std::nullopt;
+        // Made a comment, the line says what it said and the driver still
+        // reads no field from it.
         return finding(Rule::DroppedHeaderRow, verdict_.line, u"this looks like a header row of column titles",
                        u"the driver reads every line as a field: remove the line, or make it a comment by putting " +
-                           quotedCharacter(commentStart) + u" before it");
+                           quotedCharacter(commentStart) + u" before it",
+                       Fix{std::u16string(1, commentStart) + u" " + std::u16string(verdict_.line), FixSafety::Safe,
+                           Fix::Scope::WholeLine});
     }
 
     // Kunde;string;40;Berlin from a spreadsheet saved as CSV with semicolons
@@ -123,17 +141,38 @@ private:
             const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.line, commentStart);
             if (columns.size() < 2 || semicolon == 0)
                 return std::nullopt;
-            return finding(Rule::DroppedSemicolonSeparated, verdict_.line.substr(semicolon),
-                           quotedCharacter(commentStart) + u" starts a comment, so the driver read only " +
-                               quoted(verdict_.content) + u", which has no TAB; the line looks like a semicolon-separated export",
-                           u"separate the columns with TABs: " + joinedWithTabs(columns));
+            return exportLine(Rule::DroppedSemicolonSeparated, verdict_.line, verdict_.line.substr(semicolon),
+                              quotedCharacter(commentStart) + u" starts a comment, so the driver read only " +
+                                  quoted(verdict_.content) + u", which has no TAB; the line looks like a semicolon-separated export",
+                              columns);
         }
         const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.content, u',');
         if (columns.size() < 3 && !(columns.size() == 2 && keywordToFieldType(columns[1]) != FT_NONE))
             return std::nullopt;
-        return finding(Rule::DroppedCommaSeparated, verdict_.content.substr(verdict_.content.find(u',')),
-                       u"no TAB on this line, but commas; the line looks like a comma-separated export",
-                       u"separate the columns with TABs: " + joinedWithTabs(columns));
+        return exportLine(Rule::DroppedCommaSeparated, verdict_.content, verdict_.content.substr(verdict_.content.find(u',')),
+                          u"no TAB on this line, but commas; the line looks like a comma-separated export", columns);
+    }
+
+    // A line of an export, its columns found. The fix writes them with TABs
+    // where they are plain: the second a type keyword and no more of them
+    // than a field has, so that no separator was part of a text. Quotes
+    // taken off change the text the driver delivers.
+    Finding exportLine(Rule rule, std::u16string_view replaced, std::u16string_view at, std::u16string message,
+                       const std::vector<std::u16string_view>& columns) const
+    {
+        const std::u16string text = joinedWithTabs(columns);
+        const bool keyword = columns.size() >= 2 && keywordToFieldType(columns[1]) != FT_NONE;
+        // A row of data, not a field: the file is a CSV file of data.
+        if (!keyword)
+            return finding(rule, at, std::move(message), std::u16string(importHint));
+        std::u16string hint = u"separate the columns with TABs: " + tabsShown(text);
+        const std::size_t most = keywordToFieldType(columns[1]) == FT_STRING ? 4 : 3;
+        if (columns.size() > most)
+            return finding(rule, at, std::move(message), std::move(hint));
+        const bool quotes = replaced.find(u'"') != std::u16string_view::npos;
+        const Fix::Scope scope = replaced.size() == verdict_.line.size() ? Fix::Scope::WholeLine : Fix::Scope::Content;
+        return finding(rule, at, std::move(message), std::move(hint),
+                       Fix{text, quotes ? FixSafety::Unsafe : FixSafety::Safe, scope});
     }
 
     // The reader trims a line before it cuts the columns, so an empty name
@@ -165,11 +204,19 @@ private:
             return finding(Rule::DroppedNoTab, verdict_.content, u"no TAB on this line",
                            u"a field needs at least a name, a TAB and a type");
         std::vector<std::u16string_view> columns = columnsAt(verdict_.content, u' ');
-        std::u16string hint = u"the columns must be separated by TAB characters, not spaces";
-        if (columns.size() >= 2 && keywordToFieldType(columns[1]) != FT_NONE)
-            hint += u": " + joinedWithTabs(columns);
-        return finding(Rule::DroppedSpacesForTabs, verdict_.content.substr(space), u"no TAB on this line, but spaces",
-                       hint);
+        const std::u16string hint = u"the columns must be separated by TAB characters, not spaces";
+        // Spaces may stand inside a sample too: only a line of as many
+        // columns as a field has is plain.
+        const FieldType type = columns.size() >= 2 ? keywordToFieldType(columns[1]) : FT_NONE;
+        if (type == FT_NONE)
+            return finding(Rule::DroppedSpacesForTabs, verdict_.content.substr(space), u"no TAB on this line, but spaces",
+                           hint);
+        const std::size_t most = type == FT_STRING ? 4 : 3;
+        if (columns.size() > most)
+            return finding(Rule::DroppedSpacesForTabs, verdict_.content.substr(space), u"no TAB on this line, but spaces",
+                           hint + u": " + tabsShown(joinedWithTabs(columns)));
+        return suggesting(Rule::DroppedSpacesForTabs, verdict_.content.substr(space), u"no TAB on this line, but spaces",
+                          hint + u": ", joinedWithTabs(columns));
     }
 
     Finding unknownType() const
@@ -179,18 +226,29 @@ private:
         const std::u16string reason = quoted(typed) + u" is not a type keyword";
         const std::vector<std::u16string_view> rest = afterTheType(verdict_.content);
         if (typed.size() >= 2 && typed.front() == u'"' && typed.back() == u'"')
-            return finding(Rule::DroppedQuotedColumns, typed,
-                           u"the type " + quoted(typed) + u" is in double quotes, as a spreadsheet's CSV export "
-                                                          u"writes a text; the driver reads the quotes as part of it",
-                           u"write the columns without quotes: " +
-                               joinedWithTabs(exportColumnsAt(verdict_.content, columnSeparator)));
-        if (const auto meant = meantType(typed))
-            return finding(Rule::DroppedForeignType, typed, reason,
-                           u"for " + quoted(typed) + u" write " + quoted(meant->keyword) + u": " +
-                               lineToWrite(verdict_.name, meant->keyword, meant->length, rest) + u"; " + keywords);
-        if (const char16_t* nearest = nearestKeyword(typed))
-            return finding(Rule::DroppedTypeTypo, typed, reason,
-                           u"did you mean " + quoted(nearest) + u"? " + lineToWrite(verdict_.name, nearest, std::nullopt, rest));
+            return suggesting(Rule::DroppedQuotedColumns, typed,
+                              u"the type " + quoted(typed) + u" is in double quotes, as a spreadsheet's CSV export "
+                                                             u"writes a text; the driver reads the quotes as part of it",
+                              u"write the columns without quotes: ", joinedWithTabs(exportColumnsAt(verdict_.content, columnSeparator)),
+                              {}, Fix::Scope::Content, FixSafety::Unsafe);
+        if (auto meant = meantType(typed)) {
+            // bigint 9007199254740993: a long cannot hold it.
+            if (std::u16string_view(meant->keyword) == u"long" && !rest.empty())
+                if (const auto holding = keywordHolding(rest.front()))
+                    meant = holding;
+            return suggesting(Rule::DroppedForeignType, typed, reason,
+                              u"for " + quoted(typed) + u" write " + quoted(meant->keyword) + u": ",
+                              lineToWrite(verdict_.name, meant->keyword, meant->length, rest), u"; " + keywords);
+        }
+        if (const char16_t* nearest = nearestKeyword(typed)) {
+            std::u16string text = lineToWrite(verdict_.name, nearest, std::nullopt, rest);
+            const std::u16string hint = u"did you mean " + quoted(nearest) + u"? " + tabsShown(text);
+            // Only where one keyword is meant.
+            std::optional<Fix> fix;
+            if (onlyNearestKeyword(typed))
+                fix = Fix{std::move(text)};
+            return finding(Rule::DroppedTypeTypo, typed, reason, hint, std::move(fix));
+        }
         return finding(Rule::DroppedUnknownType, typed, reason, keywords);
     }
 
@@ -202,15 +260,15 @@ private:
         const std::u16string_view count = verdict_.countText;
         const std::vector<std::u16string_view> rest = afterTheType(verdict_.content);
         if (const auto length = lengthInParentheses(typed))
-            return finding(Rule::DroppedLengthInType, typed.substr(typed.find(u'(')),
-                           u"the length is written in parentheses after the type",
-                           u"the length is a column of its own: " + lineToWrite(verdict_.name, u"string", length, rest));
+            return suggesting(Rule::DroppedLengthInType, typed.substr(typed.find(u'(')),
+                              u"the length is written in parentheses after the type", u"the length is a column of its own: ",
+                              lineToWrite(verdict_.name, u"string", length, rest));
         const std::u16string_view base = typed.substr(0, std::min(typed.size(), typed.find(u' ')));
         if (base.size() < typed.size() && isKeyword(base)) {
             const std::vector<std::u16string_view> columns = splitAtSpace(columnsAt(verdict_.content, columnSeparator), 1);
-            return finding(Rule::DroppedSpacesForTabs, typed.substr(base.size()),
-                           u"a space, not a TAB, separates the type " + quoted(base) + u" from its length",
-                           u"the columns must be separated by TAB characters: " + joinedWithTabs(columns));
+            return suggesting(Rule::DroppedSpacesForTabs, typed.substr(base.size()),
+                              u"a space, not a TAB, separates the type " + quoted(base) + u" from its length",
+                              u"the columns must be separated by TAB characters: ", joinedWithTabs(columns));
         }
         if (verdict_.fault == LineFault::MissingCount)
             return finding(Rule::DroppedMissingLength, typed.substr(typed.size()),

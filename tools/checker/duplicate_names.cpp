@@ -46,61 +46,89 @@ Finding duplicateNameFinding(const WString& name, std::size_t number, std::size_
                        decimalText(std::uint32_t(firstNumber)) + u"; binding by name finds only that first field"};
 }
 
-std::optional<std::size_t> DuplicateNames::FirstFields::collated(const std::vector<CheckedLine>& all, const WString& name)
+std::u16string_view DuplicateNames::asciiName(const AsciiFirst& first, std::u16string& buffer) const
 {
-    while (fields.size() < lines.size())
-        fields.push_back(all[lines[fields.size()]].verdict.accepted.field);
-    const std::optional<std::size_t> found = firstFieldNamed(fields, name.Chars());
-    return found ? std::optional<std::size_t>(lines[*found]) : std::nullopt;
+    buffer.assign(names_.begin() + first.offset, names_.begin() + first.offset + first.length);
+    return buffer;
 }
 
 // A lookup touches an earlier name only when the hashes are equal.
-std::optional<std::size_t> DuplicateNames::asciiFirst(const std::vector<CheckedLine>& lines, std::size_t index) const
+std::optional<std::size_t> DuplicateNames::asciiFirst(const CheckedLine& line) const
 {
     if (slots_.empty())
         return std::nullopt;
-    const std::uint32_t hash = lines[index].nameKey.hash;
+    const std::uint32_t hash = line.nameKey.hash;
+    const WString& name = nameOf(line);
     for (std::size_t at = startSlot(hash, slots_.size());; at = (at + 1) & (slots_.size() - 1)) {
         const Slot& slot = slots_[at];
-        if (slot.line == 0)
+        if (slot.first == 0)
             return std::nullopt;
-        if (slot.hash == hash && equalNoCase(nameOf(lines[slot.line - 1]), nameOf(lines[index])))
-            return slot.line - 1;
+        if (slot.hash != hash)
+            continue;
+        const AsciiFirst& first = asciiFirsts_[slot.first - 1];
+        const std::string_view earlier(names_.data() + first.offset, first.length);
+        if (earlier.size() == std::size_t(name.Length()) &&
+            std::equal(earlier.begin(), earlier.end(), name.Chars(),
+                       [](char lower, char16_t c) { return char16_t(lower) == asciiLower(c); }))
+            return first.number;
     }
 }
 
-void DuplicateNames::addAscii(std::uint32_t hash, std::size_t index)
+std::optional<std::size_t> DuplicateNames::collatedAmongAscii(const WString& name)
 {
-    if (2 * (asciiCount_ + 1) > slots_.size()) {
+    std::u16string buffer;
+    while (asciiFields_.size() < asciiFirsts_.size()) {
+        const std::u16string_view text = asciiName(asciiFirsts_[asciiFields_.size()], buffer);
+        asciiFields_.push_back(FieldDef{WString(std::u16string(text).c_str()), FT_NONE, 0});
+    }
+    const std::optional<std::size_t> found = firstFieldNamed(asciiFields_, name.Chars());
+    return found ? std::optional<std::size_t>(asciiFirsts_[*found].number) : std::nullopt;
+}
+
+std::optional<std::size_t> DuplicateNames::collatedAmongOthers(const WString& name) const
+{
+    const std::optional<std::size_t> found = firstFieldNamed(otherFields_, name.Chars());
+    return found ? std::optional<std::size_t>(otherLines_[*found]) : std::nullopt;
+}
+
+void DuplicateNames::addAscii(std::uint32_t hash, std::size_t first)
+{
+    if (2 * (asciiFirsts_.size() + 1) > slots_.size()) {
         std::vector<Slot> old(std::max<std::size_t>(64, 2 * slots_.size()));
         old.swap(slots_);
-        asciiCount_ = 0;
         for (const Slot& slot : old)
-            if (slot.line != 0)
-                addAscii(slot.hash, slot.line - 1);
+            if (slot.first != 0) {
+                std::size_t at = startSlot(slot.hash, slots_.size());
+                while (slots_[at].first != 0)
+                    at = (at + 1) & (slots_.size() - 1);
+                slots_[at] = slot;
+            }
     }
     std::size_t at = startSlot(hash, slots_.size());
-    while (slots_[at].line != 0)
+    while (slots_[at].first != 0)
         at = (at + 1) & (slots_.size() - 1);
-    slots_[at] = Slot{hash, std::uint32_t(index + 1)};
-    ++asciiCount_;
+    slots_[at] = Slot{hash, std::uint32_t(first + 1)};
 }
 
-std::optional<Finding> DuplicateNames::fieldRead(const std::vector<CheckedLine>& lines, std::size_t index)
+std::optional<Finding> DuplicateNames::fieldRead(const CheckedLine& line)
 {
-    const CheckedLine& line = lines[index];
     const WString& name = nameOf(line);
     const bool ascii = line.nameKey.plainAscii;
-    std::optional<std::size_t> first = ascii ? asciiFirst(lines, index) : asciiFirsts_.collated(lines, name);
-    if (const auto other = otherFirsts_.collated(lines, name); other && (!first || *other < *first))
+    // Line numbers: the first field of the file's order wins.
+    std::optional<std::size_t> first = ascii ? asciiFirst(line) : collatedAmongAscii(name);
+    if (const auto other = collatedAmongOthers(name); other && (!first || *other < *first))
         first = other;
     if (first)
-        return duplicateNameFinding(name, line.number, lines[*first].number);
+        return duplicateNameFinding(name, line.number, *first);
     if (ascii) {
-        addAscii(line.nameKey.hash, index);
-        asciiFirsts_.lines.push_back(index);
+        const auto offset = std::uint32_t(names_.size());
+        for (const char16_t c : std::u16string_view(name.Chars(), std::size_t(name.Length())))
+            names_ += char(asciiLower(c));
+        asciiFirsts_.push_back(AsciiFirst{offset, std::uint32_t(name.Length()), line.number});
+        addAscii(line.nameKey.hash, asciiFirsts_.size() - 1);
     } else {
-        otherFirsts_.lines.push_back(index);
+        otherFields_.push_back(line.verdict.accepted.field);
+        otherLines_.push_back(line.number);
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fielddef::checker {
@@ -22,36 +23,47 @@ namespace fielddef::checker {
 // such a name is looked up among every first field by firstFieldNamed, the
 // lookup of binding by name itself, and every name among the first fields
 // beyond ASCII; files hold few.
+//
+// It keeps the first field of each name and nothing of the other lines, so
+// that the lines themselves need not be kept.
 class DuplicateNames {
 public:
-    // `lines[index]` is a field, and every earlier field of `lines` was
-    // told before it; the finding names the first field of that name.
-    [[nodiscard]] std::optional<Finding> fieldRead(const std::vector<CheckedLine>& lines, std::size_t index);
+    // `line` is a field, and every earlier field of the file was told
+    // before it; the finding names the first field of that name.
+    [[nodiscard]] std::optional<Finding> fieldRead(const CheckedLine& line);
 
 private:
+    // A first field of a name of plain ASCII: its name in lower case in
+    // names_, a few bytes a field where a field of its own would take a
+    // hundred.
+    struct AsciiFirst {
+        std::uint32_t offset;
+        std::uint32_t length;
+        std::size_t number; // its line
+    };
+
     struct Slot {
         std::uint32_t hash = 0;
-        std::uint32_t line = 0; // index + 1; 0: empty
+        std::uint32_t first = 0; // index into asciiFirsts_ + 1; 0: empty
     };
 
-    // The first field of each name, in file order. Their fields are copied
-    // for firstFieldNamed only once a name is looked up among them, so that
-    // a file of ASCII names, which never is, pays an index per field.
-    struct FirstFields {
-        std::vector<std::size_t> lines; // indices into the lines
-        std::vector<FieldDef> fields;   // of the first fields.size() of them
+    [[nodiscard]] std::optional<std::size_t> asciiFirst(const CheckedLine& line) const;
+    [[nodiscard]] std::u16string_view asciiName(const AsciiFirst& first, std::u16string& buffer) const;
+    // The line of the first field that binding by `name` finds among the
+    // ASCII first fields, whose fields are made for it only once a name
+    // beyond ASCII is looked up, so that a file of ASCII names, which never
+    // is, pays nothing for them.
+    [[nodiscard]] std::optional<std::size_t> collatedAmongAscii(const WString& name);
+    [[nodiscard]] std::optional<std::size_t> collatedAmongOthers(const WString& name) const;
+    void addAscii(std::uint32_t hash, std::size_t first);
 
-        // The index of the line whose field binding by `name` finds among these.
-        [[nodiscard]] std::optional<std::size_t> collated(const std::vector<CheckedLine>& all, const WString& name);
-    };
-
-    [[nodiscard]] std::optional<std::size_t> asciiFirst(const std::vector<CheckedLine>& lines, std::size_t index) const;
-    void addAscii(std::uint32_t hash, std::size_t index);
-
-    std::vector<Slot> slots_;   // open addressing, a power of two, at most half full
-    std::size_t asciiCount_ = 0;
-    FirstFields asciiFirsts_;   // for names beyond ASCII
-    FirstFields otherFirsts_;   // names beyond ASCII
+    std::string names_;                  // the ASCII first fields' names, one after the other
+    std::vector<AsciiFirst> asciiFirsts_;
+    std::vector<FieldDef> asciiFields_;  // of the first asciiFields_.size() of them, made for collation
+    // The first fields of names beyond ASCII, as binding by name compares them, and their lines.
+    std::vector<FieldDef> otherFields_;
+    std::vector<std::size_t> otherLines_;
+    std::vector<Slot> slots_;            // open addressing, a power of two, at most half full
 };
 
 } // namespace fielddef::checker

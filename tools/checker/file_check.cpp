@@ -34,16 +34,28 @@ void findEndOfFileByte(FileCheck& check, const WString& fullPath)
 
 } // namespace
 
+void FileCheck::countLine(const CheckedLine& line)
+{
+    ++counts_.lines;
+    counts_.fields += line.verdict.kind == LineKind::Field;
+    counts_.dropped += line.verdict.kind == LineKind::Dropped;
+    counts_.comments += line.verdict.kind == LineKind::Comment;
+    counts_.blanks += line.verdict.kind == LineKind::Blank;
+    for (const Finding& finding : line.findings)
+        ++counts_.findings[std::size_t(finding.severity())];
+}
+
 void FileCheck::tally()
 {
-    counts_ = Counts{};
-    const auto add = [this](const Finding& finding) { ++counts_.findings[std::size_t(finding.severity())]; };
-    for (const CheckedLine& line : lines) {
-        counts_.fields += line.verdict.kind == LineKind::Field;
-        counts_.dropped += line.verdict.kind == LineKind::Dropped;
-        std::for_each(line.findings.begin(), line.findings.end(), add);
-    }
-    std::for_each(fileFindings.begin(), fileFindings.end(), add);
+    for (std::size_t& count : fileFindings_)
+        count = 0;
+    for (const Finding& finding : fileFindings)
+        ++fileFindings_[std::size_t(finding.severity())];
+}
+
+std::size_t FileCheck::count(Severity severity) const
+{
+    return counts_.findings[std::size_t(severity)] + fileFindings_[std::size_t(severity)];
 }
 
 int FileCheck::exitStatus() const
@@ -53,17 +65,45 @@ int FileCheck::exitStatus() const
     return droppedCount() > 0 || warningCount() > 0 ? 1 : 0;
 }
 
+WString resolvedPath(const std::u16string& path)
+{
+    return ResolvePath(WString(path.c_str()), WString(platform::currentDirectory().c_str()));
+}
+
+namespace {
+
+// The lines kept in the check, for the reports that show them all at once.
+class KeptLines final : public LineSink {
+public:
+    explicit KeptLines(std::vector<CheckedLine>& lines) : lines_(lines) {}
+    void lineChecked(CheckedLine&& line) override { lines_.push_back(std::move(line)); }
+
+private:
+    std::vector<CheckedLine>& lines_;
+};
+
+} // namespace
+
 FileCheck checkFile(const std::u16string& path)
+{
+    std::vector<CheckedLine> lines;
+    KeptLines kept(lines);
+    FileCheck check = checkFile(path, kept);
+    check.lines = std::move(lines);
+    return check;
+}
+
+FileCheck checkFile(const std::u16string& path, LineSink& sink)
 {
     const bool standardInput = path == u"-";
     // A logon opens the path resolved; the messages it shows name that path.
-    const WString fullPath = standardInput ? WString(standardInputName)
-                                           : ResolvePath(WString(path.c_str()), WString(platform::currentDirectory().c_str()));
+    const WString fullPath = standardInput ? WString(standardInputName) : resolvedPath(path);
     FileCheck check;
     check.path = standardInput ? standardInputName : path;
 
     DefinitionSession session(WString(), fullPath);
-    LineCollector collector(check.lines);
+    session.keepNoFields();
+    LineCollector collector(check, sink);
     ErrorInfoPtr error;
     DbStatus status;
     if (standardInput) {
@@ -73,6 +113,7 @@ FileCheck checkFile(const std::u16string& path)
     } else {
         status = session.loadDefinitions(error, collector);
     }
+    collector.finish();
     check.logon = logonVerdict(status, session.failure(), error);
     if (auto failure = logonFailure(check, fullPath))
         check.fileFindings.push_back(std::move(*failure));
@@ -96,9 +137,12 @@ FileCheck checkLines(const std::u16string& name, std::span<const std::string> li
     check.path = name;
     const WString fullPath(name.c_str());
     DefinitionSession session(WString(), fullPath);
-    LineCollector collector(check.lines);
+    session.keepNoFields();
+    KeptLines kept(check.lines);
+    LineCollector collector(check, kept);
     ErrorInfoPtr error;
     const DbStatus status = session.readDefinitionLines(lines, error, collector);
+    collector.finish();
     check.logon = logonVerdict(status, session.failure(), error);
     if (auto failure = logonFailure(check, fullPath))
         check.fileFindings.push_back(std::move(*failure));

@@ -53,38 +53,66 @@ struct LogonVerdict {
 
 struct FileCheck {
     std::u16string path; // as given
-    std::vector<CheckedLine> lines;
+    std::vector<CheckedLine> lines; // empty when a LineSink took them
     std::vector<Finding> fileFindings; // about the file as a whole, or found across its lines
+    std::vector<AppliedFix> fixed;     // --fix: what was put right before the check
+    std::vector<AppliedFix> withheld;  // --fix: the unsafe fixes left for --unsafe-fixes
     LogonVerdict logon;
 
+    [[nodiscard]] std::size_t lineCount() const { return counts_.lines; }
     [[nodiscard]] std::size_t fieldCount() const { return counts_.fields; }
     [[nodiscard]] std::size_t droppedCount() const { return counts_.dropped; }
+    [[nodiscard]] std::size_t commentCount() const { return counts_.comments; }
+    [[nodiscard]] std::size_t blankCount() const { return counts_.blanks; }
     // Findings of that severity, line and file.
-    [[nodiscard]] std::size_t count(Severity severity) const { return counts_.findings[std::size_t(severity)]; }
+    [[nodiscard]] std::size_t count(Severity severity) const;
     [[nodiscard]] std::size_t warningCount() const { return count(Severity::Warning); }
     // 0: accepted as written; 1: accepted, with dropped lines or warnings;
     // 2: a logon would fail.
     [[nodiscard]] int exitStatus() const;
 
-    // Counts the lines and findings, once they are all there.
+    // Counts a line and its findings as it is checked, kept or not.
+    void countLine(const CheckedLine& line);
+    // Counts the file's findings, once they are all there.
     void tally();
 
 private:
     struct Counts {
+        std::size_t lines = 0;
         std::size_t fields = 0;
         std::size_t dropped = 0;
-        std::size_t findings[3] = {}; // by severity
+        std::size_t comments = 0;
+        std::size_t blanks = 0;
+        std::size_t findings[3] = {}; // of the lines, by severity
     };
+    std::size_t fileFindings_[3] = {};
     Counts counts_;
+};
+
+// Where a check hands each line once it is judged: a report that is
+// written as the check goes keeps nothing of it, so that a check's memory
+// does not grow with the file's lines.
+class LineSink {
+public:
+    virtual void lineChecked(CheckedLine&& line) = 0;
+
+protected:
+    ~LineSink() = default;
 };
 
 // How standard input is named in reports and messages.
 inline constexpr const char16_t* standardInputName = u"<stdin>";
 
+// The path a logon opens for `path` as given: resolved against the current
+// directory.
+[[nodiscard]] WString resolvedPath(const std::u16string& path);
+
 // Reads the file at `path` (relative to the current directory) the way a
 // logon does; "-" reads standard input by the same rules. The message
 // catalog must be initialised.
 [[nodiscard]] FileCheck checkFile(const std::u16string& path);
+// The same check, each line handed to `sink` instead of kept in `lines`.
+[[nodiscard]] FileCheck checkFile(const std::u16string& path, LineSink& sink);
 
 // The same check of lines given in memory, each the bytes of one line as
 // text mode gives them, without its line feed (as a file the definition

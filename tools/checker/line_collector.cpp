@@ -3,6 +3,7 @@
 #include "accepted_line.h"
 #include "checker_text.h"
 #include "dropped_line.h"
+#include "editor_columns.h"
 #include "sample_reading.h"
 
 #include "definitions/field_keywords.h"
@@ -59,12 +60,48 @@ void LineCollector::lineRead(const LineReport& report)
     if (field && !line.typeMeantOtherwise)
         if (auto problem = sampleProblem(verdict.accepted.field, std::u16string(verdict.accepted.sample)))
             line.findings.emplace_back(problem->rule, line.number, line.verdict.sampleColumn, std::move(problem->message));
+    if (!line.findings.empty()) {
+        const EditorColumns columns(report.bytes, verdict.line);
+        for (Finding& finding : line.findings)
+            finding.column = finding.rule == Rule::LineTooLong ? columns.ofByte(finding.column) : columns.ofUnit(finding.column);
+    }
     countSeparated(line);
     facts_.lineRead(report);
-    lines_.push_back(std::move(line));
     if (field)
-        if (auto duplicate = duplicates_.fieldRead(lines_, lines_.size() - 1))
-            lines_.back().findings.push_back(std::move(*duplicate));
+        if (auto duplicate = duplicates_.fieldRead(line))
+            line.findings.push_back(std::move(*duplicate));
+    if (report.number == 1)
+        TextFacts::markFirstLine(line, report.bytes);
+    if (released_) {
+        release(std::move(line));
+        return;
+    }
+    held_.push_back(std::move(line));
+    if (facts_.headKnown())
+        releaseHeld();
+}
+
+void LineCollector::finish()
+{
+    if (!released_)
+        releaseHeld();
+}
+
+void LineCollector::releaseHeld()
+{
+    released_ = true;
+    utf16_ = facts_.utf16();
+    for (CheckedLine& line : held_)
+        release(std::move(line));
+    held_ = {};
+}
+
+void LineCollector::release(CheckedLine&& line)
+{
+    if (utf16_)
+        TextFacts::markUtf16Line(line);
+    check_.countLine(line);
+    sink_.lineChecked(std::move(line));
 }
 
 void LineCollector::addExportFinding(FileCheck& check) const
@@ -75,8 +112,9 @@ void LineCollector::addExportFinding(FileCheck& check) const
                                     u"the file looks like " + std::u16string(exportKind_) + u" (" +
                                         decimal(separated_) + u" of " + decimal(written_) +
                                         u" lines); the driver reads TAB-separated text without quotes",
-                                    u"save the sheet as \"Text (Tab delimited)\" without its header row, and "
-                                    u"name the file .ttx");
+                                    u"for a CSV file of data, name it .csv and make the definition from it with "
+                                    u"fielddef-import (fielddef-import FILE.csv); for a sheet of fields, save it as "
+                                    u"\"Text (Tab delimited)\" without its header row, and name the file .ttx");
 }
 
 void LineCollector::countSeparated(const CheckedLine& line)

@@ -13,13 +13,18 @@
 
 namespace fielddef::checker {
 
-// Judges each line while its text is at hand: a second pass over a file of
-// a hundred thousand lines would cost more than the first.
+// Judges each line while its text is at hand (a second pass over a file of
+// a hundred thousand lines would cost more than the first), counts it in
+// the check and hands it to the sink. Lines are held back only until the
+// file's opening bytes say whether it is UTF-16, which changes what its
+// lines' findings say.
 class LineCollector final : public DefinitionLineObserver {
 public:
-    explicit LineCollector(std::vector<CheckedLine>& lines) : lines_(lines) {}
+    LineCollector(FileCheck& check, LineSink& sink) : check_(check), sink_(sink) {}
 
     void lineRead(const LineReport& report) override;
+    // After the last line: the lines held back handed over.
+    void finish();
 
     // After the last line: what the lines' bytes say about how the file was
     // saved (an encoding, line ends).
@@ -31,8 +36,14 @@ public:
 
 private:
     void countSeparated(const CheckedLine& line);
+    void release(CheckedLine&& line);
+    void releaseHeld();
 
-    std::vector<CheckedLine>& lines_;
+    FileCheck& check_;
+    LineSink& sink_;
+    std::vector<CheckedLine> held_;
+    bool released_ = false; // whether lines go to the sink as they come
+    bool utf16_ = false;
     TextFacts facts_;
     DuplicateNames duplicates_;
     std::size_t written_ = 0;   // fields and dropped lines

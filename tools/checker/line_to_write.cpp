@@ -71,9 +71,25 @@ std::vector<std::u16string_view> splitAtSpace(std::vector<std::u16string_view> c
 std::u16string joinedWithTabs(const std::vector<std::u16string_view>& columns)
 {
     std::u16string line;
-    for (const std::u16string_view column : columns)
-        line += (line.empty() ? u"" : u"<TAB>") + std::u16string(column);
+    for (const std::u16string_view column : columns) {
+        if (!line.empty())
+            line += columnSeparator;
+        line += column;
+    }
     return line;
+}
+
+std::u16string tabsShown(std::u16string_view text)
+{
+    std::u16string shown;
+    shown.reserve(text.size());
+    for (const char16_t c : text) {
+        if (c == columnSeparator)
+            shown += u"<TAB>";
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 std::u16string lineToWrite(std::u16string_view name, std::u16string_view keyword, std::optional<int> length,

@@ -20,8 +20,11 @@ namespace fielddef::checker {
 // stood instead of a TAB.
 [[nodiscard]] std::vector<std::u16string_view> splitAtSpace(std::vector<std::u16string_view> columns, std::size_t index);
 
-// The columns joined by "<TAB>", as the checker shows TABs.
+// The columns joined by TABs: the text a fix writes.
 [[nodiscard]] std::u16string joinedWithTabs(const std::vector<std::u16string_view>& columns);
+
+// The text with its TABs as "<TAB>", as a hint shows a line to write.
+[[nodiscard]] std::u16string tabsShown(std::u16string_view text);
 
 // name TAB keyword [TAB length] TAB rest...: for a string the length given,
 // else a leading number of `rest`, else the length of the sample.

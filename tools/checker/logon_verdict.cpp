@@ -11,12 +11,6 @@
 namespace fielddef::checker {
 namespace {
 
-std::size_t linesOfKind(const FileCheck& check, LineKind kind)
-{
-    return std::size_t(std::count_if(check.lines.begin(), check.lines.end(),
-                                     [kind](const CheckedLine& line) { return line.verdict.kind == kind; }));
-}
-
 std::u16string counted(std::size_t count, const char16_t* one, const char16_t* many)
 {
     return decimalText(std::uint32_t(count)) + u" " + (count == 1 ? one : many);
@@ -52,13 +46,13 @@ Finding openFailure(const FileCheck& check, const WString& fullPath)
 // Message 15: the file was read, but no line is a field.
 Finding nothingAccepted(const FileCheck& check)
 {
-    if (check.lines.empty())
+    if (check.lineCount() == 0)
         return fileFinding(Rule::LogonFileEmpty, u"the file is empty",
                            u"a field is a line: name TAB type TAB sample, for example: Amount TAB currency TAB 12.50");
     return fileFinding(Rule::LogonNoFields,
-                       u"no line is a field: " + counted(linesOfKind(check, LineKind::Dropped), u"line", u"lines") +
-                           u" dropped, " + counted(linesOfKind(check, LineKind::Comment), u"comment", u"comments") +
-                           u", " + counted(linesOfKind(check, LineKind::Blank), u"blank line", u"blank lines"));
+                       u"no line is a field: " + counted(check.droppedCount(), u"line", u"lines") +
+                           u" dropped, " + counted(check.commentCount(), u"comment", u"comments") +
+                           u", " + counted(check.blankCount(), u"blank line", u"blank lines"));
 }
 
 } // namespace

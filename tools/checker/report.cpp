@@ -20,11 +20,15 @@ void writeReport(std::ostream& out, ReportFormat format, const std::vector<FileC
 {
     switch (format) {
     case ReportFormat::Text: {
+        // A blank line between the files the report shows, and only those.
         bool written = false;
         for (const FileCheck& check : checks) {
+            if (!textReportShows(check, options))
+                continue;
             if (written)
                 out << '\n';
-            written = writeTextReport(out, check, options) || written;
+            writeTextReport(out, check, options);
+            written = true;
         }
         return;
     }

@@ -20,6 +20,7 @@ enum class ReportFormat {
 
 struct ReportOptions {
     bool quiet = false; // only problems: no accepted lines, no summary, no notes
+    bool fixes = false; // the fixes made and those left are listed
 };
 
 // Whether `quiet` leaves this finding out.
@@ -36,11 +37,29 @@ void writeReport(std::ostream& out, ReportFormat format, const std::vector<FileC
                  const ReportOptions& options);
 
 // The printers behind writeReport.
-// False when it wrote nothing (a quiet report of a file without problems).
-bool writeTextReport(std::ostream& out, const FileCheck& check, const ReportOptions& options);
+// Whether the text report says anything of the file: a quiet one says
+// nothing of a file without problems.
+[[nodiscard]] bool textReportShows(const FileCheck& check, const ReportOptions& options);
+// Nothing when textReportShows is false.
+void writeTextReport(std::ostream& out, const FileCheck& check, const ReportOptions& options);
 void writeJsonReport(std::ostream& out, const std::vector<FileCheck>& checks, int exitStatus,
                      const ReportOptions& options);
 void writeLineReport(std::ostream& out, ReportFormat format, const FileCheck& check, const ReportOptions& options);
+
+// The pieces of the text and line reports, for a report written as the
+// check goes (report_stream.h) as for one written at the end.
+void writeTextHead(std::ostream& out, const std::u16string& path, const std::vector<AppliedFix>& fixed,
+                   const std::vector<AppliedFix>& withheld);
+void writeTextLine(std::ostream& out, const CheckedLine& line, const ReportOptions& options);
+// The file's findings, the summary and the logon's answer.
+void writeTextTail(std::ostream& out, const FileCheck& check, const ReportOptions& options);
+// Whether a quiet report shows the line, or something of the file beside its lines.
+[[nodiscard]] bool isProblem(const CheckedLine& line, const ReportOptions& options);
+[[nodiscard]] bool fileHasProblems(const FileCheck& check, const ReportOptions& options);
+// One finding in gcc, msbuild or github form; `path` as shown.
+void writeLineFinding(std::ostream& out, ReportFormat format, const std::string& path, const Finding& finding);
+// The path as the line reports show it.
+[[nodiscard]] std::string shownPath(const std::u16string& path);
 void writeSarifReport(std::ostream& out, const std::vector<FileCheck>& checks, int exitStatus,
                       const ReportOptions& options);
 

@@ -44,6 +44,18 @@ std::string list(const std::vector<Finding>& findings, const ReportOptions& opti
     return out + "]";
 }
 
+// Each fix: {"line", "id", "safety", "description"}; line 0 for the file.
+std::string fixList(const std::vector<AppliedFix>& fixes)
+{
+    std::string out = "[";
+    for (const AppliedFix& fix : fixes)
+        out += (out.size() > 1 ? ", " : "") + std::string("{\"line\": ") + std::to_string(fix.line) +
+               ", \"id\": " + jsonString(std::string_view(ruleInfo(fix.rule).id)) + ", \"safety\": \"" +
+               (fix.safety == FixSafety::Safe ? "safe" : "unsafe") + "\", \"description\": " + jsonString(fix.description) +
+               "}";
+    return out + "]";
+}
+
 bool listed(const CheckedLine& line, const ReportOptions& options)
 {
     if (!options.quiet || line.verdict.kind == LineKind::Dropped)
@@ -85,6 +97,9 @@ void writeFile(std::ostream& out, const FileCheck& check, const ReportOptions& o
     }
     out << (*separator == ',' ? "\n      ]" : "]") << ",\n      \"findings\": " << list(check.fileFindings, options)
         << ",\n";
+    if (options.fixes)
+        out << "      \"fixed\": " << fixList(check.fixed) << ",\n      \"unsafeFixesLeft\": " << fixList(check.withheld)
+            << ",\n";
     out << "      \"summary\": {\"fields\": " << check.fieldCount() << ", \"dropped\": " << check.droppedCount()
         << ", \"errors\": " << check.count(Severity::Error) << ", \"warnings\": " << check.count(Severity::Warning)
         << ", \"notes\": " << check.count(Severity::Note) << "},\n";

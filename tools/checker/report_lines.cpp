@@ -16,9 +16,8 @@ std::string shown(std::u16string_view text) { return toUtf8(withVisibleControls(
 // same place, as GCC and Clang write them.
 void writeGcc(std::ostream& out, const std::string& path, const Finding& finding)
 {
-    std::string place = path + ":";
-    if (finding.line > 0)
-        place += std::to_string(finding.line) + ":" + std::to_string(std::max<std::size_t>(finding.column, 1)) + ":";
+    const Place at = placeOf(finding);
+    const std::string place = path + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ":";
     out << place << ' ' << severityName(finding.severity()) << ": " << shown(finding.message) << " [" << finding.id()
         << "]\n";
     if (!finding.hint.empty())
@@ -31,10 +30,8 @@ void writeMsbuild(std::ostream& out, const std::string& path, const Finding& fin
 {
     if (finding.severity() == Severity::Note)
         return;
-    out << path;
-    if (finding.line > 0)
-        out << '(' << finding.line << ',' << std::max<std::size_t>(finding.column, 1) << ')';
-    out << ": " << severityName(finding.severity()) << ' ' << finding.id() << ": " << shown(finding.message);
+    const Place at = placeOf(finding);
+    out << path << '(' << at.line << ',' << at.column << "): " << severityName(finding.severity()) << ' ' << finding.id() << ": " << shown(finding.message);
     if (!finding.hint.empty())
         out << "; hint: " << shown(finding.hint);
     out << '\n';
@@ -67,10 +64,9 @@ const char* githubCommand(Severity severity)
 // ::warning file=path,line=3,col=5,title=fielddef-check rule-id::message
 void writeGithub(std::ostream& out, const std::string& path, const Finding& finding)
 {
-    out << "::" << githubCommand(finding.severity()) << " file=" << githubEscaped(path, true);
-    if (finding.line > 0)
-        out << ",line=" << finding.line << ",col=" << std::max<std::size_t>(finding.column, 1);
-    out << ",title=" << githubEscaped(std::string("fielddef-check ") + finding.id(), true) << "::";
+    const Place at = placeOf(finding);
+    out << "::" << githubCommand(finding.severity()) << " file=" << githubEscaped(path, true) << ",line=" << at.line
+        << ",col=" << at.column << ",title=" << githubEscaped(std::string("fielddef-check ") + finding.id(), true) << "::";
     std::string message = toUtf8(finding.message);
     if (!finding.hint.empty())
         message += "\nhint: " + toUtf8(finding.hint);
@@ -79,17 +75,23 @@ void writeGithub(std::ostream& out, const std::string& path, const Finding& find
 
 } // namespace
 
+std::string shownPath(const std::u16string& path) { return shown(path); }
+
+void writeLineFinding(std::ostream& out, ReportFormat format, const std::string& path, const Finding& finding)
+{
+    switch (format) {
+    case ReportFormat::Gcc: writeGcc(out, path, finding); break;
+    case ReportFormat::Msbuild: writeMsbuild(out, path, finding); break;
+    case ReportFormat::Github: writeGithub(out, path, finding); break;
+    default: break;
+    }
+}
+
 void writeLineReport(std::ostream& out, ReportFormat format, const FileCheck& check, const ReportOptions& options)
 {
-    const std::string path = shown(check.path);
-    for (const Finding* finding : shownFindings(check, options)) {
-        switch (format) {
-        case ReportFormat::Gcc: writeGcc(out, path, *finding); break;
-        case ReportFormat::Msbuild: writeMsbuild(out, path, *finding); break;
-        case ReportFormat::Github: writeGithub(out, path, *finding); break;
-        default: break;
-        }
-    }
+    const std::string path = shownPath(check.path);
+    for (const Finding* finding : shownFindings(check, options))
+        writeLineFinding(out, format, path, *finding);
 }
 
 } // namespace fielddef::checker

@@ -56,6 +56,20 @@ std::string uriOf(const std::u16string& path)
 
 std::string text(std::string_view utf8) { return "{\"text\": " + jsonString(utf8) + "}"; }
 
+// Where the format guide lists every rule, and where the checker's own
+// guide is: what code-scanning services link a result to.
+constexpr std::string_view rulesUri = FIELDDEF_DOCS_URL "/definition-files.md#every-rule";
+constexpr std::string_view checkerUri = FIELDDEF_DOCS_URL "/checker.md";
+
+std::string help(const RuleInfo& rule)
+{
+    const std::string text = std::string(rule.fix) + " See the format guide: " + std::string(rulesUri);
+    const std::string markdown = "**" + std::string(rule.id) + "** (" + severityName(rule.severity) + "): " +
+                                 rule.summary + "\n\n" + rule.fix + "\n\nSee [the format guide](" +
+                                 std::string(rulesUri) + ").";
+    return "{\"text\": " + jsonString(text) + ", \"markdown\": " + jsonString(markdown) + "}";
+}
+
 void writeRules(std::ostream& out)
 {
     out << "          \"rules\": [";
@@ -63,6 +77,8 @@ void writeRules(std::ostream& out)
     for (const RuleInfo& rule : allRules()) {
         out << separator << "            {\"id\": " << jsonString(std::string_view(rule.id))
             << ", \"shortDescription\": " << text(rule.summary)
+            << ", \"fullDescription\": " << text(std::string(rule.summary) + " " + rule.fix)
+            << ", \"help\": " << help(rule) << ", \"helpUri\": " << jsonString(rulesUri)
             << ", \"defaultConfiguration\": {\"level\": \"" << severityName(rule.severity) << "\"}}";
         separator = ",\n";
     }
@@ -76,10 +92,8 @@ void writeLocation(std::ostream& out, const FileCheck& check, const Finding& fin
         out << "{\"description\": " << text("standard input") << '}';
     else
         out << "{\"uri\": " << jsonString(std::string_view(uriOf(check.path))) << '}';
-    if (finding.line > 0)
-        out << ", \"region\": {\"startLine\": " << finding.line << ", \"startColumn\": " << std::max<std::size_t>(finding.column, 1)
-            << '}';
-    out << "}}]";
+    const Place place = placeOf(finding);
+    out << ", \"region\": {\"startLine\": " << place.line << ", \"startColumn\": " << place.column << "}}}]";
 }
 
 void writeResult(std::ostream& out, const FileCheck& check, const Finding& finding)
@@ -102,9 +116,9 @@ void writeSarifReport(std::ostream& out, const std::vector<FileCheck>& checks, i
     out << "{\n  \"$schema\": \"https://json.schemastore.org/sarif-2.1.0.json\",\n  \"version\": \"2.1.0\",\n"
         << "  \"runs\": [\n    {\n      \"tool\": {\n        \"driver\": {\n"
         << "          \"name\": \"fielddef-check\",\n          \"version\": " << jsonString(std::string_view(FIELDDEF_VERSION_TEXT))
-        << ",\n";
+        << ",\n          \"informationUri\": " << jsonString(checkerUri) << ",\n";
     writeRules(out);
-    out << "        }\n      },\n      \"columnKind\": \"utf16CodeUnits\",\n"
+    out << "        }\n      },\n      \"columnKind\": \"unicodeCodePoints\",\n"
         << "      \"invocations\": [{\"executionSuccessful\": true, \"exitCode\": " << exitStatus << "}],\n"
         << "      \"results\": [";
     const char* separator = "\n";

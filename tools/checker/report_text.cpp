@@ -89,6 +89,8 @@ void writeLine(std::ostream& out, const CheckedLine& line, const ReportOptions& 
     }
 }
 
+} // namespace
+
 bool isProblem(const CheckedLine& line, const ReportOptions& options)
 {
     return line.verdict.kind == LineKind::Dropped ||
@@ -96,13 +98,34 @@ bool isProblem(const CheckedLine& line, const ReportOptions& options)
                        [&options](const Finding& finding) { return shown(finding, options); });
 }
 
-bool hasProblems(const FileCheck& check, const ReportOptions& options)
+bool fileHasProblems(const FileCheck& check, const ReportOptions& options)
 {
-    return !check.logon.accepted ||
-           std::any_of(check.lines.begin(), check.lines.end(),
-                       [&options](const CheckedLine& line) { return isProblem(line, options); }) ||
+    return !check.logon.accepted || !check.fixed.empty() || !check.withheld.empty() ||
            std::any_of(check.fileFindings.begin(), check.fileFindings.end(),
                        [&options](const Finding& finding) { return shown(finding, options); });
+}
+
+namespace {
+
+bool hasProblems(const FileCheck& check, const ReportOptions& options)
+{
+    return fileHasProblems(check, options) ||
+           std::any_of(check.lines.begin(), check.lines.end(),
+                       [&options](const CheckedLine& line) { return isProblem(line, options); });
+}
+
+// "fixed line 2: what was wrong; written as '...' [rule-id]", before the
+// report of the file as it is now.
+void writeFixes(std::ostream& out, const std::vector<AppliedFix>& fixes, const char* what)
+{
+    for (const AppliedFix& fix : fixes) {
+        out << "  " << what;
+        if (fix.safety == FixSafety::Unsafe && std::string_view(what) == "fixed")
+            out << " (unsafe)";
+        if (fix.line > 0)
+            out << " line " << fix.line;
+        out << ": " << shown(fix.description) << " [" << ruleInfo(fix.rule).id << "]\n";
+    }
 }
 
 void writeSummary(std::ostream& out, const FileCheck& check)
@@ -117,15 +140,37 @@ void writeSummary(std::ostream& out, const FileCheck& check)
 
 } // namespace
 
-bool writeTextReport(std::ostream& out, const FileCheck& check, const ReportOptions& options)
+bool textReportShows(const FileCheck& check, const ReportOptions& options)
 {
-    // Quiet, a file without problems says nothing at all.
-    if (options.quiet && !hasProblems(check, options))
-        return false;
-    out << shown(check.path) << '\n';
+    return !options.quiet || hasProblems(check, options);
+}
+
+void writeTextHead(std::ostream& out, const std::u16string& path, const std::vector<AppliedFix>& fixed,
+                   const std::vector<AppliedFix>& withheld)
+{
+    out << shown(path) << '\n';
+    writeFixes(out, fixed, "fixed");
+    writeFixes(out, withheld, "not fixed without --unsafe-fixes:");
+}
+
+void writeTextLine(std::ostream& out, const CheckedLine& line, const ReportOptions& options)
+{
+    if (!options.quiet || isProblem(line, options))
+        writeLine(out, line, options);
+}
+
+void writeTextReport(std::ostream& out, const FileCheck& check, const ReportOptions& options)
+{
+    if (!textReportShows(check, options))
+        return;
+    writeTextHead(out, check.path, check.fixed, check.withheld);
     for (const CheckedLine& line : check.lines)
-        if (!options.quiet || isProblem(line, options))
-            writeLine(out, line, options);
+        writeTextLine(out, line, options);
+    writeTextTail(out, check, options);
+}
+
+void writeTextTail(std::ostream& out, const FileCheck& check, const ReportOptions& options)
+{
     for (const Finding& finding : check.fileFindings) {
         if (!shown(finding, options))
             continue;
@@ -143,7 +188,6 @@ bool writeTextReport(std::ostream& out, const FileCheck& check, const ReportOpti
             out << " with message " << *check.logon.message;
         out << ": " << shown(check.logon.text) << '\n';
     }
-    return true;
 }
 
 } // namespace fielddef::checker

@@ -47,6 +47,7 @@ enum class Rule : std::uint8_t {
     SampleNotTime,
     SampleNotDateTime,
     SampleTooLong,
+    SampleInQuotes,
     LineTooLong,
     NulInLine,
     EndOfFileByte,
@@ -62,6 +63,7 @@ struct RuleInfo {
     const char* id;
     Severity severity;
     const char* summary; // one sentence, for tools that list the rules
+    const char* fix;     // how to put it right, as the format guide says
 };
 
 [[nodiscard]] const RuleInfo& ruleInfo(Rule rule) noexcept;

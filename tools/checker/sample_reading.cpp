@@ -4,6 +4,7 @@
 
 #include "definitions/definition_grammar.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace fielddef::checker {
@@ -28,13 +29,14 @@ std::optional<std::int64_t> wholeNumber(const std::u16string& text)
         ++at;
     if (at == text.size())
         return std::nullopt;
+    // Past every integer type here the value stays where it is: a number
+    // of twenty digits is as far outside a range as one of twelve.
+    constexpr std::int64_t beyondEveryType = std::int64_t(1) << 40;
     std::int64_t value = 0;
     for (; at < text.size(); ++at) {
         if (!isDigit(text[at]))
             return std::nullopt;
-        value = value * 10 + (text[at] - u'0');
-        if (value > (std::int64_t(1) << 40))
-            return std::nullopt; // beyond every integer type here
+        value = std::min(value * 10 + (text[at] - u'0'), beyondEveryType);
     }
     return negative ? -value : value;
 }
@@ -171,6 +173,24 @@ SampleProblem problem(Rule rule, const std::u16string& sample, const std::u16str
 
 
 } // namespace
+
+std::optional<MeantType> keywordHolding(std::u16string_view sample)
+{
+    const auto value = wholeNumber(std::u16string(sample));
+    if (!value)
+        return std::nullopt;
+    for (const FieldType type : {FT_INT32, FT_UINT32}) {
+        const Range range = *integerRange(type);
+        if (*value >= range.low && *value <= range.high)
+            return MeantType{range.name, std::nullopt};
+    }
+    // A double holds every whole number of 15 digits exactly; a longer one
+    // only as the text of its digits.
+    const std::size_t digitCount = sample.size() - (sample[0] == u'-' || sample[0] == u'+' ? 1 : 0);
+    if (digitCount <= 15)
+        return MeantType{u"number", std::nullopt};
+    return MeantType{u"string", int(sample.size())};
+}
 
 std::optional<SampleProblem> sampleProblem(const FieldDef& field, const std::u16string& sample)
 {

@@ -4,6 +4,7 @@
 // "abc" for a long field is accepted and only turns into 0 or an error in
 // the designer's report; this is where the designer hears of it first.
 #include "rules.h"
+#include "type_names.h"
 
 #include "definitions/field_def.h"
 
@@ -20,5 +21,10 @@ struct SampleProblem {
 // What is wrong with the sample, or nothing when it reads as its type (an
 // empty sample always does: the field has no value).
 [[nodiscard]] std::optional<SampleProblem> sampleProblem(const FieldDef& field, const std::u16string& sample);
+
+// For a whole number, the keyword whose fields hold it: long, else ulong,
+// else number (15 digits at most), else a string of its digits. Nothing
+// for a sample that is not a whole number.
+[[nodiscard]] std::optional<MeantType> keywordHolding(std::u16string_view sample);
 
 } // namespace fielddef::checker

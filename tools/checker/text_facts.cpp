@@ -57,8 +57,8 @@ void TextFacts::lineRead(const LineReport& report)
         } else if (++utf8Lines_ == 1) {
             const std::string_view word = wordAround(whole, at);
             const std::u16string read = platform::fromAnsi(word.data(), word.size());
-            const std::size_t offset = report.bytes.size() - bytes.size();
-            utf8First_ = Finding{Rule::Utf8Text, report.number, offset + at + 1,
+            // Where an editor shows it: a byte-order mark is not shown.
+            utf8First_ = Finding{Rule::Utf8Text, report.number, toolkit::codePoints(whole.substr(0, at)) + 1,
                                  u"the file is UTF-8 text, but the driver reads the ANSI code page: '" +
                                      fromUtf8(word) + u"' becomes '" + read + u"'",
                                  u"save the file as ANSI (in Notepad: Save As, Encoding \"ANSI\"; from a spreadsheet: "
@@ -75,32 +75,41 @@ void TextFacts::lineRead(const LineReport& report)
         crLine_ = report.number;
 }
 
+bool TextFacts::headKnown() const noexcept { return head_.size() >= headBytes; }
+
+bool TextFacts::utf16() const { return looksLikeUtf16(head_); }
+
+void TextFacts::markUtf16Line(CheckedLine& line)
+{
+    // Every line of it stops at a NUL: one finding says why, and the lines
+    // dropped for it point there.
+    std::erase_if(line.findings, [](const Finding& finding) { return finding.rule == Rule::NulInLine; });
+    if (line.verdict.kind == LineKind::Dropped)
+        line.findings.front().hint = u"the file is UTF-16 text, and the driver reads each line only up to its "
+                                     u"first NUL byte: save it as ANSI";
+}
+
+void TextFacts::markFirstLine(CheckedLine& first, std::string_view bytes)
+{
+    if (!bytes.starts_with(utf8ByteOrderMark))
+        return;
+    std::u16string warning = u"the file starts with a UTF-8 byte-order mark, which the driver reads as the "
+                             u"characters '\u00EF\u00BB\u00BF' at the start of line 1";
+    if (first.verdict.kind == LineKind::Field)
+        warning += u", so the first field is named '" + std::u16string(first.verdict.accepted.field.name) + u"'";
+    first.findings.emplace_back(Rule::Utf8ByteOrderMark, 1, 1, std::move(warning),
+                                u"save the file as ANSI (\"ANSI\" in Notepad's encoding list)");
+}
+
 void TextFacts::addFindings(FileCheck& check) const
 {
-    if (looksLikeUtf16(head_)) {
-        // Every line of it stops at a NUL: one finding says why, and the
-        // lines dropped for it point there.
-        for (CheckedLine& line : check.lines) {
-            std::erase_if(line.findings, [](const Finding& finding) { return finding.rule == Rule::NulInLine; });
-            if (line.verdict.kind == LineKind::Dropped)
-                line.findings.front().hint = u"the file is UTF-16 text, and the driver reads each line only up to its "
-                                             u"first NUL byte: save it as ANSI";
-        }
+    if (utf16()) {
         check.fileFindings.emplace_back(Rule::Utf16Text, 1, 1,
                                         u"the file is UTF-16 text (as PowerShell and Notepad's \"Unicode\" save it); "
                                         u"the driver reads ANSI text",
                                         u"save it in the ANSI code page (\"ANSI\" in Notepad's encoding list; in "
                                         u"PowerShell: Out-File -Encoding Default)");
         return;
-    }
-    if (head_.starts_with(utf8ByteOrderMark) && !check.lines.empty()) {
-        CheckedLine& first = check.lines.front();
-        std::u16string warning = u"the file starts with a UTF-8 byte-order mark, which the driver reads as the "
-                                 u"characters '\u00EF\u00BB\u00BF' at the start of line 1";
-        if (first.verdict.kind == LineKind::Field)
-            warning += u", so the first field is named '" + std::u16string(first.verdict.accepted.field.name) + u"'";
-        first.findings.emplace_back(Rule::Utf8ByteOrderMark, 1, 1, std::move(warning),
-                                    u"save the file as ANSI (\"ANSI\" in Notepad's encoding list)");
     }
     if (utf8Valid_ && utf8Lines_ > 0) {
         Finding finding = utf8First_;

@@ -14,6 +14,14 @@ namespace fielddef::checker {
 class TextFacts {
 public:
     void lineRead(const LineReport& report);
+    // Whether the opening bytes are all read, so that utf16 says what it
+    // will say at the end.
+    [[nodiscard]] bool headKnown() const noexcept;
+    [[nodiscard]] bool utf16() const;
+    // A line of a UTF-16 file: its NUL is the file's, not the line's.
+    static void markUtf16Line(CheckedLine& line);
+    // The first line, `bytes` as read: a UTF-8 byte-order mark at its start.
+    static void markFirstLine(CheckedLine& first, std::string_view bytes);
     // Adds the findings about the file's encoding and line ends to `check`.
     void addFindings(FileCheck& check) const;
 

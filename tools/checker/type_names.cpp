@@ -141,22 +141,39 @@ std::optional<MeantType> meantType(std::u16string_view typeText)
     return std::nullopt;
 }
 
-const char16_t* nearestKeyword(std::u16string_view typeText)
+namespace {
+
+struct Nearest {
+    const char16_t* keyword = nullptr;
+    std::size_t asNear = 0; // keywords at the same distance
+};
+
+Nearest nearestKeywords(std::u16string_view typeText)
 {
     const std::u16string written = spacedLowerCase(typeBase(typeText));
-    const char16_t* nearest = nullptr;
+    Nearest nearest;
     std::size_t best = 0;
     for (const char16_t* const* keyword = fieldKeywords(); *keyword; ++keyword) {
         const std::u16string_view candidate(*keyword);
         const std::size_t allowed = candidate.size() <= 4 ? 1 : 2;
         const std::size_t distance = editDistance(written, candidate);
-        if (distance <= allowed && (!nearest || distance < best)) {
-            nearest = *keyword;
+        if (distance > allowed)
+            continue;
+        if (!nearest.keyword || distance < best) {
+            nearest = Nearest{*keyword, 1};
             best = distance;
+        } else if (distance == best) {
+            ++nearest.asNear;
         }
     }
     return nearest;
 }
+
+} // namespace
+
+const char16_t* nearestKeyword(std::u16string_view typeText) { return nearestKeywords(typeText).keyword; }
+
+bool onlyNearestKeyword(std::u16string_view typeText) { return nearestKeywords(typeText).asNear == 1; }
 
 std::u16string keywordMeaning(std::u16string_view keyword)
 {

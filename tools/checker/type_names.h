@@ -21,6 +21,8 @@ struct MeantType {
 // The keyword nearest a misspelt type (strnig, curency), or null when none
 // is near enough to be what was meant.
 [[nodiscard]] const char16_t* nearestKeyword(std::u16string_view typeText);
+// Whether that keyword is the only one so near: then it is the one meant.
+[[nodiscard]] bool onlyNearestKeyword(std::u16string_view typeText);
 
 // "a 32-bit whole number", "a date", ...: what a keyword's fields hold.
 [[nodiscard]] std::u16string keywordMeaning(std::u16string_view keyword);

@@ -66,6 +66,12 @@ std::size_t firstMultibyteSequence(std::string_view text)
     return beyondAscii == text.end() ? std::string_view::npos : std::size_t(beyondAscii - text.begin());
 }
 
+std::size_t codePoints(std::string_view utf8) noexcept
+{
+    return std::size_t(std::count_if(utf8.begin(), utf8.end(),
+                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 std::u16string fromUtf8(std::string_view text)
 {
     std::u16string out;

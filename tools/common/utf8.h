@@ -15,4 +15,7 @@ namespace fielddef::toolkit {
 // stray continuation bytes included).
 [[nodiscard]] std::size_t firstMultibyteSequence(std::string_view text);
 
+// The code points of well-formed UTF-8: the bytes that begin a sequence.
+[[nodiscard]] std::size_t codePoints(std::string_view utf8) noexcept;
+
 } // namespace fielddef::toolkit

@@ -42,17 +42,6 @@ bool takeValue(const std::vector<std::u16string>& arguments, std::size_t& i, std
     return true;
 }
 
-// A DSN in braces, a "}" in it doubled, where it holds what would end it.
-std::u16string dsnConnection(const std::u16string& name)
-{
-    if (name.find_first_of(u";{}") == name.npos)
-        return u"DSN=" + name;
-    std::u16string braced = u"DSN={";
-    for (char16_t c : name)
-        braced += c == u'}' ? std::u16string(u"}}") : std::u16string(1, c);
-    return braced + u"}";
-}
-
 std::optional<DatabaseOptions> parse(const std::vector<std::u16string>& arguments, std::ostream& errors)
 {
     DatabaseOptions options;
@@ -67,7 +56,7 @@ std::optional<DatabaseOptions> parse(const std::vector<std::u16string>& argument
                 errors << "fielddef-import: one data source at a time (--odbc or --dsn, once)\n";
                 return std::nullopt;
             }
-            options.connection = argument == u"--dsn" ? dsnConnection(*given) : *given;
+            options.connection = argument == u"--dsn" ? odbc::dsnConnectionString(*given) : *given;
         }
         else if (argument == u"--table")
             taken = takeValue(arguments, i, options.table, errors);
@@ -130,6 +119,7 @@ int failed(const odbc::OdbcError& error, const std::u16string& connection, std::
             complain(errors, u"the data sources cannot be listed", error.records(), connection);
             return unavailable;
         case odbc::OdbcStep::Connect:
+        case odbc::OdbcStep::ConnectCancelled: // it never prompts
             complain(errors, u"cannot connect to the data source (" + source + u")", error.records(), connection);
             return unavailable;
         case odbc::OdbcStep::RunQuery:
@@ -198,7 +188,7 @@ int importFrom(const DatabaseOptions& options, std::ostream& out, std::ostream& 
                    << toUtf8(*options.table) << "' (--list-tables lists them)\n";
             return cannotRead;
         }
-        origin = source + u", table " + odbc::qualifiedName(*table);
+        origin = odbc::tableOrigin(connectionString, *table);
     } else {
         sampled = odbc::queryColumns(connection, *options.query);
         if (sampled.columns.empty()) {
@@ -216,14 +206,6 @@ int importFrom(const DatabaseOptions& options, std::ostream& out, std::ostream& 
 }
 
 } // namespace
-
-bool asksForDatabase(const std::vector<std::u16string>& arguments)
-{
-    return std::any_of(arguments.begin(), arguments.end(), [](const std::u16string& argument) {
-        return argument == u"--odbc" || argument == u"--dsn" || argument == u"--table" || argument == u"--query" ||
-               argument == u"--list-tables" || argument == u"--list-dsn";
-    });
-}
 
 int runDatabaseImport(const std::vector<std::u16string>& arguments, std::ostream& out, std::ostream& errors)
 {

@@ -69,6 +69,21 @@ std::u16string dataSourceName(std::u16string_view connectionString)
     return name;
 }
 
+std::u16string dsnConnectionString(const std::u16string& name)
+{
+    if (name.find_first_of(u";{}") == name.npos)
+        return u"DSN=" + name;
+    std::u16string braced = u"DSN={";
+    for (char16_t c : name)
+        braced += c == u'}' ? std::u16string(u"}}") : std::u16string(1, c);
+    return braced + u"}";
+}
+
+std::u16string connectionStringFor(const std::u16string& typed)
+{
+    return typed.find(u'=') == typed.npos ? dsnConnectionString(typed) : typed;
+}
+
 std::u16string withoutPasswords(std::u16string text, std::u16string_view connectionString)
 {
     for (const auto& [key, value] : connectionAttributes(connectionString)) {

@@ -1,6 +1,7 @@
 #include "database_rows.h"
 
 #include "cell_text.h"
+#include "connection_text.h"
 #include "csv_import.h"
 #include "database_type.h"
 #include "made_by.h"
@@ -37,6 +38,11 @@ DatabaseRows rowsFromColumns(const SampledColumns& sampled)
     if (!sampled.columns.empty() && !sampled.hasSample)
         made.notes.push_back(sampled.note.empty() ? u"no rows: the fields have no samples" : sampled.note);
     return made;
+}
+
+std::u16string tableOrigin(std::u16string_view connectionString, const DatabaseTable& table)
+{
+    return dataSourceName(connectionString) + u", table " + qualifiedName(table);
 }
 
 tool::FieldTable tableFromRows(const std::vector<tool::FieldRow>& rows, const std::u16string& source)

@@ -7,6 +7,7 @@
 #include "field_table.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fielddef::odbc {
@@ -19,6 +20,10 @@ struct DatabaseRows {
 };
 
 [[nodiscard]] DatabaseRows rowsFromColumns(const SampledColumns& sampled);
+
+// What rows read from a table come from, as a file's comment line names
+// it: the data source as dataSourceName shows it, and the table.
+[[nodiscard]] std::u16string tableOrigin(std::u16string_view connectionString, const DatabaseTable& table);
 
 // The table of a new file holding the rows, its comment line naming what
 // they come from (`source`: a data source and table, never a password).

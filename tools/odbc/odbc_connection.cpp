@@ -20,15 +20,20 @@ SQLHANDLE newConnection(const OdbcEnvironment& environment)
 
 } // namespace
 
-OdbcConnection::OdbcConnection(const OdbcEnvironment& environment, const std::u16string& connectionString)
+OdbcConnection::OdbcConnection(const OdbcEnvironment& environment, const std::u16string& connectionString,
+                               ConnectPrompt prompt)
     : handle_(newConnection(environment))
 {
-    // The completed string is not kept: it would hold the password.
+    // The completed string is not kept: it would hold the password, also
+    // one that the driver's login dialog asked for.
     std::u16string completed(completedChars, u'\0');
     SQLSMALLINT completedLength = 0;
-    check(SQLDriverConnectW(handle_.get(), nullptr, sqlChars(connectionString), SQL_NTS,
-                            sqlChars(completed), completedChars, &completedLength, SQL_DRIVER_NOPROMPT),
-          SQL_HANDLE_DBC, handle_.get(), OdbcStep::Connect);
+    const SQLRETURN result = SQLDriverConnectW(handle_.get(), prompt.window, sqlChars(connectionString), SQL_NTS,
+                                               sqlChars(completed), completedChars, &completedLength,
+                                               prompt.completion);
+    if (result == SQL_NO_DATA)
+        throw OdbcError(OdbcStep::ConnectCancelled, {});
+    check(result, SQL_HANDLE_DBC, handle_.get(), OdbcStep::Connect);
 }
 
 OdbcConnection::~OdbcConnection() { SQLDisconnect(handle_.get()); }

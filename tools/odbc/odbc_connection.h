@@ -6,11 +6,21 @@
 
 namespace fielddef::odbc {
 
+// Whether the driver may ask for what the connection string lacks.
+struct ConnectPrompt {
+    // SQL_DRIVER_NOPROMPT: nothing is asked; SQL_DRIVER_COMPLETE: the
+    // driver's own login dialog asks, owned by `window`, when something is
+    // missing.
+    SQLUSMALLINT completion = SQL_DRIVER_NOPROMPT;
+    SQLHWND window = nullptr;
+};
+
 class OdbcConnection {
 public:
-    // Connects without prompting: whatever the string lacks is not asked
-    // for. Throws OdbcError (Connect) with the driver's records.
-    OdbcConnection(const OdbcEnvironment& environment, const std::u16string& connectionString);
+    // Throws OdbcError (Connect) with the driver's records, or
+    // (ConnectCancelled) when the user closed the driver's login dialog.
+    OdbcConnection(const OdbcEnvironment& environment, const std::u16string& connectionString,
+                   ConnectPrompt prompt = {});
     ~OdbcConnection();
     OdbcConnection(const OdbcConnection&) = delete;
     OdbcConnection& operator=(const OdbcConnection&) = delete;

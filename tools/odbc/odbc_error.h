@@ -13,6 +13,7 @@ enum class OdbcStep {
     Environment, // the driver manager could not be started
     ListSources, // SQLDataSourcesW
     Connect,     // SQLDriverConnectW
+    ConnectCancelled, // SQLDriverConnectW: the user closed the driver's login dialog
     ReadCatalog, // SQLTablesW, SQLColumnsW, SQLGetInfoW
     RunQuery,    // SQLPrepareW, SQLExecute, the description of its columns
     ReadRow,     // SQLFetch, SQLGetData

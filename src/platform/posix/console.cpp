@@ -4,4 +4,6 @@ namespace fielddef::platform {
 
 void useUtf8ConsoleOutput() noexcept {}
 
+void useBinaryStandardOutput() noexcept {}
+
 } // namespace fielddef::platform

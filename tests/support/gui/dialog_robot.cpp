@@ -42,19 +42,40 @@ std::wstring windowText(HWND window)
     return text;
 }
 
-BOOL CALLBACK collectOwnWindow(HWND window, LPARAM list)
+struct WindowSearch {
+    bool ofThisProcess;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectWindow(HWND window, LPARAM search)
 {
+    auto& windows = *reinterpret_cast<WindowSearch*>(search);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process == GetCurrentProcessId() && IsWindowVisible(window))
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    if ((process == GetCurrentProcessId()) == windows.ofThisProcess && IsWindowVisible(window))
+        windows.found.push_back(window);
     return TRUE;
 }
 
-std::vector<HWND> windowsOfThisProcess()
+// The visible top-level windows of this process, or of every other one.
+std::vector<HWND> visibleWindows(bool ofThisProcess)
 {
-    std::vector<HWND> found;
-    EnumWindows(collectOwnWindow, reinterpret_cast<LPARAM>(&found));
+    WindowSearch search{ofThisProcess, {}};
+    EnumWindows(collectWindow, reinterpret_cast<LPARAM>(&search));
+    return std::move(search.found);
+}
+
+std::vector<HWND> windowsOfThisProcess() { return visibleWindows(true); }
+
+// The window of the class and title among `windows`, the last of them (the
+// lowest: a message box of the same title stands above its dialog); null
+// for none.
+HWND windowNamed(const std::vector<HWND>& windows, const wchar_t* windowClass, const std::wstring& title)
+{
+    HWND found = nullptr;
+    for (HWND window : windows)
+        if (className(window) == windowClass && windowText(window) == title)
+            found = window;
     return found;
 }
 
@@ -81,7 +102,32 @@ HWND DialogRobot::control(int id) const
 
 void DialogRobot::setText(int id, const std::wstring& text) const
 {
-    sendTo(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    HWND target = control(id);
+    if (HWND edit = FindWindowExW(target, nullptr, L"Edit", nullptr))
+        target = edit;
+    sendTo(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+std::vector<std::wstring> DialogRobot::listItems(int id) const
+{
+    HWND box = control(id);
+    std::vector<std::wstring> items;
+    const auto count = int(sendTo(box, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        std::wstring item(std::size_t(sendTo(box, LB_GETTEXTLEN, WPARAM(i), 0)) + 1, L'\0');
+        sendTo(box, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(item.data()));
+        items.push_back(item.c_str());
+    }
+    return items;
+}
+
+void DialogRobot::pick(int id, const std::wstring& item) const
+{
+    HWND box = control(id);
+    const LRESULT index = sendTo(box, LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(item.c_str()));
+    ASSERT_NE(index, LB_ERR) << "no item '" << std::string(item.begin(), item.end()) << "' in list box " << id;
+    sendTo(box, LB_SETCURSEL, WPARAM(index), 0);
+    sendTo(dialog_, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
 }
 
 std::wstring DialogRobot::title() const { return windowText(dialog_); }
@@ -296,12 +342,7 @@ bool waitUntil(const std::function<bool()>& done)
 HWND waitForWindow(const wchar_t* windowClass, const std::wstring& title)
 {
     HWND found = nullptr;
-    (void)waitUntil([&] {
-        for (HWND window : windowsOfThisProcess())
-            if (className(window) == windowClass && windowText(window) == title)
-                found = window;
-        return found != nullptr;
-    });
+    (void)waitUntil([&] { return (found = windowNamed(windowsOfThisProcess(), windowClass, title)) != nullptr; });
     return found;
 }
 
@@ -341,6 +382,36 @@ void driveDialog(const std::wstring& title, const std::function<void()>& call,
                     if (GetWindow(window, GW_OWNER) || waited >= 1000)
                         dismiss(window);
             Sleep(pollMs);
+        }
+    });
+    call();
+    returned = true;
+    driver.join();
+}
+
+void driveProgramDialog(const std::wstring& title, const std::function<void()>& call,
+                        const std::function<void(DialogRobot&)>& drive)
+{
+    std::atomic<bool> returned{false};
+    std::thread driver([&] {
+        HWND dialog = nullptr;
+        (void)waitUntil([&] {
+            return returned || (dialog = windowNamed(visibleWindows(false), L"#32770", title)) != nullptr;
+        });
+        if (!dialog) {
+            ADD_FAILURE() << "no dialog titled '" << std::string(title.begin(), title.end()) << "' came";
+            return;
+        }
+        DWORD program = 0;
+        GetWindowThreadProcessId(dialog, &program);
+        DialogRobot robot(dialog);
+        drive(robot);
+        if (waitUntil([&] { return returned.load(); }))
+            return;
+        ADD_FAILURE() << "the program did not end when its dialog was done with; ending it";
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, program)) {
+            TerminateProcess(process, 3);
+            CloseHandle(process);
         }
     });
     call();

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace fielddef::testing {
 
@@ -23,7 +24,9 @@ public:
     [[nodiscard]] std::wstring title() const;
     [[nodiscard]] HWND control(int id) const;
 
-    // WM_SETTEXT, which an edit control reports to its dialog as a change.
+    // WM_SETTEXT, which an edit control reports to its dialog as a change;
+    // for a combo box with an edit box, into that edit box, which reports it
+    // as an edit of the combo box.
     void setText(int id, const std::wstring& text) const;
     [[nodiscard]] std::wstring text(int id) const;
     // A combo box choice, reported to the dialog as a selection change.
@@ -33,6 +36,11 @@ public:
     // A click on the button; fails the test when it is disabled or hidden.
     // Returns without waiting when the click opens a window of its own.
     void press(int id) const;
+
+    // The items of the list box `id`, and a choice of one, reported to the
+    // dialog as a selection change.
+    [[nodiscard]] std::vector<std::wstring> listItems(int id) const;
+    void pick(int id, const std::wstring& item) const;
 
     // The list view `id` of the dialog.
     [[nodiscard]] int rowCount(int id) const;
@@ -90,6 +98,14 @@ void chooseInFileDialog(HWND fileDialog, const std::wstring& path);
 // the process.
 void driveDialog(const std::wstring& title, const std::function<void()>& call,
                  const std::function<void(DialogRobot&)>& drive);
+
+// The same for a program that `call` starts and waits for: `drive` gets a
+// robot for the program's dialog titled `title`; a program still running
+// when `drive` has returned and the patience is over is ended, so that
+// `call` returns. The robot works across processes for what Windows
+// carries between them: button clicks, window texts, counts.
+void driveProgramDialog(const std::wstring& title, const std::function<void()>& call,
+                        const std::function<void(DialogRobot&)>& drive);
 
 // Captures the window as it is on the screen into a PNG file.
 [[nodiscard]] bool saveScreenshot(HWND window, const std::wstring& pngPath);

@@ -1,31 +1,28 @@
 // Every output format on the bundled file of mistakes: each line of the
 // machine-read forms in the shape its reader parses, with the findings the
 // text shows.
-#include "run_checker.h"
+#include "rules.h"
+#include "checker_run.h"
+#include "file_check.h"
+#include "report.h"
+#include "messages/message_catalog.h"
+#include "platform/module.h"
+#include "support/scratch_directory.h"
 #include "support/test_data.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
-using fielddef::checker::runChecker;
 
 namespace {
 
-struct CheckerRun {
-    int status;
-    std::string out;
-};
+using fielddef::testing::CheckerRun;
 
-CheckerRun run(const std::vector<std::u16string>& arguments)
-{
-    std::ostringstream out;
-    std::ostringstream errors;
-    const int status = runChecker(arguments, out, errors);
-    return {status, out.str()};
-}
+CheckerRun run(const std::vector<std::u16string>& arguments) { return fielddef::testing::runCheck(arguments); }
 
 std::vector<std::string> linesOf(const std::string& text)
 {
@@ -141,7 +138,7 @@ TEST(ReportFormats, QuietShowsOnlyProblems)
              exportsPath + ":3:7: error: no TAB on this line, but commas; the line looks like a comma-separated export "
                            "[dropped-comma-separated]\n" +
              exportsPath + ":3:7: note: separate the columns with TABs: Betrag<TAB>currency<TAB>12.50\n" + exportsPath +
-             ": error: no line is a field: 3 lines dropped, 0 comments, 0 blank lines [logon-no-fields]\n"},
+             ":1:1: error: no line is a field: 3 lines dropped, 0 comments, 0 blank lines [logon-no-fields]\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(run(c.arguments).out, c.output) << c.row;
@@ -179,5 +176,126 @@ TEST(ReportFormats, SarifLocationsAreWholeFileUris)
         ASSERT_FALSE(uris.empty()) << c.row << ": " << result.out;
         for (const std::string& uri : uris)
             EXPECT_EQ(uri, c.uri) << c.row;
+    }
+}
+
+TEST(ReportFormats, FindingsAboutTheWholeFileAreAtLineOneColumnOne)
+{
+    // A file of commas: no line is a field (an error) and it looks like an
+    // export (a note); neither belongs to a line.
+    const std::u16string exports = fielddef::testing::testDataPathWide("tools/checker/fixtures/comma_export.csv");
+    const std::string path = fielddef::testing::testDataPath("tools/checker/fixtures/comma_export.csv");
+    const struct {
+        const char* format;
+        std::vector<std::string> expected; // the beginnings of lines that must be there
+    } cases[] = {
+        {"gcc", {path + ":1:1: error: no line is a field", path + ":1:1: note: the file looks like"}},
+        {"msbuild", {path + "(1,1): error logon-no-fields: no line is a field"}},
+        {"github", {"::error file=" + std::regex_replace(path, std::regex(":"), "%3A") + ",line=1,col=1,title=fielddef-check logon-no-fields::",
+                    "::notice file=" + std::regex_replace(path, std::regex(":"), "%3A") + ",line=1,col=1,title=fielddef-check separated-export::"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = linesOf(run({u"--format", fielddef::testing::widen(c.format), exports}).out);
+        for (const std::string& expected : c.expected)
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(expected); }))
+                << c.format << ": " << expected;
+    }
+    // Every SARIF result has a region.
+    const std::string sarif = run({u"--format=sarif", exports}).out;
+    const std::regex result(R"j(\{"ruleId": "[a-z0-9-]+".*\}\}\]\})j");
+    std::size_t results = 0;
+    for (auto it = std::sregex_iterator(sarif.begin(), sarif.end(), result); it != std::sregex_iterator(); ++it, ++results)
+        EXPECT_NE(it->str().find("\"region\": {\"startLine\": "), std::string::npos) << it->str();
+    EXPECT_EQ(results, 5u) << sarif;
+    EXPECT_NE(sarif.find("\"region\": {\"startLine\": 1, \"startColumn\": 1}}}]}"), std::string::npos);
+}
+
+TEST(ReportFormats, ColumnsCountTheCharactersAnEditorShows)
+{
+    // UTF-8: "Stra\u00DFe" is six characters and seven bytes, "Gr\u00F6\u00DFe" five and seven.
+    const std::u16string file = fielddef::testing::testDataPathWide("tools/checker/fixtures/utf8_columns.ttx");
+    const std::string path = fielddef::testing::testDataPath("tools/checker/fixtures/utf8_columns.ttx");
+    const std::vector<std::string> lines = linesOf(run({u"--format=gcc", file}).out);
+    for (const std::string& expected : {path + ":1:8: error: 'varchar(40)' is not a type keyword",
+                                       path + ":2:12: warning: the sample 'abc' is not a whole number",
+                                       path + ":1:5: warning: the file is UTF-8 text"})
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(expected); }))
+            << expected;
+    EXPECT_NE(run({u"--format=sarif", file}).out.find("\"columnKind\": \"unicodeCodePoints\""), std::string::npos);
+}
+
+TEST(ReportFormats, SarifRulesSayWhatTheyMeanAndHowToFixThem)
+{
+    const std::string sarif = run({u"--format=sarif", fielddef::testing::widen(mistakes)}).out;
+    EXPECT_NE(sarif.find("\"informationUri\": \"" FIELDDEF_DOCS_URL "/checker.md\""), std::string::npos);
+    // A JSON string, its escapes included.
+    const std::string text = R"j("(?:[^"\\]|\\.)+")j";
+    const std::regex rule(R"j(\{"id": "[a-z0-9-]+", "shortDescription": \{"text": )j" + text +
+                          R"j(\}, "fullDescription": \{"text": )j" + text + R"j(\}, "help": \{"text": )j" + text +
+                          R"j(, "markdown": "\*\*[a-z0-9-]+\*\* )j" + text.substr(1) +
+                          R"j(\}, "helpUri": "[^"]+#every-rule", "defaultConfiguration": \{"level": "(error|warning|note)"\}\})j");
+    std::size_t rules = 0;
+    for (const std::string& line : linesOf(sarif))
+        if (line.find("\"shortDescription\"") != std::string::npos) {
+            ++rules;
+            EXPECT_TRUE(std::regex_search(line, rule)) << line;
+        }
+    EXPECT_EQ(rules, fielddef::checker::allRules().size());
+}
+
+TEST(ReportFormats, QuietSeparatesOnlyTheFilesItShows)
+{
+    const std::u16string clean = fielddef::testing::testDataPathWide("tools/checker/fixtures/clean.ttx");
+    const std::u16string broken = fielddef::testing::widen(mistakes);
+    const std::string alone = run({u"-q", broken}).out;
+    EXPECT_EQ(run({u"-q", broken, clean, clean}).out, alone);
+    EXPECT_EQ(run({u"-q", clean, broken, clean}).out, alone);
+    EXPECT_EQ(run({u"-q", broken, clean, broken}).out, alone + "\n" + alone);
+}
+
+TEST(ReportFormats, ACsvFileOfDataNamesTheImport)
+{
+    fielddef::testing::ScratchDirectory scratch;
+    const std::u16string path = scratch.write(u"orders.ttx", "Kunde,Betrag,Datum\nSmith,12.50,2024-01-31\n");
+    const std::string out = run({u"--format=gcc", path}).out;
+    const std::string name = fielddef::toolkit::toUtf8(path);
+    EXPECT_NE(out.find(name + ":2:6: note: the line looks like a row of data, not a field: make the definition of a CSV "
+                              "file of data with fielddef-import (fielddef-import FILE.csv)\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(name + ":1:1: note: for a CSV file of data, name it .csv and make the definition from it with "
+                              "fielddef-import"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("separate the columns with TABs"), std::string::npos) << out;
+}
+
+TEST(ReportFormats, AReportWrittenAsTheCheckGoesIsTheReportWrittenAtTheEnd)
+{
+    using fielddef::checker::ReportFormat;
+    const std::vector<std::u16string> files = {
+        fielddef::testing::widen(mistakes),
+        fielddef::testing::testDataPathWide("tools/checker/fixtures/clean.ttx"),
+        fielddef::testing::testDataPathWide("tools/checker/fixtures/findings.ttx"),
+        fielddef::testing::testDataPathWide("tools/checker/fixtures/comma_export.csv"),
+        fielddef::testing::testDataPathWide("definitions/fixtures/utf16.ttx"),
+        fielddef::testing::testDataPathWide("tools/checker/fixtures/missing.ttx"),
+    };
+    fielddef::MessageCatalog::instance().initialise(fielddef::platform::driverModule(), fielddef::WString());
+    std::vector<fielddef::checker::FileCheck> checks;
+    for (const std::u16string& file : files)
+        checks.push_back(fielddef::checker::checkFile(file));
+    fielddef::MessageCatalog::instance().shutdown();
+    for (const auto& [format, name] : {std::pair{ReportFormat::Text, u"text"}, std::pair{ReportFormat::Gcc, u"gcc"},
+                                       std::pair{ReportFormat::Msbuild, u"msbuild"}, std::pair{ReportFormat::Github, u"github"}}) {
+        for (const bool quiet : {false, true}) {
+            std::vector<std::u16string> arguments = {u"--format", name};
+            if (quiet)
+                arguments.push_back(u"--quiet");
+            arguments.insert(arguments.end(), files.begin(), files.end());
+            std::ostringstream atTheEnd;
+            fielddef::checker::writeReport(atTheEnd, format, checks, 2, fielddef::checker::ReportOptions{quiet});
+            EXPECT_EQ(run(arguments).out, atTheEnd.str()) << fielddef::toolkit::toUtf8(name) << (quiet ? " --quiet" : "");
+        }
     }
 }

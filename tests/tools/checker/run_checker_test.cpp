@@ -64,7 +64,7 @@ TEST(RunChecker, UsageErrorsGoToTheErrorStream)
 {
     const CheckerRun noFile = run({});
     EXPECT_TRUE(noFile.out.empty());
-    EXPECT_NE(noFile.errors.find("usage: fielddef-check [--format FORMAT] [--quiet] FILE..."), std::string::npos);
+    EXPECT_NE(noFile.errors.find("usage: fielddef-check [--format FORMAT] [--quiet] [--fix | --diff] [--unsafe-fixes] FILE..."), std::string::npos);
     EXPECT_NE(run({u"--fast"}).errors.find("unknown option --fast"), std::string::npos);
 }
 

@@ -84,3 +84,36 @@ TEST(SampleReading, IntegerRangesJustInsideAndJustOutside)
         }
     }
 }
+
+TEST(SampleReading, AWholeNumberOfManyDigitsIsOutsideTheRange)
+{
+    const FieldDef field{fielddef::WString(u"F"), fielddef::FT_INT32, 0};
+    for (const char16_t* sample : {u"1234567890123456", u"-99999999999999999999", u"00000000000000000001234567890123"}) {
+        const auto problem = sampleProblem(field, sample);
+        ASSERT_TRUE(problem) << ascii(sample);
+        EXPECT_EQ(problem->rule, fielddef::checker::Rule::SampleOutOfRange) << ascii(sample);
+        EXPECT_NE(problem->message.find(u"is outside the range of long"), std::u16string::npos) << ascii(sample);
+    }
+}
+
+TEST(SampleReading, TheKeywordThatHoldsAWholeNumber)
+{
+    const struct {
+        const char16_t* sample;
+        const char16_t* keyword; // null: not a whole number
+        int length;              // a string's, else 0
+    } cases[] = {
+        {u"-2147483648", u"long", 0},         {u"2147483648", u"ulong", 0},
+        {u"4294967295", u"ulong", 0},         {u"4294967296", u"number", 0},
+        {u"-999999999999999", u"number", 0},  {u"9007199254740993", u"string", 16},
+        {u"-1234567890123456", u"string", 17}, {u"12.5", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        const auto holding = fielddef::checker::keywordHolding(c.sample);
+        ASSERT_EQ(holding.has_value(), c.keyword != nullptr) << ascii(c.sample);
+        if (!holding)
+            continue;
+        EXPECT_EQ(std::u16string(holding->keyword), c.keyword) << ascii(c.sample);
+        EXPECT_EQ(holding->length.value_or(0), c.length) << ascii(c.sample);
+    }
+}

@@ -2,6 +2,7 @@
 // controls while OpenForm waits, as the driver calls it.
 #include "read_back.h"
 #include "file_check.h"
+#include "tool_dialog_fixture.h"
 #include "definitions/field_keywords.h"
 #include "platform/text.h"
 #include "resource_ids.h"
@@ -31,12 +32,6 @@ using fielddef::tool::windowMemoryKey;
 
 namespace {
 
-constexpr std::size_t resultBytes = 260;
-constexpr unsigned char guardByte = 0xBD;
-constexpr const char* title = "Database Definition Tool";
-
-using OpenFormFunction = int(WINAPI*)(const char*, char*);
-
 std::wstring wideOf(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
 std::wstring fromUtf8(const std::string& text)
@@ -59,60 +54,6 @@ std::vector<ReadField> driverFields(const std::wstring& path)
 {
     return readBack(std::u16string(path.begin(), path.end()));
 }
-
-class ToolDialog : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        const std::wstring module = wideOf(programPath(FIELDDEF_DEFINITION_TOOL_DIR "/pmddt32.dll"));
-        HMODULE tool = LoadLibraryW(module.c_str());
-        openForm_ = tool ? reinterpret_cast<OpenFormFunction>(reinterpret_cast<void*>(GetProcAddress(tool, "OpenForm")))
-                         : nullptr;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_NE(openForm_, nullptr) << "pmddt32.dll or its OpenForm not found";
-        wchar_t temp[MAX_PATH];
-        GetTempPathW(MAX_PATH, temp);
-        scratch_ = std::filesystem::path(temp) /
-                   ("definition_tool_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(scratch_);
-        std::filesystem::create_directories(scratch_);
-        forgetWindow();
-    }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(scratch_);
-        forgetWindow();
-    }
-
-    // Every test starts from the dialog as drawn, and leaves no size behind.
-    static void forgetWindow() { RegDeleteTreeW(HKEY_CURRENT_USER, windowMemoryKey); }
-
-    std::wstring scratch(const std::wstring& name) const { return (scratch_ / name).wstring(); }
-
-    // OpenForm under `drive`; the text it left in the result buffer.
-    std::string run(const std::function<void(DialogRobot&)>& drive, const char* caption = title)
-    {
-        std::vector<unsigned char> buffer(resultBytes + 16, guardByte);
-        std::fill_n(buffer.begin(), resultBytes, 0); // as the driver hands it over
-        int answer = -1;
-        const std::u16string wideCaption = platform::fromAnsi(caption, std::strlen(caption));
-        driveDialog(std::wstring(wideCaption.begin(), wideCaption.end()), [&] { answer = openForm_(caption, reinterpret_cast<char*>(buffer.data())); }, drive);
-        for (std::size_t i = resultBytes; i < buffer.size(); ++i)
-            EXPECT_EQ(buffer[i], guardByte) << "written past the 260 bytes at " << i;
-        const auto* text = reinterpret_cast<const char*>(buffer.data());
-        const std::size_t length = strnlen(text, resultBytes);
-        EXPECT_LT(length, resultBytes) << "no NUL within the buffer";
-        EXPECT_EQ(answer, length > 0 ? 1 : 0);
-        return std::string(text, length);
-    }
-
-private:
-    static inline OpenFormFunction openForm_ = nullptr;
-    std::filesystem::path scratch_;
-};
 
 } // namespace
 

@@ -1,9 +1,10 @@
 // The tool's text tables inside pmddt32.dll, every language of them: each
 // holds exactly the ids of the English table, a text for each, "%1" and the
 // line breaks where the English has them, the file dialog filters' patterns
-// unchanged, and for the dialog's controls an accelerator where the English
-// has one, never the same for two controls, and "..." on the buttons that
-// open a dialog.
+// unchanged, and for the dialogs' controls an accelerator where the English
+// has one, never the same for two controls of one dialog, and "..." on the
+// buttons that open a dialog.
+#include "database_resource_ids.h"
 #include "resource_ids.h"
 #include "support/tool_text_tables.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 using fielddef::testing::ToolTextTable;
@@ -55,7 +57,18 @@ wchar_t acceleratorOf(const std::wstring& text)
     return wchar_t(reinterpret_cast<ULONG_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(ULONG_PTR(text[at + 1])))));
 }
 
-bool isControlText(UINT id) { return id >= IDS_CONTROL_BASE; }
+// The control texts of the tool's dialog, and those of From Database's,
+// whose accelerators are its own.
+enum class Dialog { Tool, Database };
+
+std::optional<Dialog> dialogOf(UINT id)
+{
+    if (id >= IDS_CONTROL_BASE)
+        return Dialog::Tool;
+    if (id >= IDS_DATABASE_CONTROL_BASE && id < IDS_DATABASE_CONTROL_BASE + (IDC_DATABASE_END - IDC_DATABASE_BASE))
+        return Dialog::Database;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -68,7 +81,7 @@ TEST(ToolTextTables, EveryLanguageHoldsEveryTextOfTheEnglishTable)
     for (const LANGID language : tables.languages()) {
         SCOPED_TRACE(::testing::Message() << "language " << std::hex << language);
         const ToolTextTable table = tables.table(language);
-        std::map<wchar_t, UINT> accelerators;
+        std::map<std::pair<Dialog, wchar_t>, UINT> accelerators;
         for (const auto& [id, text] : english) {
             const auto translated = table.find(id);
             ASSERT_NE(translated, table.end()) << "lacks id " << id;
@@ -76,12 +89,13 @@ TEST(ToolTextTables, EveryLanguageHoldsEveryTextOfTheEnglishTable)
             EXPECT_FALSE(std::all_of(own.begin(), own.end(), iswspace)) << "id " << id;
             for (const wchar_t* part : {L"%1", L"%", L"\n"})
                 EXPECT_EQ(count(own, part), count(text, part)) << "id " << id;
-            if (!isControlText(id))
+            const std::optional<Dialog> dialog = dialogOf(id);
+            if (!dialog)
                 continue;
             EXPECT_EQ(endsWith(own, L"..."), endsWith(text, L"...")) << "id " << id << ": the ellipsis";
             EXPECT_EQ(count(own, L"&"), count(text, L"&")) << "id " << id << ": the accelerator";
             if (const wchar_t letter = acceleratorOf(own)) {
-                const auto [first, fresh] = accelerators.try_emplace(letter, id);
+                const auto [first, fresh] = accelerators.try_emplace({*dialog, letter}, id);
                 EXPECT_TRUE(fresh) << "ids " << first->second << " and " << id << " share an accelerator";
             }
         }

@@ -5,7 +5,9 @@
 # and a data source of the user's, the SQLite database in DATABASES.
 #
 #   cmake -DIMPORT=... -DEMULATOR=a|b -DDRIVE=Z: -DFIXTURES=... -DSCRATCH=... -DVERSION=... -DDATABASES=...
-#         -P command_line.cmake
+#         [-DODBC=OFF] -P command_line.cmake
+# ODBC=OFF: a program built without the database import (the Linux
+# release), whose database options say so; no DATABASES then.
 cmake_minimum_required(VERSION 3.21)
 
 string(REPLACE "|" ";" emulator "${EMULATOR}")
@@ -59,6 +61,14 @@ endif()
 run("--help" 0 --help)
 if(NOT out MATCHES "--force")
   message(SEND_ERROR "--help does not mention --force:\n${out}")
+endif()
+
+if(ODBC STREQUAL "OFF")
+  run("--list-dsn without ODBC" 69 --list-dsn)
+  if(NOT err MATCHES "this build has no import from a database")
+    message(SEND_ERROR "--list-dsn without ODBC said:\n${err}")
+  endif()
+  return()
 endif()
 
 # From a database, by a data source name of the user's: the program finds

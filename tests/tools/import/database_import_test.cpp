@@ -20,27 +20,19 @@
 using namespace fielddef;
 using fielddef::toolkit::fromUtf8;
 using fielddef::testing::ScratchDirectory;
+using fielddef::testing::databasesDirectory;
+using fielddef::testing::expectedDefinitions;
 using fielddef::testing::fileBytes;
 using fielddef::testing::ImportRun;
 using fielddef::testing::programPath;
 using fielddef::testing::runImportWith;
+using fielddef::testing::sqliteConnection;
+using fielddef::testing::sqlitePath;
 using fielddef::testing::testDataPath;
 
 namespace {
 
 ImportRun run(const std::vector<std::u16string>& arguments) { return runImportWith(arguments); }
-
-// Where the fixtures made the databases, as the build machine names it
-// (the drivers are Linux libraries, which take Unix paths under Wine too).
-std::string databasesDirectory()
-{
-    const char* directory = std::getenv("FIELDDEF_DATABASES");
-    return directory ? directory : "";
-}
-
-std::string sqlitePath() { return databasesDirectory() + "/sqlite.db"; }
-
-std::u16string sqlite() { return u"Driver=SQLite3;Database=" + fromUtf8(sqlitePath()) + u";NoCreat=1"; }
 
 // A line of the server's directory: its port, or its password.
 std::string serverFact(const char* name)
@@ -56,16 +48,6 @@ std::u16string postgres(const std::string& password = serverFact("password"),
 {
     return u"Driver={PostgreSQL Unicode};Server=127.0.0.1;Port=" + fromUtf8(port) +
            u";Database=fielddef;UID=fielddef;PWD=" + fromUtf8(password);
-}
-
-// The file a fixture holds, with the SQLite database's path in place of @DATABASE@.
-std::string expected(const std::string& fixture)
-{
-    std::string bytes = fileBytes(testDataPath("tools/import/fixtures/" + fixture)).value_or("(missing)");
-    const std::string placeholder = "@DATABASE@";
-    if (const std::size_t at = bytes.find(placeholder); at != bytes.npos)
-        bytes.replace(at, placeholder.size(), sqlitePath());
-    return bytes;
 }
 
 // A file the import writes into the scratch directory, removed with the
@@ -116,7 +98,7 @@ void expectTablesAsFixtures(const std::vector<TableCase>& cases, const ScratchDi
         const std::u16string& output = written.path();
         const ImportRun result = run({u"--odbc", c.connection, u"--table", c.table, u"-o", output});
         EXPECT_EQ(result.status, c.status) << c.label << ": " << result.out << result.errors;
-        EXPECT_EQ(fileBytes(output), expected(c.fixture)) << c.label;
+        EXPECT_EQ(fileBytes(output), expectedDefinitions(c.fixture)) << c.label;
         EXPECT_NE(result.out.find("Logon: accepted"), std::string::npos) << c.label << ": " << result.out;
     }
 }
@@ -131,12 +113,12 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:psqlodbcw.so
 
 TEST_F(DatabaseImport, SqliteTablesGiveTheTypesOfTheTypeTable)
 {
-    expectTablesAsFixtures({{"every type", sqlite(), u"every type", "sqlite-every-type.ttx", 0},
-                            {"names beyond ASCII, NULLs in the first row", sqlite(), u"Bücher und Ähnliches",
+    expectTablesAsFixtures({{"every type", sqliteConnection(), u"every type", "sqlite-every-type.ttx", 0},
+                            {"names beyond ASCII, NULLs in the first row", sqliteConnection(), u"Bücher und Ähnliches",
                              "sqlite-books.ttx", 0},
-                            {"an empty table", sqlite(), u"empty", "sqlite-empty.ttx", 0},
-                            {"names a line cannot hold", sqlite(), u"awkward; names", "sqlite-awkward-names.ttx", 0},
-                            {"a name in another case", sqlite(), u"EMPTY", "sqlite-empty.ttx", 0}},
+                            {"an empty table", sqliteConnection(), u"empty", "sqlite-empty.ttx", 0},
+                            {"names a line cannot hold", sqliteConnection(), u"awkward; names", "sqlite-awkward-names.ttx", 0},
+                            {"a name in another case", sqliteConnection(), u"EMPTY", "sqlite-empty.ttx", 0}},
                            scratch);
 }
 
@@ -159,10 +141,10 @@ TEST_F(DatabaseImport, WithoutOutputTheTableNamesTheFileInTheCurrentDirectory)
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::path(scratch.path()));
     const WrittenFile plain(scratch, u"every type.ttx");
-    const ImportRun result = run({u"--odbc", sqlite(), u"--table", u"every type"});
+    const ImportRun result = run({u"--odbc", sqliteConnection(), u"--table", u"every type"});
     std::filesystem::current_path(before);
     EXPECT_EQ(result.status, 0) << result.errors;
-    EXPECT_EQ(fileBytes(plain.path()), expected("sqlite-every-type.ttx"));
+    EXPECT_EQ(fileBytes(plain.path()), expectedDefinitions("sqlite-every-type.ttx"));
 }
 
 TEST_F(DatabaseImport, NotesSayWhatWasChosenAndChanged)
@@ -180,7 +162,7 @@ TEST_F(DatabaseImport, NotesSayWhatWasChosenAndChanged)
     };
     for (const auto& c : cases) {
         const WrittenFile written(scratch, u"noted.ttx");
-        const ImportRun result = run({u"--odbc", sqlite(), u"--table", c.table, u"-o", written.path()});
+        const ImportRun result = run({u"--odbc", sqliteConnection(), u"--table", c.table, u"-o", written.path()});
         for (const std::string& note : c.notes)
             EXPECT_NE(result.errors.find(note), std::string::npos) << note << " in:\n" << result.errors;
     }
@@ -193,7 +175,7 @@ TEST_F(DatabaseImport, TablesAreListedSchemaQualifiedWhereThereAreSchemas)
         std::u16string connection;
         std::string listed;
     } cases[] = {
-        {"SQLite", sqlite(), "every type\nBücher und Ähnliches\nempty\nawkward; names\n"},
+        {"SQLite", sqliteConnection(), "every type\nBücher und Ähnliches\nempty\nawkward; names\n"},
         {"PostgreSQL", postgres(), "public.empty\npublic.locked\nsales.Bücher und Ähnliches\nsales.every type\n"},
     };
     for (const auto& c : cases) {
@@ -212,7 +194,7 @@ TEST_F(DatabaseImport, AQueryGivesTheColumnsOfItsResult)
     } cases[] = {
         {"PostgreSQL", postgres(), u"SELECT name AS \"Customer\", amount * 2 AS doubled, 1 FROM sales.\"every type\"",
          "Customer\tstring\t20\tSmith\r\ndoubled\tnumber\t2469.00\r\n?column?\tlong\t1\r\n"},
-        {"SQLite, a result without rows", sqlite(), u"SELECT id, label FROM empty",
+        {"SQLite, a result without rows", sqliteConnection(), u"SELECT id, label FROM empty",
          "id\tlong\r\nlabel\tstring\t10\r\n"},
     };
     for (const auto& c : cases) {
@@ -245,14 +227,14 @@ TEST_F(DatabaseImport, BadInputSaysWhatAndWritesNothing)
          "fielddef-import: cannot connect to the data source (DRIVER=SQLite3, DATABASE=/nonexistent/none.db):\n"},
         {"a driver that is not installed", {u"--odbc", u"Driver={No Such Driver};Database=x", u"--list-tables"}, 69,
          "fielddef-import: cannot connect to the data source (DRIVER=No Such Driver, DATABASE=x):\n  "},
-        {"a table that does not exist, SQLite", {u"--odbc", sqlite(), u"--table", u"nonexistent"}, 66,
+        {"a table that does not exist, SQLite", {u"--odbc", sqliteConnection(), u"--table", u"nonexistent"}, 66,
          "has no table or view named 'nonexistent' (--list-tables lists them)"},
         {"a table that does not exist, PostgreSQL", {u"--odbc", postgres(), u"--table", u"sales.nonexistent"}, 66,
          "has no table or view named 'sales.nonexistent'"},
         {"a table that may not be read", {u"--odbc", postgres(), u"--table", u"locked"}, 69,
          "fielddef-import: the data source (DRIVER=PostgreSQL Unicode, SERVER=127.0.0.1, DATABASE=fielddef) failed "
          "while it was read:\n  42501 "},
-        {"a query with a syntax error, SQLite", {u"--odbc", sqlite(), u"--query", u"SELECT 1 +"}, 65,
+        {"a query with a syntax error, SQLite", {u"--odbc", sqliteConnection(), u"--query", u"SELECT 1 +"}, 65,
          "fielddef-import: the database refuses the query:\n  HY000 [SQLite]incomplete input"},
         {"a query with a syntax error, PostgreSQL", {u"--odbc", postgres(), u"--query", u"SELEC 1"}, 65,
          "fielddef-import: the database refuses the query:\n  42601 ERROR: syntax error"},
@@ -262,7 +244,7 @@ TEST_F(DatabaseImport, BadInputSaysWhatAndWritesNothing)
         {"a statement without a result, never run",
          {u"--odbc", postgres(), u"--query", u"CREATE TABLE public.made (a integer)"}, 65,
          "fielddef-import: the query gives no result with columns\n"},
-        {"a statement without a result, SQLite", {u"--odbc", sqlite(), u"--query", u"DROP TABLE empty"}, 65,
+        {"a statement without a result, SQLite", {u"--odbc", sqliteConnection(), u"--query", u"DROP TABLE empty"}, 65,
          "fielddef-import: the query gives no result with columns\n"},
     };
     for (const auto& c : cases) {
@@ -279,7 +261,7 @@ TEST_F(DatabaseImport, BadInputSaysWhatAndWritesNothing)
     // The statements were not run: the table is still there, and none was made.
     const ImportRun listed = run({u"--odbc", postgres(), u"--list-tables"});
     EXPECT_EQ(listed.out.find("made"), std::string::npos) << listed.out;
-    EXPECT_NE(run({u"--odbc", sqlite(), u"--list-tables"}).out.find("empty\n"), std::string::npos);
+    EXPECT_NE(run({u"--odbc", sqliteConnection(), u"--list-tables"}).out.find("empty\n"), std::string::npos);
 }
 
 TEST_F(DatabaseImport, ThePasswordAppearsInNoOutputAndNoFile)

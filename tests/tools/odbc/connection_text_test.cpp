@@ -47,3 +47,18 @@ TEST(ConnectionText, APasswordInADriversMessageIsHidden)
     for (const auto& c : cases)
         EXPECT_EQ(withoutPasswords(c.message, c.connection), c.shown) << c.label;
 }
+
+TEST(ConnectionText, ABoxTakesADataSourcesNameOrAConnectionString)
+{
+    const struct {
+        const char* label;
+        std::u16string typed, connection;
+    } cases[] = {
+        {"a data source's name", u"Sales 2024", u"DSN=Sales 2024"},
+        {"a name holding what would end it, braced", u"odd;name{x}", u"DSN={odd;name{x}}}"},
+        {"a connection string, as typed", u"Driver=SQLite3;Database=/t.db", u"Driver=SQLite3;Database=/t.db"},
+        {"a DSN written out", u"DSN=Sales;UID=me", u"DSN=Sales;UID=me"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(connectionStringFor(c.typed), c.connection) << c.label;
+}

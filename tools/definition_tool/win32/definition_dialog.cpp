@@ -2,6 +2,7 @@
 
 #include "csv_import.h"
 #include "csv_text.h"
+#include "database_dialog.h"
 #include "definition_text.h"
 #include "dialog_layout.h"
 #include "definitions/definition_grammar.h"
@@ -13,6 +14,7 @@
 #include "foundation/path.h"
 #include "grid_keys.h"
 #include "made_by.h"
+#include "modal_dialog.h"
 #include "open_definitions.h"
 #include "platform/environment.h"
 #include "platform/file_reader.h"
@@ -25,6 +27,7 @@
 #include "table_judgement.h"
 #include "tool_texts.h"
 #include "window_memory.h"
+#include "window_text.h"
 
 #include <commctrl.h>
 
@@ -39,10 +42,14 @@ namespace {
 // a message box inside the edit's own notification would run while the
 // control is still changing. The refused character waits in refused_.
 constexpr UINT refuseTypedCharacter = WM_APP + 1;
+// Posted to open the file the dialog was started for once the dialog is
+// made, so that what Open may say stands over it.
+constexpr UINT openGivenFile = WM_APP + 3; // beyond the grid's own gridActionMessage
 
-constexpr int labelledControls[] = {IDC_FIELDS_LABEL, IDC_GRID_HINT, IDC_ADD,        IDC_REMOVE,
-                                    IDC_MOVE_UP,      IDC_MOVE_DOWN, IDC_OPEN,       IDC_IMPORT,
-                                    IDC_MAKE_COMMENT, IDC_FILE_LABEL, IDC_SAVE_AS,   IDOK,
+constexpr int labelledControls[] = {IDC_FIELDS_LABEL,  IDC_GRID_HINT,    IDC_ADD,        IDC_REMOVE,
+                                    IDC_MOVE_UP,       IDC_MOVE_DOWN,    IDC_OPEN,       IDC_IMPORT,
+                                    IDC_FROM_DATABASE, IDC_MAKE_COMMENT, IDC_FILE_LABEL, IDC_SAVE_AS,
+                                    IDOK,
                                     IDCANCEL};
 
 // The first character of the text the ANSI code page cannot hold (both
@@ -69,48 +76,23 @@ WString withTabsShown(const WString& line)
     return shown;
 }
 
-WString windowText(HWND window)
-{
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(std::size_t(length) + 1, L'\0');
-    GetWindowTextW(window, text.data(), length + 1);
-    return fromWide(text.c_str());
-}
-
-class DefinitionDialog {
+class DefinitionDialog : ModalDialog {
 public:
-    DefinitionDialog(const WString& title, const ToolTexts& texts) : title_(title), texts_(texts) {}
+    DefinitionDialog(const WString& title, const ToolTexts& texts, const WString& file)
+        : title_(title), texts_(texts), givenFile_(file)
+    {
+    }
 
     WString run(HWND owner)
     {
-        DialogBoxParamW(toolModule(), MAKEINTRESOURCEW(IDD_DEFINITION_TOOL), owner, &DefinitionDialog::procedure,
-                        reinterpret_cast<LPARAM>(this));
+        runModalDialog(*this, IDD_DEFINITION_TOOL, owner);
         return written_;
     }
 
 private:
-    static INT_PTR CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        if (message == WM_INITDIALOG)
-            SetWindowLongPtrW(window, DWLP_USER, lParam);
-        auto* dialog = reinterpret_cast<DefinitionDialog*>(GetWindowLongPtrW(window, DWLP_USER));
-        if (!dialog)
-            return FALSE;
-        try {
-            return dialog->handle(window, message, wParam, lParam);
-        } catch (...) {
-            // Nothing may escape into the dialog manager; a failed step leaves the dialog as it was.
-            return FALSE;
-        }
-    }
-
-    INT_PTR handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
-        case WM_INITDIALOG:
-            window_ = window;
-            initialize();
-            return TRUE;
         case WM_GETMINMAXINFO:
             if (window_)
                 layout_.limit(*reinterpret_cast<MINMAXINFO*>(lParam));
@@ -122,9 +104,6 @@ private:
         case WM_DESTROY:
             remember();
             return FALSE;
-        case WM_COMMAND:
-            command(LOWORD(wParam), HIWORD(wParam));
-            return TRUE;
         case WM_NOTIFY:
             return notified(*reinterpret_cast<NMHDR*>(lParam));
         case gridActionMessage:
@@ -134,6 +113,11 @@ private:
             refuse(IDS_NOT_ANSI_TYPED, refused_);
             SetFocus(item(IDC_CELL_EDIT));
             return TRUE;
+        case openGivenFile:
+            // A modal dialog shows itself only once its queue is empty.
+            ShowWindow(window_, SW_SHOW);
+            openPath(givenFile_);
+            return TRUE;
         default:
             return FALSE;
         }
@@ -141,8 +125,9 @@ private:
 
     HWND item(int id) const { return GetDlgItem(window_, id); }
 
-    void initialize()
+    void initialize(HWND window) override
     {
+        window_ = window;
         SetWindowTextW(window_, wide(title_));
         for (const int id : labelledControls)
             SetDlgItemTextW(window_, id, wide(texts_.text(IDS_CONTROL_BASE + UINT(id))));
@@ -157,6 +142,12 @@ private:
         showRows(noRow);
         layout_.attach(window_);
         recall();
+        if (givenFile_.IsEmpty())
+            return;
+        if (platform::fileExists(givenFile_.Chars()))
+            PostMessageW(window_, openGivenFile, 0, 0);
+        else
+            SetDlgItemTextW(window_, IDC_FILE, wide(givenFile_));
     }
 
     // The size, place and column widths the user left the dialog with, on
@@ -186,7 +177,7 @@ private:
         rememberWindow({placement.rcNormalPosition, placement.showCmd == SW_SHOWMAXIMIZED, grid_.columnWidths()});
     }
 
-    void command(int id, int code)
+    void command(int id, int code) override
     {
         switch (id) {
         case IDC_CELL_EDIT:
@@ -204,6 +195,7 @@ private:
         case IDC_MAKE_COMMENT: makeComment(); break;
         case IDC_OPEN: openFile(); break;
         case IDC_IMPORT: importFile(); break;
+        case IDC_FROM_DATABASE: importDatabase(); break;
         case IDC_SAVE_AS: chooseTarget(); break;
         case IDOK: finish(); break;
         case IDCANCEL: close(); break; // the Cancel button, Escape and the close box
@@ -648,8 +640,13 @@ private:
         if (!mayReplaceRows())
             return;
         const WString path = chooseFileToOpen(window_, texts_, IDS_DEFINITION_FILTER, IDS_OPEN_TITLE);
-        if (path.IsEmpty())
-            return;
+        if (!path.IsEmpty())
+            openPath(path);
+    }
+
+    // The rows of the definition file `path`, or a refusal that leaves the rows as they are.
+    void openPath(const WString& path)
+    {
         OpenedDefinitions opened;
         try {
             opened = openDefinitions(path);
@@ -688,8 +685,22 @@ private:
         FieldTable table = tableFromCsv(csvText(*bytes));
         if (table.size() == 0)
             return refuse(IDS_NO_CSV_COLUMNS, path);
+        replaceWithImported(std::move(table), definitionPathFor(path, texts_.text(IDS_DEFINITION_EXTENSION)));
+    }
+
+    // No file is offered: OK asks where the table's fields go.
+    void importDatabase()
+    {
+        if (!mayReplaceRows())
+            return;
+        if (std::optional<FieldTable> table = runDatabaseDialog(window_, texts_))
+            replaceWithImported(std::move(*table), WString());
+    }
+
+    void replaceWithImported(FieldTable table, const WString& target)
+    {
         history_.record(table_);
-        replaceTable(std::move(table), definitionPathFor(path, texts_.text(IDS_DEFINITION_EXTENSION)));
+        replaceTable(std::move(table), target);
         saved_ = FieldTable(); // imported rows are in no definition file yet
         openedPath_ = WString();
     }
@@ -753,6 +764,7 @@ private:
 
     WString title_;
     const ToolTexts& texts_;
+    WString givenFile_; // the file the dialog was started for; empty for none
     WString openedPath_; // the file the rows were read from; empty for new rows
     WString written_;
     HWND window_ = nullptr;
@@ -769,11 +781,11 @@ private:
 
 } // namespace
 
-WString runDefinitionDialog(HWND owner, const WString& title, const ToolTexts& texts)
+WString runDefinitionDialog(HWND owner, const WString& title, const ToolTexts& texts, const WString& file)
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
-    DefinitionDialog dialog(title, texts);
+    DefinitionDialog dialog(title, texts, file);
     return dialog.run(owner);
 }
 

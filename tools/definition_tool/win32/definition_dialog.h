@@ -9,8 +9,11 @@
 namespace fielddef::tool {
 
 // Shows the dialog owned by `owner` (null for none) under `title`, in the
-// language of `texts`; returns when the user closes it. The full path of
-// the file written, or empty when no file was written.
-[[nodiscard]] WString runDefinitionDialog(HWND owner, const WString& title, const ToolTexts& texts);
+// language of `texts`, with the rows of the definition file `file` (a full
+// path; empty for new rows; a file not there yet is the one OK writes);
+// returns when the user closes it. The full path of the file written, or
+// empty when no file was written.
+[[nodiscard]] WString runDefinitionDialog(HWND owner, const WString& title, const ToolTexts& texts,
+                                          const WString& file = WString());
 
 } // namespace fielddef::tool

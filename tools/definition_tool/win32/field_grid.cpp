@@ -1,6 +1,7 @@
 #include "field_grid.h"
 
 #include "grid_keys.h"
+#include "list_view.h"
 #include "resource_ids.h"
 #include "tool_texts.h"
 
@@ -29,17 +30,8 @@ void FieldGrid::attach(HWND dialog, int id, const ToolTexts& texts)
     dialog_ = dialog;
     list_ = GetDlgItem(dialog, id);
     ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_INFOTIP | LVS_EX_LABELTIP);
-    for (const Column& column : columns) {
-        RECT width{0, 0, column.width, 0};
-        MapDialogRect(dialog, &width);
-        const WString heading = texts.text(IDS_COLUMN_BASE + UINT(column.id));
-        LVCOLUMNW entry{};
-        entry.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-        entry.pszText = const_cast<wchar_t*>(wide(heading));
-        entry.cx = width.right;
-        entry.iSubItem = column.id;
-        ListView_InsertColumn(list_, column.id, &entry);
-    }
+    for (const Column& column : columns)
+        addListColumn(dialog, list_, column.id, column.width, texts.text(IDS_COLUMN_BASE + UINT(column.id)));
     watchGridKeys(list_);
 }
 

@@ -21,6 +21,8 @@
 #define IDC_CELL_EDIT 1021
 #define IDC_CELL_TYPE 1022
 #define IDC_MAKE_COMMENT 1023
+/* Beside Import: the dialog of database_resource_ids.h. */
+#define IDC_FROM_DATABASE 1030
 
 /* Columns of IDC_FIELDS. */
 #define COLUMN_NAME 0

@@ -1,13 +1,15 @@
-# fielddef-check's SARIF held to the published SARIF 2.1.0 schema, which a
-# registry package brings at test set-up (nothing of it is committed but the
-# lock file that pins it).
+# fielddef-check's SARIF held to the published SARIF 2.1.0 schema and to
+# the SARIF multitool's rules (its GitHub rules, which code scanning needs,
+# and its default ones), which registry packages bring at test set-up
+# (nothing of them is committed but the lock file that pins them).
 #
 #   cmake -DSTEP=install -DSOURCE=... -DVALIDATOR=... -P sarif_schema.cmake
 #       npm ci of package.json and package-lock.json into VALIDATOR, unless
 #       the same lock file was installed there already
 #   cmake -DSTEP=validate -DSOURCE=... -DVALIDATOR=... -DCHECKER=... -DROOT=... [-DEMULATOR=...] -P sarif_schema.cmake
 #       the checker's SARIF for files with every kind of finding, and for
-#       standard input, checked against the schema; EMULATOR, when given,
+#       standard input, checked against the schema and by the multitool,
+#       which must report no error and no warning; EMULATOR, when given,
 #       runs the checker (the Windows program under Wine): its command and
 #       arguments separated by "|"
 cmake_minimum_required(VERSION 3.21)
@@ -66,3 +68,26 @@ execute_process(COMMAND "${NODE}" "${SOURCE}/validate_sarif.js" "${VALIDATOR}/no
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "fielddef-check's SARIF does not pass the SARIF 2.1.0 schema")
 endif()
+# The multitool ends with 0 whatever it finds: its report is read instead.
+# Its GitHub rules want a file's URI for every result, which standard input
+# has not, so they judge the files' log only.
+set(multitool "${VALIDATOR}/node_modules/.bin/sarif-multitool")
+foreach(log IN LISTS logs)
+  set(kinds "")
+  if(log MATCHES "files.sarif$")
+    set(kinds "Gh")
+  endif()
+  foreach(kind IN LISTS kinds ITEMS default)
+    set(kind_option "")
+    if(kind STREQUAL "Gh")
+      set(kind_option --rule-kind Gh)
+    endif()
+    execute_process(COMMAND "${NODE}" "${multitool}" validate "${log}" ${kind_option} -o "${log}.validation"
+                            --log ForceOverwrite
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0 OR output MATCHES ": (error|warning) ")
+      message(FATAL_ERROR "sarif-multitool validate ${kind_option} ${log} (${status}):\n${output}")
+    endif()
+    message(STATUS "sarif-multitool validate ${kind_option} ${log}: no error, no warning")
+  endforeach()
+endforeach()
