@@ -6,8 +6,10 @@
 # Native: the Google Benchmark programs of the bench preset (release, no
 # sanitizers), the repetitions interleaved at random so that a change in
 # the machine's load falls on every benchmark alike. Under Wine: the road
-# over the real fielddef.dll of the win32 build. Then the import of a 10 MB
-# and a 100 MB CSV file against pandas and DuckDB (bench/import).
+# over the real fielddef.dll of the win32 build, and Open and typing in the
+# definition tool's dialog, driven by the tests' robot on Xvfb. Then the
+# import of a 10 MB and a 100 MB CSV file against pandas and DuckDB
+# (bench/import).
 #
 # The figures of the run (every program's ratios, the Wine program's whole
 # report) replace the marked section of docs/performance.md, with the
@@ -52,6 +54,18 @@ scripts/wine-run.sh "$prefix" build/win32/fielddef_wine_bench.exe >"$outputs/fie
 cat "$outputs/fielddef_wine_bench.txt"
 scripts/wine-run.sh "$prefix" --stop
 
+# The definition tool's dialog, on a private X display of its own.
+echo "== fielddef_tool_bench =="
+cmake --build --preset win32 --target fielddef_tool_bench >/dev/null
+display_dir="$root/build/win32/bench-gui"
+gui_prefix="$root/build/win32/wineprefix-bench-gui"
+tool_status=0
+scripts/gui-display.sh start "$display_dir" "$gui_prefix" >/dev/null
+FIELDDEF_DISPLAY_FILE="$display_dir/display" scripts/wine-run.sh "$gui_prefix" build/win32/fielddef_tool_bench.exe \
+  >"$outputs/fielddef_tool_bench.txt" || tool_status=$?
+scripts/gui-display.sh stop "$display_dir" "$gui_prefix"
+cat "$outputs/fielddef_tool_bench.txt"
+
 echo "== import_bench =="
 sh bench/import/import_bench.sh build/bench/fielddef-import build/bench/import "$repetitions" >"$outputs/import_bench.txt"
 cat "$outputs/import_bench.txt"
@@ -85,6 +99,18 @@ section="$outputs/section.md"
   fi
   echo
   sed 's/[[:space:]]*$//; s/^/    /' "$outputs/fielddef_wine_bench.txt"
+  echo
+  if [ "$tool_status" -eq 0 ]; then
+    echo "\`fielddef_tool_bench.exe\` under Wine on Xvfb:"
+  else
+    echo "\`fielddef_tool_bench.exe\` under Wine on Xvfb (it ended with status $tool_status):"
+  fi
+  echo
+  sed 's/[[:space:]]*$//; s/^/    /' "$outputs/fielddef_tool_bench.txt"
+  echo
+  echo "\`bench/import/import_bench.sh\`, the import against pandas and DuckDB:"
+  echo
+  sed 's/[[:space:]]*$//; s/^/    /' "$outputs/import_bench.txt"
 } >"$section"
 
 document=docs/performance.md
@@ -102,4 +128,5 @@ else
   echo "bench.sh: $document has no marked section for the figures; they are in $section" >&2
   status=1
 fi
+[ "$tool_status" -eq 0 ] || status=$tool_status
 exit $status

@@ -39,6 +39,13 @@ NameKey nameKey(std::u16string_view name) noexcept
     return key;
 }
 
+Finding duplicateNameFinding(const WString& name, std::size_t number, std::size_t firstNumber)
+{
+    return Finding{Rule::DuplicateName, number, 1,
+                   u"the name '" + std::u16string(name) + u"' is already used on line " +
+                       decimalText(std::uint32_t(firstNumber)) + u"; binding by name finds only that first field"};
+}
+
 std::u16string_view DuplicateNames::asciiName(const AsciiFirst& first, std::u16string& buffer) const
 {
     buffer.assign(names_.begin() + first.offset, names_.begin() + first.offset + first.length);
@@ -112,9 +119,7 @@ std::optional<Finding> DuplicateNames::fieldRead(const CheckedLine& line)
     if (const auto other = collatedAmongOthers(name); other && (!first || *other < *first))
         first = other;
     if (first)
-        return Finding{Rule::DuplicateName, line.number, 1,
-                       u"the name '" + std::u16string(name) + u"' is already used on line " +
-                           decimalText(std::uint32_t(*first)) + u"; binding by name finds only that first field"};
+        return duplicateNameFinding(name, line.number, *first);
     if (ascii) {
         const auto offset = std::uint32_t(names_.size());
         for (const char16_t c : std::u16string_view(name.Chars(), std::size_t(name.Length())))

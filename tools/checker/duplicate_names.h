@@ -10,6 +10,10 @@
 
 namespace fielddef::checker {
 
+// The finding of the field on line `number`, named `name`, whose name the
+// field on line `firstNumber` has already.
+[[nodiscard]] Finding duplicateNameFinding(const WString& name, std::size_t number, std::size_t firstNumber);
+
 // Told of each field as it is read, it says when an earlier field has the
 // same name. Its cost per field stays the same as a file grows for names of
 // plain ASCII: equal, case ignored, exactly when their lower-case forms

@@ -9,6 +9,8 @@ std::string ansiLine(const WString& line) { return platform::toAnsi(line.Chars()
 
 } // namespace
 
+std::string rowLineBytes(const FieldRow& row) { return ansiLine(composeLine(row)); }
+
 DefinitionFileLines definitionFileLines(const FieldTable& table)
 {
     DefinitionFileLines file;
@@ -17,7 +19,7 @@ DefinitionFileLines definitionFileLines(const FieldTable& table)
             file.lines.push_back(ansiLine(line));
         if (i == table.size())
             return file;
-        file.lines.push_back(ansiLine(composeLine(table.rows()[i])));
+        file.lines.push_back(rowLineBytes(table.rows()[i]));
         file.rowLines.push_back(file.lines.size());
     }
 }

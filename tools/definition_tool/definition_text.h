@@ -13,6 +13,9 @@ struct DefinitionFileLines {
     std::vector<std::size_t> rowLines; // the line of each row, from 1
 };
 
+// The row's line as it is written, in the ANSI code page, without its line end.
+[[nodiscard]] std::string rowLineBytes(const FieldRow& row);
+
 // The kept lines and the rows in the table's order, each as it is written.
 [[nodiscard]] DefinitionFileLines definitionFileLines(const FieldTable& table);
 

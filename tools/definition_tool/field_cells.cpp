@@ -12,6 +12,8 @@ constexpr int editedCount = int(std::size(editedColumns));
 
 WString& cellText(FieldRow& row, GridColumn column)
 {
+    if (isDroppedLine(row))
+        return row.droppedLine;
     switch (column) {
     case GridColumn::Name: return row.name;
     case GridColumn::Type: return row.keyword;
@@ -22,6 +24,8 @@ WString& cellText(FieldRow& row, GridColumn column)
 
 bool editable(const FieldRow& row, GridColumn column)
 {
+    if (isDroppedLine(row))
+        return column == GridColumn::Name;
     return column == GridColumn::Length ? takesLength(row) : column != GridColumn::Verdict;
 }
 

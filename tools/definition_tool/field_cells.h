@@ -16,10 +16,12 @@ struct CellPlace {
     GridColumn column;
 };
 
-// The text of the row's cell in an edited column (the keyword for the type).
+// The text of the row's cell in an edited column (the keyword for the
+// type); a dropped line's whole text, which stands in its first column.
 [[nodiscard]] WString& cellText(FieldRow& row, GridColumn column);
 
-// Every column but the verdict, and the length only for a string.
+// Every column but the verdict, and the length only for a string; only
+// the first column of a dropped line.
 [[nodiscard]] bool editable(const FieldRow& row, GridColumn column);
 
 // The next (forward) or previous cell that can be edited, row after row;

@@ -9,13 +9,15 @@ bool operator==(const FieldRow& a, const FieldRow& b) noexcept
 {
     return a.name.View() == b.name.View() && a.keyword.View() == b.keyword.View() &&
            a.length.View() == b.length.View() && a.sample.View() == b.sample.View() &&
-           a.trailer.View() == b.trailer.View();
+           a.trailer.View() == b.trailer.View() && a.droppedLine.View() == b.droppedLine.View();
 }
 
 bool takesLength(const FieldRow& row) { return keywordToFieldType(row.keyword.View()) == FT_STRING; }
 
 WString composeLine(const FieldRow& row)
 {
+    if (isDroppedLine(row))
+        return row.droppedLine;
     WString line = row.name.Trimmed();
     line.PushBack(columnSeparator);
     line.Append(row.keyword.Trimmed());

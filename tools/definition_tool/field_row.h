@@ -14,7 +14,13 @@ struct FieldRow {
     // What stood after the columns on the line the row was read from: a
     // comment with the blanks before it, written back after the columns.
     WString trailer{};
+    // A line of the file that the reader drops, kept whole as it stands (and
+    // edited as one text) until it reads as a field or becomes a comment, so
+    // that no line of an opened file disappears unasked; empty for a field.
+    WString droppedLine{};
 };
+
+[[nodiscard]] inline bool isDroppedLine(const FieldRow& row) noexcept { return !row.droppedLine.IsEmpty(); }
 
 // Cell by cell, code unit by code unit.
 [[nodiscard]] bool operator==(const FieldRow& a, const FieldRow& b) noexcept;
@@ -24,7 +30,7 @@ struct FieldRow {
 
 // The line the tool writes for the row: the trimmed cells separated by
 // TABs, the length only for strings, the sample only when there is one,
-// then the trailer; no line end.
+// then the trailer; a dropped line as it stands; no line end.
 [[nodiscard]] WString composeLine(const FieldRow& row);
 
 // The place of the row's keyword in fieldKeywords(), compared exactly (a

@@ -44,6 +44,14 @@ void FieldTable::remove(std::size_t index)
     rows_.erase(rows_.begin() + std::ptrdiff_t(index));
 }
 
+void FieldTable::replaceWithLine(std::size_t index, const WString& line)
+{
+    if (index >= rows_.size())
+        return;
+    linesBefore_[index].push_back(line);
+    remove(index);
+}
+
 bool FieldTable::moveUp(std::size_t index)
 {
     if (index == 0 || index >= rows_.size())

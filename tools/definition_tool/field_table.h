@@ -31,6 +31,8 @@ public:
     std::size_t insert(std::size_t index, FieldRow row = {});
     // The lines kept before the row stay, before the row that follows.
     void remove(std::size_t index);
+    // The row becomes the kept line `line`, where the row stood.
+    void replaceWithLine(std::size_t index, const WString& line);
     // False when the row is already at that end.
     bool moveUp(std::size_t index);
     bool moveDown(std::size_t index);

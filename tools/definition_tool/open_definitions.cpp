@@ -1,45 +1,96 @@
 #include "open_definitions.h"
 
+#include "dropped_line.h"
+#include "utf8.h"
+
 #include "definitions/definition_grammar.h"
 #include "definitions/definition_session.h"
 #include "definitions/field_keywords.h"
+#include "messages/message_ids.h"
+#include "platform/file_reader.h"
+#include "platform/text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <utility>
 
 namespace fielddef::tool {
 namespace {
 
 // Every line as the reader judges it: fields become rows, comment and
-// blank lines are kept as they were read, dropped lines are listed.
+// blank lines are kept as they were read, dropped lines become rows that
+// keep them whole, and are listed with the checker's words for them.
 class TableBuilder final : public DefinitionLineObserver {
 public:
-    explicit TableBuilder(OpenedDefinitions& opened) : opened_(opened) {}
+    // `unwritable`: the lines, by number, whose text the ANSI code page
+    // cannot hold; each becomes a row in error that keeps it whole.
+    explicit TableBuilder(OpenedDefinitions& opened, const std::map<std::size_t, std::u16string>& unwritable)
+        : opened_(opened), unwritable_(unwritable)
+    {
+    }
 
     void lineRead(const LineReport& report) override
     {
+        if (const auto kept = unwritable_.find(report.number); kept != unwritable_.end()) {
+            FieldRow row;
+            row.droppedLine = WString(kept->second);
+            opened_.table.add(std::move(row));
+            return;
+        }
         const LineVerdict& verdict = report.verdict;
         switch (verdict.kind) {
         case LineKind::Field: opened_.table.add(rowOfLine(verdict)); break;
         case LineKind::Blank:
         case LineKind::Comment: opened_.table.keepLine(WString(verdict.line)); break;
-        case LineKind::Dropped:
-            opened_.droppedLines.push_back({report.number, verdict.fault, WString(columnOfFault(verdict))});
+        case LineKind::Dropped: {
+            FieldRow row;
+            row.droppedLine = WString(verdict.line);
+            opened_.table.add(std::move(row));
+            opened_.droppedLines.push_back({report.number, checker::explainDroppedLine(verdict, report.number).message});
             break;
+        }
         }
     }
 
 private:
-    static std::u16string_view columnOfFault(const LineVerdict& verdict)
-    {
-        switch (verdict.fault) {
-        case LineFault::NoTab: return verdict.name;
-        case LineFault::UnknownType: return verdict.typeText;
-        default: return verdict.countText;
-        }
-    }
-
     OpenedDefinitions& opened_;
+    const std::map<std::size_t, std::u16string>& unwritable_;
 };
+
+constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The lines of UTF-8 text as the driver's text mode would cut them (a CR
+// LF or a line feed ends a line, an end-of-file byte the text), each in
+// the ANSI code page, and those the code page cannot hold by number.
+struct AnsiLines {
+    std::vector<std::string> lines;
+    std::map<std::size_t, std::u16string> unwritable;
+};
+
+AnsiLines ansiLinesOf(std::string_view utf8)
+{
+    if (utf8.starts_with(utf8ByteOrderMark))
+        utf8.remove_prefix(utf8ByteOrderMark.size());
+    std::u16string text = toolkit::fromUtf8(utf8);
+    text = text.substr(0, text.find(endOfFileByte));
+    AnsiLines out;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(lineFeed, start);
+        const std::size_t next = end == std::u16string::npos ? text.size() : end + 1;
+        end = std::min(end, text.size());
+        if (end > start && text[end - 1] == u'\r')
+            --end;
+        const std::u16string line = text.substr(start, end - start);
+        if (!platform::fitsAnsi(line.data(), line.size()))
+            out.unwritable.emplace(out.lines.size() + 1, line);
+        out.lines.push_back(platform::toAnsi(line.data(), line.size()));
+        start = next;
+    }
+    return out;
+}
 
 } // namespace
 
@@ -59,13 +110,33 @@ FieldRow rowOfLine(const LineVerdict& verdict)
     return row;
 }
 
+bool isUtf8Text(std::string_view bytes)
+{
+    return bytes.starts_with(utf8ByteOrderMark) || toolkit::firstMultibyteSequence(bytes) != std::string_view::npos;
+}
+
 OpenedDefinitions openDefinitions(const WString& path)
 {
     DefinitionSession session(WString(), path);
     ErrorInfoPtr error;
     OpenedDefinitions opened;
-    TableBuilder builder(opened);
-    if (session.readDefinitionFile(error, builder) != DbStatusOk)
+    // The whole file, to tell its encoding: a 32-bit process holds no more.
+    const std::optional<std::string> bytes =
+        platform::readWholeFile(path.Chars(), std::numeric_limits<std::uint32_t>::max());
+    DbStatus status;
+    if (bytes && isUtf8Text(*bytes)) {
+        const AnsiLines ansi = ansiLinesOf(*bytes);
+        TableBuilder builder(opened, ansi.unwritable);
+        status = session.readDefinitionLines(ansi.lines, error, builder);
+        opened.readAsUtf8 = true;
+    } else {
+        const std::map<std::size_t, std::u16string> none;
+        TableBuilder builder(opened, none);
+        status = session.readDefinitionFile(error, builder);
+    }
+    // A file of dropped lines alone opens too, for them to be put right.
+    const bool rowsWithoutField = session.failure() == MessageId::NotADefinitionFile && opened.table.size() > 0;
+    if (status != DbStatusOk && !rowsWithoutField)
         return OpenedDefinitions();
     opened.read = true;
     return opened;

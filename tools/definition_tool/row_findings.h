@@ -8,6 +8,7 @@
 #include "finding.h"
 #include "row_verdict.h"
 
+#include <optional>
 #include <vector>
 
 namespace fielddef::tool {
@@ -19,6 +20,9 @@ struct RowFindings {
     // errors are about lines it drops, which a row without a fault never
     // is, and its one note about a file of such lines.
     std::vector<checker::Finding> warnings;
+    // A dropped line's fault: why the checker says the reader drops it,
+    // with what was probably meant.
+    std::optional<checker::Finding> reason;
 };
 
 struct TableFindings {

@@ -12,10 +12,11 @@ namespace fielddef::tool {
 namespace {
 
 
-bool hasSeparator(const WString& cell)
+// Any character that would cut the line there but `allowed`.
+bool hasSeparator(const WString& cell, char16_t allowed = 0)
 {
     for (const char16_t* c = cell.Chars(); *c; ++c)
-        if (cutsColumn(*c))
+        if (*c != allowed && cutsColumn(*c))
             return true;
     return false;
 }
@@ -94,6 +95,8 @@ RowFault blame(const LineVerdict& verdict, const FieldRow& row)
 
 RowFault judgeRow(const FieldRow& row)
 {
+    if (isDroppedLine(row) && hasSeparator(row.droppedLine, columnSeparator))
+        return RowFault::SeparatorInCell; // its TABs belong to the line; a line break does not
     for (const WString* cell : {&row.name, &row.keyword, &row.sample})
         if (hasSeparator(*cell))
             return RowFault::SeparatorInCell;
@@ -106,6 +109,8 @@ RowFault judgeRow(const FieldRow& row)
     if (platform::toAnsi(line.Chars(), units).size() > maxDefinitionLineBytes)
         return RowFault::LineTooLong;
     const LineVerdict verdict = checkDefinitionLine(line.View());
+    if (isDroppedLine(row))
+        return verdict.kind == LineKind::Field ? RowFault::None : RowFault::DroppedLine;
     return readsBackAsTyped(verdict, row) ? RowFault::None : blame(verdict, row);
 }
 

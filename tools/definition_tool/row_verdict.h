@@ -21,6 +21,7 @@ enum class RowFault : std::uint8_t {
     LengthTooLarge,
     CommentInSample,
     ReadDifferently,   // any other way the reader would not give the row back
+    DroppedLine,       // a line kept as it stood in the file, which the reader drops
 };
 
 [[nodiscard]] RowFault judgeRow(const FieldRow& row);

@@ -26,8 +26,9 @@ bool editorOver(const DialogRobot& robot, int row, int column)
         HWND window = robot.control(id);
         if (!IsWindowVisible(window) || !GetWindowRect(window, &editor))
             continue;
-        const POINT middle{(editor.left + editor.right) / 2, (editor.top + editor.bottom) / 2};
-        if (PtInRect(&cell, middle))
+        // The cell's middle: a dropped line's editor spans the row.
+        const POINT middle{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+        if (PtInRect(&editor, middle))
             return true;
     }
     return false;

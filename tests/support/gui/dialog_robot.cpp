@@ -277,7 +277,7 @@ void DialogRobot::key(WPARAM virtualKey) const
 
 void DialogRobot::keyIn(int id, WPARAM virtualKey) const { postKey(control(id), virtualKey); }
 
-void DialogRobot::holdShift(bool down) const
+void DialogRobot::holdKey(WPARAM modifier, bool down) const
 {
     // Threads whose input is attached share one keyboard state.
     const DWORD robot = GetCurrentThreadId();
@@ -285,7 +285,9 @@ void DialogRobot::holdShift(bool down) const
     ASSERT_TRUE(AttachThreadInput(robot, dialog, TRUE));
     BYTE keys[256] = {};
     GetKeyboardState(keys);
-    keys[VK_SHIFT] = keys[VK_LSHIFT] = down ? 0x80 : 0;
+    // The key and its left-hand one, as the keyboard reports both.
+    const WPARAM left = modifier == VK_SHIFT ? VK_LSHIFT : modifier == VK_CONTROL ? VK_LCONTROL : VK_LMENU;
+    keys[modifier] = keys[left] = down ? 0x80 : 0;
     SetKeyboardState(keys);
     AttachThreadInput(robot, dialog, FALSE);
 }

@@ -62,9 +62,10 @@ public:
     // manager does not always hand the focus back from.
     void keyIn(int id, WPARAM virtualKey) const;
     void altKey(wchar_t letter) const;
-    // Holds Shift down, or lets it go, as the dialog's thread reads the
-    // keyboard, for the keys sent meanwhile.
-    void holdShift(bool down) const;
+    // Holds Shift, Ctrl or Alt (VK_SHIFT, VK_CONTROL, VK_MENU) down, or
+    // lets it go, as the dialog's thread reads the keyboard, for the keys
+    // sent meanwhile.
+    void holdKey(WPARAM modifier, bool down) const;
     // The characters as typed into the focused control.
     void type(const std::wstring& text) const;
     [[nodiscard]] HWND focus() const;

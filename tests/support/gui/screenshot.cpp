@@ -26,6 +26,10 @@ std::vector<BYTE> grab(HWND window, int& width, int& height)
 {
     RECT frame{};
     GetWindowRect(window, &frame);
+    // A maximised window's frame lies beyond the screen's edges, which the
+    // screen has no pixels for.
+    const RECT screenArea{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    IntersectRect(&frame, &frame, &screenArea);
     width = frame.right - frame.left;
     height = frame.bottom - frame.top;
     std::vector<BYTE> pixels(std::size_t(width) * std::size_t(height) * 4);

@@ -1,6 +1,7 @@
 // The file the tool writes, and Open: a file read by the driver's reader
 // comes back with the same fields when written again.
 #include "definition_text.h"
+#include "file_check.h"
 #include "definitions/definition_line.h"
 #include "definitions/field_keywords.h"
 #include "open_definitions.h"
@@ -68,13 +69,15 @@ TEST_F(OpenThenSave, ReproducesTheFieldsOfEveryFileTheDriverReads)
 {
     for (const char* fixture : {"a.ttx", "comments.ttx", "cp1252.ttx", "ctrl_z.ttx", "datetime_before_date.ttx",
                                 "duplicates.ttx", "long_lines.ttx", "missing_sample.ttx", "no_final_newline.ttx",
-                                "string_counts.ttx", "tab_runs.ttx", "utf8_bom.ttx"}) {
+                                "string_counts.ttx", "tab_runs.ttx"}) {
         SCOPED_TRACE(fixture);
         const std::u16string original = fielddef::testing::testDataPathWide(std::string("definitions/fixtures/") + fixture);
         const OpenedDefinitions opened = openDefinitions(original.c_str());
         ASSERT_TRUE(opened.read);
-        for (const FieldRow& row : opened.table.rows())
-            EXPECT_EQ(int(judgeRow(row)), int(RowFault::None)) << std::string(row.name.Chars(), row.name.Chars() + row.name.Length());
+        for (const FieldRow& row : opened.table.rows()) {
+            const RowFault expected = isDroppedLine(row) ? RowFault::DroppedLine : RowFault::None;
+            EXPECT_EQ(int(judgeRow(row)), int(expected)) << std::string(row.name.Chars(), row.name.Chars() + row.name.Length());
+        }
         const std::u16string copy = write(definitionFileBytes(opened.table));
         EXPECT_EQ(fielddef::testing::readBack(copy), fielddef::testing::readBack(original));
     }
@@ -115,7 +118,8 @@ TEST_F(OpenThenSave, WritesOtherLinesAsTheToolWritesThem)
          "A\tlong\t1\r\nB\tstring\t5\tx\r\n"},
         {"a string's count as its number", "A\tstring\t+020abc\tx\r\n", "A\tstring\t20\tx\r\n"},
         {"columns after the sample, which the reader ignores, go", "A\tlong\t1\textra\r\n", "A\tlong\t1\r\n"},
-        {"lines the reader drops go", "A\tlong\t1\r\nB\tinteger\t2\r\nC  long  3\r\n", "A\tlong\t1\r\n"},
+        {"lines the reader drops stay as they are", "A\tlong\t1\nB\tinteger\t2\nC  long  3",
+         "A\tlong\t1\r\nB\tinteger\t2\r\nC  long  3\r\n"},
         {"nothing after a byte 0x1A, which ends the file", "A\tlong\t1\r\n\x1A; unseen\r\n", "A\tlong\t1\r\n"},
     };
     for (const Case& c : cases) {
@@ -125,37 +129,73 @@ TEST_F(OpenThenSave, WritesOtherLinesAsTheToolWritesThem)
     }
 }
 
-TEST_F(OpenThenSave, NamesEachLineTheReaderDrops)
+TEST_F(OpenThenSave, KeepsEachLineTheReaderDropsAsARowInErrorWithTheCheckersWords)
 {
-    const OpenedDefinitions opened = openDefinitions(write("; comment\r\n"
-                                                           "CustomerId\tinteger\t1001\r\n"
-                                                           "Name\tstring\tSmith\r\n"
-                                                           "City    string    30    Berlin\r\n"
-                                                           "Kept\tlong\t1\r\n"
-                                                           "Zero\tstring\t0\tx\r\n"
-                                                           "Huge\tstring\t1073741823\tx\r\n")
+    const std::string file = "; comment\r\n"
+                             "CustomerId\tinteger\t1001\r\n"
+                             "Name\tstring\tSmith\r\n"
+                             "City    string    30    Berlin\r\n"
+                             "Kept\tlong\t1\r\n"
+                             "Zero\tstring\t0\tx\r\n"
+                             "Huge\tstring\t1073741823\tx\r\n"
+                             "# hash comment\r\n"
+                             "\tstring\t5\r\n";
+    const std::u16string path = write(file);
+    const OpenedDefinitions opened = openDefinitions(path.c_str());
+    ASSERT_TRUE(opened.read);
+    ASSERT_EQ(opened.table.size(), 8u) << "the field and every dropped line";
+    EXPECT_EQ(definitionFileBytes(opened.table), file) << "nothing lost";
+    EXPECT_FALSE(opened.table.savable()) << "not while a dropped line stands";
+
+    const checker::FileCheck check = checker::checkFile(path);
+    std::vector<DroppedLine> expected;
+    for (const checker::CheckedLine& line : check.lines)
+        if (line.verdict.kind == LineKind::Dropped)
+            expected.push_back({line.number, line.findings.front().message});
+    ASSERT_EQ(expected.size(), 7u);
+    ASSERT_EQ(opened.droppedLines.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(opened.droppedLines[i].number, expected[i].number);
+        EXPECT_EQ(opened.droppedLines[i].reason, expected[i].reason) << "line " << expected[i].number;
+    }
+    for (const FieldRow& row : opened.table.rows())
+        EXPECT_EQ(int(judgeRow(row)), int(row.name.View() == u"Kept" ? RowFault::None : RowFault::DroppedLine));
+}
+
+TEST_F(OpenThenSave, ReadsUtf8TextAsUtf8AndWritesItInTheAnsiCodePage)
+{
+    // "Stra\u00DFe" in UTF-8, which the driver would read as "Stra\u00C3\u0178e".
+    const OpenedDefinitions opened = openDefinitions(write("\xEF\xBB\xBFStreet\tstring\t30\tStra\xC3\x9F" "e\r\n"
+                                                           "; f\xC3\xBCr Bestellungen\r\n"
+                                                           "City\tstring\t30\t\xE6\x9D\xB1\xE4\xBA\xAC\r\n")
                                                          .c_str());
     ASSERT_TRUE(opened.read);
-    EXPECT_EQ(opened.table.size(), 1u);
-    struct Dropped {
-        std::size_t number;
-        LineFault fault;
-        std::u16string column;
-        bool operator==(const Dropped&) const = default;
-    };
-    std::vector<Dropped> dropped;
-    for (const DroppedLine& line : opened.droppedLines)
-        dropped.push_back({line.number, line.fault, textOf(line.column)});
-    EXPECT_EQ(dropped, (std::vector<Dropped>{{2, LineFault::UnknownType, u"integer"},
-                                             {3, LineFault::NonPositiveCount, u"Smith"},
-                                             {4, LineFault::NoTab, u"City    string    30    Berlin"},
-                                             {6, LineFault::NonPositiveCount, u"0"},
-                                             {7, LineFault::CountTooLarge, u"1073741823"}}));
+    EXPECT_TRUE(opened.readAsUtf8);
+    ASSERT_EQ(opened.table.size(), 2u);
+    EXPECT_EQ(textOf(opened.table.rows()[0].name), u"Street") << "the byte-order mark is the encoding's, not the name's";
+    EXPECT_EQ(textOf(opened.table.rows()[0].sample), u"Stra\u00DFe");
+    EXPECT_EQ(textOf(opened.table.linesBefore(1)[0]), u"; f\u00FCr Bestellungen");
+    const FieldRow& tokyo = opened.table.rows()[1];
+    EXPECT_EQ(textOf(tokyo.droppedLine), u"City\tstring\t30\t\u6771\u4EAC") << "kept whole, for the user to decide";
+    EXPECT_EQ(int(judgeRow(tokyo)), int(RowFault::NotAnsi));
+
+    FieldTable written = opened.table;
+    written.remove(1);
+    EXPECT_EQ(definitionFileBytes(written), "Street\tstring\t30\tStra\xDF" "e\r\n; f\xFCr Bestellungen\r\n");
+}
+
+TEST(OpenDefinitions, AFileOfDroppedLinesAloneOpensForThemToBePutRight)
+{
+    const OpenedDefinitions opened =
+        openDefinitions(fielddef::testing::testDataPathWide("definitions/fixtures/rejected_only.ttx").c_str());
+    ASSERT_TRUE(opened.read);
+    EXPECT_EQ(opened.table.size(), 3u);
+    EXPECT_EQ(opened.droppedLines.size(), 3u);
 }
 
 TEST(OpenDefinitions, FilesWithoutFields)
 {
-    for (const char* fixture : {"empty.ttx", "only_comments.ttx", "rejected_only.ttx", "missing.ttx"}) {
+    for (const char* fixture : {"empty.ttx", "only_comments.ttx", "missing.ttx"}) {
         const OpenedDefinitions opened =
             openDefinitions(fielddef::testing::testDataPathWide(std::string("definitions/fixtures/") + fixture).c_str());
         EXPECT_FALSE(opened.read) << fixture;

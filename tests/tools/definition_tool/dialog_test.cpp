@@ -1,16 +1,19 @@
 // The definition tool's dialog on a real display, driven through its own
 // controls while OpenForm waits, as the driver calls it.
 #include "read_back.h"
+#include "file_check.h"
 #include "tool_dialog_fixture.h"
 #include "definitions/field_keywords.h"
 #include "platform/text.h"
 #include "resource_ids.h"
+#include "window_memory.h"
 #include "support/gui/definition_tool_steps.h"
 #include "support/gui/dialog_robot.h"
 #include "support/program_run.h"
 #include "support/sparse_file.h"
 #include "support/test_data.h"
 
+#include <commctrl.h>
 #include <dlgs.h>
 #include <gtest/gtest.h>
 
@@ -25,6 +28,7 @@
 
 using namespace fielddef;
 using namespace fielddef::testing;
+using fielddef::tool::windowMemoryKey;
 
 namespace {
 
@@ -333,9 +337,9 @@ TEST_F(ToolDialog, WarningRowsShowTheCheckersFindingsAndAllowOk)
 
 TEST_F(ToolDialog, WarningsOnLinesTheGridDoesNotShowStandUnderIt)
 {
-    const std::wstring path = scratch(L"notepad.ttx");
-    // Notepad's UTF-8, in a comment line the grid keeps but does not show.
-    std::ofstream(std::filesystem::path(path), std::ios::binary) << "; Kunden f\xC3\xBCr Bestellungen\r\n"
+    const std::wstring path = scratch(L"old_mac.ttx");
+    // A line end of an old Mac program, in a comment line the grid keeps but does not show.
+    std::ofstream(std::filesystem::path(path), std::ios::binary) << "; Kunden\rBestellungen\r\n"
                                                                     "Active\tbool\t1\r\n";
     std::wstring under;
     const std::string result = run([&](DialogRobot& robot) {
@@ -369,6 +373,28 @@ TEST_F(ToolDialog, EveryKeywordRoundTripsThroughTheTypeBox)
             EXPECT_EQ(robot.chosen(IDC_CELL_TYPE), typed) << "the box shows the row's own keyword";
             robot.key(VK_ESCAPE);
             ASSERT_TRUE(waitUntil([&] { return !editorOver(robot, 0, COLUMN_TYPE); }));
+        }
+        robot.press(IDCANCEL);
+    });
+}
+
+TEST_F(ToolDialog, TypingInTheTypeCellPicksTheKeywordThatBeginsSo)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"l", L"long"}, {L"lo", L"long"}, {L"long", L"long"}, {L"d", L"datetime"}, {L"date", L"date"}, {L"datet", L"datetime"},
+        {L"sh", L"short"}, {L"s", L"string"}, {L"cu", L"currency"}, {L"lx", L"long"}};
+    run([&](DialogRobot& robot) {
+        addField(robot, {L"A", L"bool", L"", L"1"});
+        for (const auto& [typed, keyword] : cases) {
+            SCOPED_TRACE(std::string(typed, typed + wcslen(typed)));
+            robot.click(IDC_FIELDS, 0, COLUMN_TYPE);
+            robot.key(VK_F2);
+            ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 0, COLUMN_TYPE); }));
+            robot.type(typed);
+            EXPECT_TRUE(waitUntil([&] { return robot.chosen(IDC_CELL_TYPE) == keyword; }));
+            robot.key(VK_RETURN);
+            ASSERT_TRUE(waitUntil([&] { return !editorOver(robot, 0, COLUMN_TYPE); }));
+            EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_TYPE), keyword);
         }
         robot.press(IDCANCEL);
     });
@@ -457,34 +483,344 @@ TEST_F(ToolDialog, OpenThenOkWritesTheFileBack)
     }
 }
 
-TEST_F(ToolDialog, OpenNamesTheLinesTheDriverDrops)
+namespace {
+
+// The picture's path for a language or a subject: definition-tool-<language>.png beside the document's.
+std::wstring screenshotOf(const std::string& language)
+{
+    std::string picture = FIELDDEF_SCREENSHOT;
+    picture.replace(picture.size() - 4, 4, "-" + language + ".png");
+    return wideOf(programPath(picture));
+}
+
+// A hand-written file with every kind of line the reader drops, after a
+// comment and a field.
+const std::vector<std::string> handWrittenLines = {
+    "; a hand-written file",
+    "Kept\tlong\t1",
+    "City string 30 Berlin",   // blanks for TABs
+    "Status\tstrng\t10\tactive", // a typo in the type
+    "# hash comment",
+    "\tstring\t5\tx",          // no name
+    "CustomerId\tinteger\t1001", // a type of SQL
+    "Name\tstring\tSmith",      // no length
+    "Zero\tstring\t0\tx",
+    "Bad\tnone",
+    "Bad\tnone",
+    "Bad\tnone",
+    "Bad\tnone",
+};
+
+std::string crLfLines(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+std::wstring wideOf(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
+
+// The checker's error for each line the reader drops, by line number.
+std::map<std::size_t, checker::Finding> droppedReasons(const std::wstring& path)
+{
+    std::map<std::size_t, checker::Finding> reasons;
+    for (const checker::CheckedLine& line : checker::checkFile(std::u16string(path.begin(), path.end())).lines)
+        if (line.verdict.kind == LineKind::Dropped)
+            reasons.emplace(line.number, line.findings.front());
+    return reasons;
+}
+
+// The grid's verdict for a dropped line: the checker's words, as it prints them.
+std::wstring errorCell(const std::wstring& error, const checker::Finding& reason)
+{
+    return error + wideOf(reason.message) + L" [" + wideOf(std::string(reason.id())) + L"]";
+}
+
+int firstRowInError(const DialogRobot& robot, const std::wstring& error)
+{
+    for (int row = 0; row < robot.rowCount(IDC_FIELDS); ++row)
+        if (robot.cell(IDC_FIELDS, row, COLUMN_VERDICT).starts_with(error))
+            return row;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(ToolDialog, OpenLosesNoLineTheDriverDrops)
 {
     const std::wstring path = scratch(L"mistakes.ttx");
-    std::string file = "Kept\tlong\t1\r\n"
-                       "CustomerId\tinteger\t1001\r\n"
-                       "Name\tstring\tSmith\r\n"
-                       "City    string    30    Berlin and a long text after it\r\n";
-    for (int i = 0; i < 12; ++i)
-        file += "Bad\tnone\r\n";
-    std::ofstream(std::filesystem::path(path), std::ios::binary) << file;
-    std::wstring expected = L"Some lines of '" + path +
-                            L"' are not fields the driver reads. They are not in the grid, and saving over the file "
-                            L"drops them:\n\n"
-                            L"Line 2: 'integer' is not a type.\n"
-                            L"Line 3: the length 'Smith' is not a number of at least 1.\n"
-                            L"Line 4: no TAB between the columns of 'City    string    30    Berlin and a lon...'.";
-    for (int line = 5; line <= 11; ++line)
-        expected += L"\nLine " + std::to_wstring(line) + L": 'none' is not a type.";
-    expected += L"\n... and 5 more.";
-    run([&](DialogRobot& robot) {
+    std::ofstream(std::filesystem::path(path), std::ios::binary) << crLfLines(handWrittenLines);
+    const std::map<std::size_t, checker::Finding> reasons = droppedReasons(path);
+    ASSERT_EQ(reasons.size(), 11u);
+    std::wstring notice = L"Some lines of '" + path +
+                          L"' are not fields the driver reads. They are shown as rows in error: correct each one, "
+                          L"or make it a comment, before saving:\n";
+    std::size_t listed = 0;
+    for (const auto& [number, reason] : reasons)
+        if (++listed <= 10)
+            notice += L"\nLine " + std::to_wstring(number) + L": " + wideOf(reason.message);
+    notice += L"\n... and 1 more.";
+
+    const std::string result = run([&](DialogRobot& robot) {
         robot.press(IDC_OPEN);
         chooseInFileDialog(robot.waitForOwnedWindow(), path);
-        HWND notice = robot.waitForOwnedWindow();
-        ASSERT_NE(notice, nullptr);
-        EXPECT_EQ(DialogRobot::messageText(notice), expected);
-        DialogRobot(notice).press(IDOK);
-        ASSERT_TRUE(waitUntil([&] { return !IsWindow(notice); }));
-        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 1) << "the field the driver reads";
+        HWND box = robot.waitForOwnedWindow();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(DialogRobot::messageText(box), notice) << "the checker's words";
+        DialogRobot(box).press(IDOK);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+
+        ASSERT_EQ(robot.rowCount(IDC_FIELDS), 12) << "the field and every dropped line, the comment kept aside";
+        EXPECT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_FIELDS); })) << "the grid has the focus";
+        EXPECT_EQ(robot.selectedRow(IDC_FIELDS), 0) << "on the first row";
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_NAME), L"City string 30 Berlin");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 2, COLUMN_NAME), L"Status\u00BBstrng\u00BB10\u00BBactive") << "TABs shown";
+        int row = 1;
+        for (const auto& [number, reason] : reasons)
+            EXPECT_EQ(robot.cell(IDC_FIELDS, row++, COLUMN_VERDICT), errorCell(L"error: ", reason)) << "line " << number;
+        EXPECT_FALSE(robot.enabled(IDOK)) << "not while a row is in error";
+        robot.selectRow(IDC_FIELDS, 2);
+        EXPECT_TRUE(waitUntil([&] { return robot.text(IDC_ROW_VERDICT).find(L"\nhint: ") != std::wstring::npos; }))
+            << "the checker's hint under the grid";
+        EXPECT_TRUE(robot.enabled(IDC_MAKE_COMMENT));
+
+        // Put right where they stand, they become fields.
+        setCell(robot, 1, COLUMN_NAME, L"City\tstring\t30\tBerlin");
+        setCell(robot, 2, COLUMN_NAME, L"Status\tstring\t10\tactive");
+        const wchar_t* cells[] = {L"Status", L"string", L"10", L"active"};
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(robot.cell(IDC_FIELDS, 2, column), cells[column]);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_VERDICT), L"OK");
+        // The picture of the guide: maximised, two lines put right, the rest in error.
+        ShowWindow(robot.window(), SW_MAXIMIZE);
+        EXPECT_TRUE(waitUntil([&] { return IsZoomed(robot.window()) != FALSE; }));
+        robot.selectRow(IDC_FIELDS, 3);
+        RedrawWindow(robot.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_TRUE(saveScreenshot(robot.window(), screenshotOf("errors")));
+        // The others are kept as they are, as comments.
+        for (int inError = firstRowInError(robot, L"error: "); inError >= 0; inError = firstRowInError(robot, L"error: ")) {
+            robot.selectRow(IDC_FIELDS, inError);
+            robot.press(IDC_MAKE_COMMENT);
+        }
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 3);
+        EXPECT_TRUE(robot.enabled(IDOK));
+        robot.press(IDOK);
+    });
+    EXPECT_EQ(wideOf(result), path);
+    std::vector<std::string> written = handWrittenLines;
+    written[2] = "City\tstring\t30\tBerlin";
+    written[3] = "Status\tstring\t10\tactive";
+    for (std::size_t line = 4; line < written.size(); ++line)
+        written[line] = ";" + written[line];
+    EXPECT_EQ(fileBytes(path), crLfLines(written)) << "every line there, in its place";
+}
+
+TEST_F(ToolDialog, AUtf8FileOpensAsUtf8AndIsSavedInTheAnsiCodePage)
+{
+    const std::wstring path = scratch(L"utf8.ttx");
+    std::ofstream(std::filesystem::path(path), std::ios::binary)
+        << crLfLines({"Street\tstring\t30\tStra\xC3\x9F" "e", "City\tstring\t30\t\xE6\x9D\xB1\xE4\xBA\xAC"});
+    const std::string result = run([&](DialogRobot& robot) {
+        robot.press(IDC_OPEN);
+        chooseInFileDialog(robot.waitForOwnedWindow(), path);
+        HWND box = robot.waitForOwnedWindow();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(DialogRobot::messageText(box),
+                  L"'" + path + L"' is UTF-8 text, but the driver reads this computer's ANSI code page. The tool "
+                                L"shows it as UTF-8 and saves it in the ANSI code page; a line with a character that "
+                                L"the code page cannot hold is a row in error.");
+        DialogRobot(box).press(IDOK);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+        ASSERT_EQ(robot.rowCount(IDC_FIELDS), 2);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_SAMPLE), L"Stra\u00DFe");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT), L"OK");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_NAME), L"City\u00BBstring\u00BB30\u00BB\u6771\u4EAC");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_VERDICT), L"A character cannot be stored in the ANSI code page.");
+        EXPECT_FALSE(robot.enabled(IDOK));
+        robot.selectRow(IDC_FIELDS, 1);
+        EXPECT_FALSE(robot.enabled(IDC_MAKE_COMMENT)) << "a comment would not keep the line as it is";
+        setCell(robot, 1, COLUMN_NAME, L"City\tstring\t30\tTokyo");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_SAMPLE), L"Tokyo");
+        robot.press(IDOK);
+    });
+    EXPECT_EQ(wideOf(result), path);
+    EXPECT_EQ(fileBytes(path), crLfLines({"Street\tstring\t30\tStra\xDF" "e", "City\tstring\t30\tTokyo"}));
+    const checker::FileCheck check = checker::checkFile(std::u16string(path.begin(), path.end()));
+    EXPECT_EQ(check.exitStatus(), 0) << "the checker passes the file saved";
+}
+
+namespace {
+
+RECT windowRect(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+int widthOf(const RECT& rect) { return rect.right - rect.left; }
+int heightOf(const RECT& rect) { return rect.bottom - rect.top; }
+
+} // namespace
+
+TEST_F(ToolDialog, ResizesWithTheGridTakingTheRoomAndRemembersItsSize)
+{
+    RECT grown{};
+    run([&](DialogRobot& robot) {
+        const RECT drawn = windowRect(robot.window());
+        const RECT grid = windowRect(robot.control(IDC_FIELDS));
+        const RECT ok = windowRect(robot.control(IDOK));
+        const RECT add = windowRect(robot.control(IDC_ADD));
+        SetWindowPos(robot.window(), nullptr, 0, 0, widthOf(drawn) + 200, heightOf(drawn) + 150,
+                     SWP_NOMOVE | SWP_NOZORDER);
+        ASSERT_TRUE(waitUntil([&] { return widthOf(windowRect(robot.control(IDC_FIELDS))) == widthOf(grid) + 200; }));
+        EXPECT_EQ(heightOf(windowRect(robot.control(IDC_FIELDS))), heightOf(grid) + 150) << "the grid takes the room";
+        EXPECT_EQ(windowRect(robot.control(IDOK)).left, ok.left + 200) << "OK keeps its corner";
+        EXPECT_EQ(windowRect(robot.control(IDOK)).top, ok.top + 150);
+        EXPECT_EQ(windowRect(robot.control(IDC_ADD)).left, add.left + 200) << "the buttons keep beside the grid";
+        EXPECT_EQ(windowRect(robot.control(IDC_ADD)).top, add.top);
+        SendMessageW(robot.control(IDC_FIELDS), LVM_SETCOLUMNWIDTH, COLUMN_NAME, MAKELPARAM(150, 0));
+        grown = windowRect(robot.window());
+
+        SetWindowPos(robot.window(), nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER);
+        EXPECT_TRUE(waitUntil([&] { return widthOf(windowRect(robot.window())) == widthOf(drawn); }))
+            << "never smaller than drawn";
+        EXPECT_EQ(heightOf(windowRect(robot.window())), heightOf(drawn));
+        SetWindowPos(robot.window(), nullptr, grown.left, grown.top, widthOf(grown), heightOf(grown), SWP_NOZORDER);
+        ASSERT_TRUE(waitUntil([&] { return widthOf(windowRect(robot.window())) == widthOf(grown); }));
+        robot.press(IDCANCEL);
+    });
+    run([&](DialogRobot& robot) {
+        EXPECT_EQ(widthOf(windowRect(robot.window())), widthOf(grown)) << "the size remembered";
+        EXPECT_EQ(heightOf(windowRect(robot.window())), heightOf(grown));
+        EXPECT_EQ(SendMessageW(robot.control(IDC_FIELDS), LVM_GETCOLUMNWIDTH, COLUMN_NAME, 0), 150) << "and the width";
+        ShowWindow(robot.window(), SW_MAXIMIZE);
+        EXPECT_TRUE(waitUntil([&] { return IsZoomed(robot.window()) != FALSE; }));
+        robot.press(IDCANCEL);
+    });
+    run([&](DialogRobot& robot) {
+        EXPECT_TRUE(IsZoomed(robot.window())) << "maximised as it was left";
+        robot.press(IDCANCEL);
+    });
+    DWORD width = 0;
+    DWORD size = sizeof width;
+    EXPECT_EQ(RegGetValueW(HKEY_CURRENT_USER, windowMemoryKey, L"Width", RRF_RT_REG_DWORD, nullptr, &width, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(int(width), widthOf(grown)) << "under HKEY_CURRENT_USER\\Software\\fielddef\\Definition Tool";
+}
+
+namespace {
+
+// The grid's names and samples, row by row.
+std::vector<std::wstring> rowsShown(const DialogRobot& robot)
+{
+    std::vector<std::wstring> rows;
+    for (int row = 0; row < robot.rowCount(IDC_FIELDS); ++row)
+        rows.push_back(robot.cell(IDC_FIELDS, row, COLUMN_NAME) + L"|" + robot.cell(IDC_FIELDS, row, COLUMN_SAMPLE));
+    return rows;
+}
+
+// Ctrl and the key on the grid, until the grid shows `expected`.
+bool controlKeyGives(const DialogRobot& robot, WPARAM key, const std::vector<std::wstring>& expected)
+{
+    robot.holdKey(VK_CONTROL, true);
+    robot.keyIn(IDC_FIELDS, key);
+    const bool shown = waitUntil([&] { return rowsShown(robot) == expected; });
+    robot.holdKey(VK_CONTROL, false);
+    return shown;
+}
+
+} // namespace
+
+TEST_F(ToolDialog, UndoAndRedoEveryKindOfChange)
+{
+    const std::wstring csv = scratch(L"orders.csv");
+    std::ofstream(std::filesystem::path(csv), std::ios::binary) << "Id,Customer\r\n42,Chevalier\r\n";
+    const std::pair<const char*, std::function<void(const DialogRobot&)>> changes[] = {
+        {"an edit", [](const DialogRobot& robot) { setCell(robot, 0, COLUMN_NAME, L"Renamed"); }},
+        {"an insert",
+         [](const DialogRobot& robot) {
+             robot.press(IDC_ADD);
+             ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 3, COLUMN_NAME); }));
+             robot.key(VK_ESCAPE);
+         }},
+        {"a comment made of a row in error",
+         [](const DialogRobot& robot) {
+             robot.selectRow(IDC_FIELDS, 3);
+             robot.press(IDC_MAKE_COMMENT);
+         }},
+        {"a move",
+         [](const DialogRobot& robot) {
+             robot.selectRow(IDC_FIELDS, 1);
+             robot.press(IDC_MOVE_UP);
+         }},
+        {"a cell emptied",
+         [](const DialogRobot& robot) {
+             robot.click(IDC_FIELDS, 0, COLUMN_SAMPLE);
+             robot.keyIn(IDC_FIELDS, VK_DELETE);
+         }},
+        {"a delete",
+         [](const DialogRobot& robot) {
+             robot.selectRow(IDC_FIELDS, 2);
+             robot.holdKey(VK_CONTROL, true);
+             robot.keyIn(IDC_FIELDS, VK_DELETE);
+             EXPECT_TRUE(waitUntil([&] { return robot.rowCount(IDC_FIELDS) == 2; }));
+             robot.holdKey(VK_CONTROL, false);
+         }},
+        {"an import",
+         [&csv](const DialogRobot& robot) {
+             robot.press(IDC_IMPORT);
+             HWND question = robot.waitForOwnedWindow();
+             ASSERT_NE(question, nullptr);
+             DialogRobot(question).press(IDNO); // the changes may go: Undo has them
+             chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+         }},
+    };
+    run([&](DialogRobot& robot) {
+        for (const TypedField& field : threeFields())
+            addField(robot, field);
+        std::vector<std::vector<std::wstring>> befores;
+        for (const auto& [label, change] : changes) {
+            SCOPED_TRACE(label);
+            const std::vector<std::wstring> before = rowsShown(robot);
+            befores.push_back(before);
+            change(robot);
+            ASSERT_TRUE(waitUntil([&] { return rowsShown(robot) != before; })) << "no change";
+            const std::vector<std::wstring> after = rowsShown(robot);
+            EXPECT_TRUE(controlKeyGives(robot, 'Z', before)) << "Ctrl+Z undoes it";
+            EXPECT_TRUE(controlKeyGives(robot, 'Y', after)) << "Ctrl+Y does it again";
+        }
+        // Many levels: back to the three fields as typed, one change at a time.
+        for (auto before = befores.rbegin(); before != befores.rend(); ++before)
+            EXPECT_TRUE(controlKeyGives(robot, 'Z', *before));
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Customer");
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 3);
+        robot.press(IDCANCEL);
+    });
+}
+
+TEST_F(ToolDialog, ACellTooNarrowShowsItsWholeTextInATooltip)
+{
+    const std::wstring name(80, L'N');
+    run([&](DialogRobot& robot) {
+        addField(robot, {name, L"bool", L"", L"Ja"});
+        // Asked as the list asks when the mouse rests on the cell.
+        for (const auto& [column, expected] :
+             {std::pair<int, std::wstring>{COLUMN_NAME, name},
+              {COLUMN_VERDICT, L"warning: the sample 'Ja' is not a truth value (write 1 or 0, true or false, yes or "
+                               L"no) [sample-not-truth-value]"}}) {
+            std::wstring text(1024, L'\0');
+            NMLVGETINFOTIPW tip{};
+            tip.hdr = {robot.control(IDC_FIELDS), UINT_PTR(IDC_FIELDS), UINT(LVN_GETINFOTIPW)};
+            tip.pszText = text.data();
+            tip.cchTextMax = int(text.size());
+            tip.iItem = 0;
+            tip.iSubItem = column;
+            SendMessageW(robot.window(), WM_NOTIFY, IDC_FIELDS, reinterpret_cast<LPARAM>(&tip));
+            text.resize(wcslen(text.c_str()));
+            EXPECT_EQ(text, expected);
+        }
         robot.press(IDCANCEL);
     });
 }
@@ -670,10 +1006,10 @@ TEST_F(ToolDialog, CellsAreEditedWhereTheyStand)
         editing(0, COLUMN_SAMPLE, L"Vins et alcools Chevalier");
         robot.key(VK_TAB);
         editing(1, COLUMN_NAME, L"Amount"); // Tab goes on to the next row
-        robot.holdShift(true);
+        robot.holdKey(VK_SHIFT, true);
         robot.key(VK_TAB);
         editing(0, COLUMN_SAMPLE, L"Vins et alcools Chevalier"); // and Shift+Tab back
-        robot.holdShift(false);
+        robot.holdKey(VK_SHIFT, false);
         robot.key(VK_TAB);
         editing(1, COLUMN_NAME, L"Amount");
         robot.key(VK_RETURN);
@@ -704,7 +1040,12 @@ TEST_F(ToolDialog, CellsAreEditedWhereTheyStand)
         ended();
         robot.click(IDC_FIELDS, 1, COLUMN_NAME);
         robot.key(VK_DELETE);
-        EXPECT_TRUE(waitUntil([&] { return robot.rowCount(IDC_FIELDS) == 2; })) << "Delete removes the row";
+        EXPECT_TRUE(waitUntil([&] { return robot.cell(IDC_FIELDS, 1, COLUMN_NAME).empty(); })) << "Delete empties the cell";
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 3);
+        robot.holdKey(VK_CONTROL, true);
+        robot.key(VK_DELETE);
+        EXPECT_TRUE(waitUntil([&] { return robot.rowCount(IDC_FIELDS) == 2; })) << "Ctrl+Delete removes the row";
+        robot.holdKey(VK_CONTROL, false);
         EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_NAME), L"Amount");
         robot.press(IDCANCEL);
     });
@@ -781,13 +1122,6 @@ struct TitleCase {
     const ToolLanguageTexts& texts;
 };
 
-// The picture's path for a language: definition-tool-<language>.png beside the document's.
-std::wstring screenshotOf(const std::string& language)
-{
-    std::string picture = FIELDDEF_SCREENSHOT;
-    picture.replace(picture.size() - 4, 4, "-" + language + ".png");
-    return wideOf(programPath(picture));
-}
 
 // The dialog's words, and a picture of it beside the document's.
 void expectTexts(const DialogRobot& robot, const ToolLanguageTexts& texts)
@@ -839,6 +1173,36 @@ TEST_F(FrenchInterface, AnUnknownTitleGivesTheUserInterfaceLanguage)
         SCOPED_TRACE(c.title);
         run([&](DialogRobot& robot) { expectTexts(robot, c.texts); }, c.title);
     }
+}
+
+TEST_F(FrenchInterface, ADroppedLineIsARowInErrorInTheUsersLanguageWithTheCheckersWords)
+{
+    const std::wstring path = scratch(L"erreurs.ttx");
+    std::ofstream(std::filesystem::path(path), std::ios::binary) << crLfLines({"Nom\tstring\t20", "Ville string 30 Paris"});
+    const checker::Finding reason = droppedReasons(path).at(2);
+    run([&](DialogRobot& robot) {
+        EXPECT_EQ(robot.text(IDC_MAKE_COMMENT), L"En comme&ntaire");
+        robot.press(IDC_OPEN);
+        chooseInFileDialog(robot.waitForOwnedWindow(), path);
+        HWND box = robot.waitForOwnedWindow();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(DialogRobot::messageText(box),
+                  L"Certaines lignes de '" + path +
+                      L"' ne sont pas des champs que lit le pilote. Elles figurent dans la grille comme lignes en "
+                      L"erreur : corrigez-les ou transformez-les en commentaires avant d'enregistrer :\n\nLigne 2 : " +
+                      wideOf(reason.message));
+        DialogRobot(box).press(IDOK);
+        ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+        ASSERT_EQ(robot.rowCount(IDC_FIELDS), 2);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_VERDICT), errorCell(L"erreur : ", reason));
+        EXPECT_FALSE(robot.enabled(IDOK));
+        robot.selectRow(IDC_FIELDS, 1);
+        robot.press(IDC_MAKE_COMMENT);
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 1);
+        EXPECT_TRUE(robot.enabled(IDOK));
+        robot.press(IDOK);
+    }, unknownTitle); // the user interface's language
+    EXPECT_EQ(fileBytes(path), crLfLines({"Nom\tstring\t20", ";Ville string 30 Paris"}));
 }
 
 // Under the Japanese ANSI code page the driver's Japanese title reaches the

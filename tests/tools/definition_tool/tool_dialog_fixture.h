@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "support/gui/dialog_robot.h"
 #include "support/test_data.h"
+#include "window_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,16 @@ protected:
                    ("definition_tool_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(scratch_);
         std::filesystem::create_directories(scratch_);
+        forgetWindow();
     }
-    void TearDown() override { std::filesystem::remove_all(scratch_); }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(scratch_);
+        forgetWindow();
+    }
+
+    // Every test starts from the dialog as drawn, and leaves no size behind.
+    static void forgetWindow() { RegDeleteTreeW(HKEY_CURRENT_USER, tool::windowMemoryKey); }
 
     std::wstring scratch(const std::wstring& name) const { return (scratch_ / name).wstring(); }
 

@@ -4,6 +4,8 @@
 #include "csv_text.h"
 #include "database_dialog.h"
 #include "definition_text.h"
+#include "dialog_layout.h"
+#include "definitions/definition_grammar.h"
 #include "definitions/field_keywords.h"
 #include "field_cells.h"
 #include "field_grid.h"
@@ -20,9 +22,11 @@
 #include "platform/text.h"
 #include "resource_ids.h"
 #include "result_path.h"
-#include "row_findings.h"
 #include "same_path.h"
+#include "table_history.h"
+#include "table_judgement.h"
 #include "tool_texts.h"
+#include "window_memory.h"
 #include "window_text.h"
 
 #include <commctrl.h>
@@ -42,9 +46,10 @@ constexpr UINT refuseTypedCharacter = WM_APP + 1;
 // made, so that what Open may say stands over it.
 constexpr UINT openGivenFile = WM_APP + 3; // beyond the grid's own gridActionMessage
 
-constexpr int labelledControls[] = {IDC_FIELDS_LABEL, IDC_GRID_HINT,  IDC_ADD,           IDC_REMOVE,
-                                    IDC_MOVE_UP,      IDC_MOVE_DOWN,  IDC_OPEN,          IDC_IMPORT,
-                                    IDC_FROM_DATABASE, IDC_FILE_LABEL, IDC_SAVE_AS,      IDOK,
+constexpr int labelledControls[] = {IDC_FIELDS_LABEL,  IDC_GRID_HINT,    IDC_ADD,        IDC_REMOVE,
+                                    IDC_MOVE_UP,       IDC_MOVE_DOWN,    IDC_OPEN,       IDC_IMPORT,
+                                    IDC_FROM_DATABASE, IDC_MAKE_COMMENT, IDC_FILE_LABEL, IDC_SAVE_AS,
+                                    IDOK,
                                     IDCANCEL};
 
 // The first character of the text the ANSI code page cannot hold (both
@@ -59,6 +64,16 @@ WString firstNonAnsi(const WString& text)
         c += units - 1;
     }
     return WString();
+}
+
+// A dropped line as the grid shows it: its TABs, which a list view draws
+// as nothing, as a mark.
+WString withTabsShown(const WString& line)
+{
+    WString shown;
+    for (const char16_t* c = line.Chars(); *c; ++c)
+        shown.PushBack(*c == columnSeparator ? u'\u00BB' : *c);
+    return shown;
 }
 
 class DefinitionDialog : ModalDialog {
@@ -78,6 +93,17 @@ private:
     INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
+        case WM_GETMINMAXINFO:
+            if (window_)
+                layout_.limit(*reinterpret_cast<MINMAXINFO*>(lParam));
+            return TRUE;
+        case WM_SIZE:
+            endEdit(); // an editor would stay where its cell was
+            layout_.resized();
+            return TRUE;
+        case WM_DESTROY:
+            remember();
+            return FALSE;
         case WM_NOTIFY:
             return notified(*reinterpret_cast<NMHDR*>(lParam));
         case gridActionMessage:
@@ -114,12 +140,41 @@ private:
         table_ = FieldTable::forNewFile(WString(toolMadeBy));
         saved_ = table_;
         showRows(noRow);
+        layout_.attach(window_);
+        recall();
         if (givenFile_.IsEmpty())
             return;
         if (platform::fileExists(givenFile_.Chars()))
             PostMessageW(window_, openGivenFile, 0, 0);
         else
             SetDlgItemTextW(window_, IDC_FILE, wide(givenFile_));
+    }
+
+    // The size, place and column widths the user left the dialog with, on
+    // a screen that still shows it.
+    void recall()
+    {
+        const std::optional<WindowMemory> memory = recallWindow(grid_.columnWidths().size());
+        if (!memory)
+            return;
+        grid_.setColumnWidths(memory->columnWidths);
+        if (!MonitorFromRect(&memory->placement, MONITOR_DEFAULTTONULL))
+            return;
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        GetWindowPlacement(window_, &placement);
+        placement.rcNormalPosition = memory->placement;
+        placement.showCmd = memory->maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+        SetWindowPlacement(window_, &placement);
+    }
+
+    void remember() const
+    {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        if (!GetWindowPlacement(window_, &placement))
+            return;
+        rememberWindow({placement.rcNormalPosition, placement.showCmd == SW_SHOWMAXIMIZED, grid_.columnWidths()});
     }
 
     void command(int id, int code) override
@@ -137,6 +192,7 @@ private:
         case IDC_REMOVE: removeRow(); break;
         case IDC_MOVE_UP: moveRow(true); break;
         case IDC_MOVE_DOWN: moveRow(false); break;
+        case IDC_MAKE_COMMENT: makeComment(); break;
         case IDC_OPEN: openFile(); break;
         case IDC_IMPORT: importFile(); break;
         case IDC_FROM_DATABASE: importDatabase(); break;
@@ -156,6 +212,24 @@ private:
             const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
             if (!filling_ && (change.uChanged & LVIF_STATE) && ((change.uNewState ^ change.uOldState) & LVIS_SELECTED))
                 selectionChanged();
+            return TRUE;
+        }
+        case LVN_GETINFOTIPW: {
+            // The whole text of a cell too narrow for it.
+            auto& tip = reinterpret_cast<NMLVGETINFOTIPW&>(header);
+            const CellPlace cell{std::size_t(tip.iItem), GridColumn(tip.iSubItem)};
+            const WString text = cell.column == GridColumn::Verdict && cell.row < table_.size()
+                                     ? texts_.verdictInFull(judgement_.findings().rows[cell.row])
+                                     : shownText(cell);
+            if (tip.cchTextMax > 0)
+                lstrcpynW(tip.pszText, wide(text), tip.cchTextMax);
+            return TRUE;
+        }
+        case LVN_GETDISPINFOW: {
+            LVITEMW& asked = reinterpret_cast<NMLVDISPINFOW&>(header).item;
+            if ((asked.mask & LVIF_TEXT) && asked.cchTextMax > 0)
+                lstrcpynW(asked.pszText, wide(shownText({std::size_t(asked.iItem), GridColumn(asked.iSubItem)})),
+                          asked.cchTextMax);
             return TRUE;
         }
         case NM_CUSTOMDRAW:
@@ -178,19 +252,17 @@ private:
 
     // The grid ----------------------------------------------------------
 
-    void showRowCells(std::size_t index)
+    // What the grid shows in the cell: the row's own text, or its verdict.
+    WString shownText(CellPlace cell)
     {
-        grid_.showRow(index, table_.row(index), verdictTexts_[index]);
-    }
-
-    // Judges every row again: an edit of one row can change what the
-    // checker says of another (two fields of one name).
-    void judgeRows()
-    {
-        findings_ = tableFindings(table_);
-        verdictTexts_.resize(findings_.rows.size());
-        for (std::size_t i = 0; i < findings_.rows.size(); ++i)
-            verdictTexts_[i] = texts_.verdict(findings_.rows[i]);
+        if (cell.row >= table_.size())
+            return WString();
+        FieldRow& row = table_.row(cell.row);
+        if (cell.column == GridColumn::Verdict)
+            return texts_.verdict(judgement_.findings().rows[cell.row]);
+        if (isDroppedLine(row))
+            return cell.column == GridColumn::Name ? withTabsShown(row.droppedLine) : WString();
+        return editable(row, cell.column) ? cellText(row, cell.column) : WString();
     }
 
     // Rebuilds the grid and selects `selected` (noRow for none).
@@ -198,10 +270,8 @@ private:
     {
         endEdit();
         filling_ = true;
-        judgeRows();
-        grid_.resize(table_.size());
-        for (std::size_t i = 0; i < table_.size(); ++i)
-            showRowCells(i);
+        judgement_.judgeAll(table_);
+        grid_.setRowCount(table_.size());
         grid_.select(selected);
         filling_ = false;
         selectionChanged();
@@ -223,25 +293,30 @@ private:
     void verdictChanged()
     {
         const std::size_t selected = grid_.selectedRow();
-        WString verdict = selected < findings_.rows.size() ? texts_.verdictInFull(findings_.rows[selected])
-                                                           : WString(); // noRow: none
-        if (!findings_.otherLines.empty()) {
+        const TableFindings& findings = judgement_.findings();
+        WString verdict = selected < findings.rows.size() ? texts_.verdictInFull(findings.rows[selected])
+                                                          : WString(); // noRow: none
+        if (!findings.otherLines.empty()) {
             if (!verdict.IsEmpty())
                 verdict.PushBack(u'\n');
-            verdict.Append(texts_.warningsInFull(findings_.otherLines));
+            verdict.Append(texts_.warningsInFull(findings.otherLines));
         }
         SetDlgItemTextW(window_, IDC_ROW_VERDICT, wide(verdict));
-        EnableWindow(item(IDOK), table_.savable());
+        EnableWindow(item(IDOK), judgement_.savable());
+        // A comment keeps the row as it is, which a character the code page lacks would not be.
+        const RowFault fault = selected < findings.rows.size() ? findings.rows[selected].fault : RowFault::None;
+        EnableWindow(item(IDC_MAKE_COMMENT), fault != RowFault::None && fault != RowFault::NotAnsi);
     }
 
+    // An edit of one row can change what the checker says of another (two
+    // fields of one name): the rows it may have changed are asked for again.
     void rowEdited(std::size_t index)
     {
-        const std::vector<WString> shown = verdictTexts_;
-        judgeRows();
-        for (std::size_t i = 0; i < verdictTexts_.size(); ++i)
-            if (i != index && verdictTexts_[i].View() != shown[i].View())
-                grid_.showVerdict(i, verdictTexts_[i]);
-        showRowCells(index);
+        const TableJudgement::Changed changed = judgement_.rowChanged(table_, index);
+        if (changed.all)
+            grid_.setRowCount(table_.size());
+        for (const std::size_t row : changed.rows)
+            grid_.rowChanged(row);
         verdictChanged();
     }
 
@@ -269,8 +344,8 @@ private:
             SendMessageW(editor, EM_SETSEL, 0, -1);
         }
         filling_ = false;
-        editing_ = Editing{cell, text};
-        grid_.placeEditor(editor, cell);
+        editing_ = Editing{cell, text, false};
+        grid_.placeEditor(editor, cell, isDroppedLine(table_.row(cell.row)));
         if (typed)
             SendMessageW(editor, WM_CHAR, typed, 0);
     }
@@ -281,7 +356,9 @@ private:
         if (!editing_)
             return;
         const HWND editor = editorOf(editing_->cell.column);
+        const std::size_t edited = editing_->cell.row;
         editing_.reset();
+        becomeField(edited);
         const bool hadFocus = GetFocus() == editor;
         ShowWindow(editor, SW_HIDE);
         if (hadFocus)
@@ -311,6 +388,7 @@ private:
             PostMessageW(window_, refuseTypedCharacter, 0, 0);
             return;
         }
+        recordEdit();
         text = typed;
         rowEdited(cell.row);
     }
@@ -322,6 +400,7 @@ private:
         const LRESULT choice = SendDlgItemMessageW(window_, IDC_CELL_TYPE, CB_GETCURSEL, 0, 0);
         if (choice < 0)
             return;
+        recordEdit();
         // The row keeps its length for a change back to a string.
         table_.row(editing_->cell.row).keyword = fieldKeywords()[choice];
         rowEdited(editing_->cell.row);
@@ -368,10 +447,27 @@ private:
         case GridAction::CancelEdit: cancelEdit(); break;
         case GridAction::InsertRow: addRow(grid_.selectedRow() == noRow ? table_.size() : grid_.selectedRow()); break;
         case GridAction::DeleteRow: removeRow(); break;
+        case GridAction::ClearCell: clearCell(currentCell()); break;
+        case GridAction::Undo:
+        case GridAction::Redo: stepHistory(action == GridAction::Undo); break;
         case GridAction::ColumnLeft:
         case GridAction::ColumnRight: moveColumn(action == GridAction::ColumnRight); break;
         case GridAction::EndEdit: endEdit(); break;
         }
+    }
+
+    // Delete empties a cell, as in a spreadsheet; a row always has a type,
+    // and a dropped line is put right or made a comment instead.
+    void clearCell(CellPlace cell)
+    {
+        if (cell.row >= table_.size() || cell.column == GridColumn::Type)
+            return;
+        FieldRow& row = table_.row(cell.row);
+        if (isDroppedLine(row) || !editable(row, cell.column))
+            return;
+        history_.record(table_);
+        cellText(row, cell.column) = WString();
+        rowEdited(cell.row);
     }
 
     // Left and right within the selected row, over the cells it can edit.
@@ -388,10 +484,14 @@ private:
     // Rows --------------------------------------------------------------
 
     // A new row before row `at` (at the end for the size), ready for its name.
+    // Each change of the rows ends an edit first: the edit may turn a
+    // dropped line into a field, judged among the rows as they were.
     void addRow(std::size_t at)
     {
+        endEdit();
         FieldRow row;
         row.length = u"20";
+        history_.record(table_);
         const std::size_t index = table_.insert(at, row);
         showRows(index);
         beginEdit({index, GridColumn::Name});
@@ -399,22 +499,81 @@ private:
 
     void removeRow()
     {
+        endEdit();
         const std::size_t removed = grid_.selectedRow();
         if (removed == noRow)
             return;
+        history_.record(table_);
         table_.remove(removed);
         showRows(table_.size() == 0 ? noRow : std::min(removed, table_.size() - 1));
         if (table_.size() == 0)
             SetFocus(item(IDC_ADD));
     }
 
+    // The first change of an edit is the edit's one step of Undo.
+    void recordEdit()
+    {
+        if (editing_->recorded)
+            return;
+        history_.record(table_);
+        editing_->recorded = true;
+    }
+
+    // Undo or Redo: the table as it stood, the selection kept where it can be.
+    void stepHistory(bool undo)
+    {
+        endEdit();
+        std::optional<FieldTable> table = undo ? history_.undo(table_) : history_.redo(table_);
+        if (!table)
+            return;
+        const std::size_t selected = grid_.selectedRow();
+        table_ = std::move(*table);
+        showRows(table_.size() == 0 ? noRow : std::min(selected == noRow ? 0 : selected, table_.size() - 1));
+        SetFocus(grid_.window());
+    }
+
+    // A dropped line put right becomes a row of cells, as Open reads it.
+    void becomeField(std::size_t index)
+    {
+        FieldRow& row = table_.row(index);
+        if (!isDroppedLine(row))
+            return;
+        const WString line = row.droppedLine;
+        const LineVerdict verdict = checkDefinitionLine(line.View());
+        if (verdict.kind != LineKind::Field)
+            return;
+        row = rowOfLine(verdict);
+        rowEdited(index);
+    }
+
+    // The selected row in error is kept as it is, as a comment line.
+    void makeComment()
+    {
+        const std::size_t selected = grid_.selectedRow();
+        if (selected == noRow)
+            return;
+        endEdit();
+        if (selected >= table_.size())
+            return;
+        WString comment(u";");
+        comment.Append(composeLine(table_.row(selected)));
+        history_.record(table_);
+        table_.replaceWithLine(selected, comment);
+        showRows(table_.size() == 0 ? noRow : std::min(selected, table_.size() - 1));
+        SetFocus(table_.size() == 0 ? item(IDC_ADD) : grid_.window());
+    }
+
     void moveRow(bool up)
     {
+        endEdit();
         const std::size_t from = grid_.selectedRow();
         if (from == noRow)
             return;
-        if (up ? table_.moveUp(from) : table_.moveDown(from))
-            showRows(up ? from - 1 : from + 1);
+        const FieldTable before = table_;
+        if (!(up ? table_.moveUp(from) : table_.moveDown(from)))
+            return;
+        history_.record(before);
+        showRows(up ? from - 1 : from + 1);
     }
 
     // Files ---------------------------------------------------------------
@@ -426,11 +585,14 @@ private:
     }
     void refuse(UINT textId, const WString& insert) { tell(textId, insert, MB_OK | MB_ICONEXCLAMATION); }
 
+    // The rows replaced, the focus on the first of them.
     void replaceTable(FieldTable table, const WString& target)
     {
         table_ = std::move(table);
         SetDlgItemTextW(window_, IDC_FILE, wide(target));
         showRows(table_.size() == 0 ? noRow : 0);
+        grid_.setColumn(GridColumn::Name);
+        SetFocus(grid_.window());
     }
 
     // Unsaved work --------------------------------------------------------
@@ -493,9 +655,13 @@ private:
         }
         if (!opened.read)
             return refuse(IDS_CANNOT_OPEN, path);
+        history_.clear(); // the rows of another file
         replaceTable(std::move(opened.table), path);
-        saved_ = table_;
+        // Text read as UTF-8 is in no file the driver reads as shown, until saved.
+        saved_ = opened.readAsUtf8 ? FieldTable() : table_;
         openedPath_ = path;
+        if (opened.readAsUtf8)
+            MessageBoxW(window_, wide(texts_.text(IDS_OPENED_AS_UTF8, path)), wide(title_), MB_OK | MB_ICONWARNING);
         if (!opened.droppedLines.empty())
             MessageBoxW(window_, wide(texts_.droppedLines(path, opened.droppedLines)), wide(title_),
                         MB_OK | MB_ICONINFORMATION);
@@ -533,6 +699,7 @@ private:
 
     void replaceWithImported(FieldTable table, const WString& target)
     {
+        history_.record(table_);
         replaceTable(std::move(table), target);
         saved_ = FieldTable(); // imported rows are in no definition file yet
         openedPath_ = WString();
@@ -592,6 +759,7 @@ private:
     struct Editing {
         CellPlace cell;
         WString before; // what Escape puts back
+        bool recorded = false; // its step of Undo is there
     };
 
     WString title_;
@@ -603,8 +771,9 @@ private:
     FieldTable table_;
     FieldTable saved_; // as the file last read or written holds it
     FieldGrid grid_;
-    TableFindings findings_;
-    std::vector<WString> verdictTexts_; // as the grid shows them
+    DialogLayout layout_;
+    TableJudgement judgement_; // of table_
+    TableHistory history_;
     std::optional<Editing> editing_;
     WString refused_;
     bool filling_ = false; // the dialog itself is changing controls: no edits to take

@@ -23,18 +23,13 @@ struct Column {
 constexpr Column columns[] = {
     {COLUMN_NAME, 62}, {COLUMN_TYPE, 46}, {COLUMN_LENGTH, 48}, {COLUMN_SAMPLE, 80}, {COLUMN_VERDICT, 148}};
 
-void setCell(HWND list, std::size_t row, int column, const WString& text)
-{
-    ListView_SetItemText(list, int(row), column, const_cast<wchar_t*>(wide(text)));
-}
-
 } // namespace
 
 void FieldGrid::attach(HWND dialog, int id, const ToolTexts& texts)
 {
     dialog_ = dialog;
     list_ = GetDlgItem(dialog, id);
-    ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_INFOTIP | LVS_EX_LABELTIP);
     for (const Column& column : columns)
         addListColumn(dialog, list_, column.id, column.width, texts.text(IDS_COLUMN_BASE + UINT(column.id)));
     watchGridKeys(list_);
@@ -42,28 +37,27 @@ void FieldGrid::attach(HWND dialog, int id, const ToolTexts& texts)
 
 std::size_t FieldGrid::rowCount() const { return std::size_t(ListView_GetItemCount(list_)); }
 
-void FieldGrid::resize(std::size_t count)
+std::vector<int> FieldGrid::columnWidths() const
 {
-    ListView_DeleteAllItems(list_);
-    for (std::size_t i = 0; i < count; ++i) {
-        LVITEMW entry{};
-        entry.mask = LVIF_TEXT;
-        entry.iItem = int(i);
-        entry.pszText = const_cast<wchar_t*>(L"");
-        ListView_InsertItem(list_, &entry);
-    }
+    std::vector<int> widths;
+    for (const Column& column : columns)
+        widths.push_back(ListView_GetColumnWidth(list_, column.id));
+    return widths;
 }
 
-void FieldGrid::showRow(std::size_t index, const FieldRow& row, const WString& verdict)
+void FieldGrid::setColumnWidths(const std::vector<int>& widths)
 {
-    setCell(list_, index, COLUMN_NAME, row.name);
-    setCell(list_, index, COLUMN_TYPE, row.keyword);
-    setCell(list_, index, COLUMN_LENGTH, takesLength(row) ? row.length : WString());
-    setCell(list_, index, COLUMN_SAMPLE, row.sample);
-    showVerdict(index, verdict);
+    for (std::size_t i = 0; i < widths.size() && i < std::size(columns); ++i)
+        ListView_SetColumnWidth(list_, columns[i].id, widths[i]);
 }
 
-void FieldGrid::showVerdict(std::size_t index, const WString& verdict) { setCell(list_, index, COLUMN_VERDICT, verdict); }
+void FieldGrid::setRowCount(std::size_t count)
+{
+    ListView_SetItemCountEx(list_, int(count), 0);
+    InvalidateRect(list_, nullptr, FALSE);
+}
+
+void FieldGrid::rowChanged(std::size_t index) { ListView_RedrawItems(list_, int(index), int(index)); }
 
 std::size_t FieldGrid::selectedRow() const
 {
@@ -95,10 +89,12 @@ RECT FieldGrid::cellRect(std::size_t row, GridColumn column) const
     return cell;
 }
 
-void FieldGrid::placeEditor(HWND editor, CellPlace place) const
+void FieldGrid::placeEditor(HWND editor, CellPlace place, bool wholeRow) const
 {
     ListView_EnsureVisible(list_, int(place.row), FALSE);
     RECT cell = cellRect(place.row, place.column);
+    if (wholeRow)
+        cell.right = cellRect(place.row, GridColumn::Sample).right;
     RECT visible{};
     GetClientRect(list_, &visible);
     cell.right = std::min(cell.right, visible.right);

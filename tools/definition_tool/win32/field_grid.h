@@ -1,7 +1,9 @@
 #pragma once
 // The grid of fields: a list view in report mode with a column for each
 // cell of a row and one for its verdict, and a current cell in the
-// selected row, which the keys and the cell editors work on.
+// selected row, which the keys and the cell editors work on. The list holds
+// no rows: it asks for the text of each cell it paints (LVN_GETDISPINFO),
+// so a file of ten thousand fields fills it as fast as one of ten.
 #include "field_cells.h"
 #include "field_row.h"
 #include "tool_texts.h"
@@ -10,6 +12,7 @@
 #include <commctrl.h>
 
 #include <cstddef>
+#include <vector>
 
 namespace fielddef::tool {
 
@@ -23,10 +26,10 @@ public:
 
     [[nodiscard]] HWND window() const noexcept { return list_; }
     [[nodiscard]] std::size_t rowCount() const;
-    // Empties the grid and gives it `count` blank rows.
-    void resize(std::size_t count);
-    void showRow(std::size_t index, const FieldRow& row, const WString& verdict);
-    void showVerdict(std::size_t index, const WString& verdict);
+    // The grid shows `count` rows, each asked for again.
+    void setRowCount(std::size_t count);
+    // The row is asked for again.
+    void rowChanged(std::size_t index);
 
     [[nodiscard]] std::size_t selectedRow() const;
     // Selects the row (noRow: none) and brings it into view.
@@ -34,8 +37,13 @@ public:
     [[nodiscard]] GridColumn column() const noexcept { return column_; }
     void setColumn(GridColumn column);
 
-    // Shows `editor` over the cell, above the grid, and gives it the focus.
-    void placeEditor(HWND editor, CellPlace cell) const;
+    // Shows `editor` over the cell (over the whole row but its verdict for
+    // `wholeRow`), above the grid, and gives it the focus.
+    void placeEditor(HWND editor, CellPlace cell, bool wholeRow) const;
+
+    // The columns' widths in pixels, left to right; a width of each sets them.
+    [[nodiscard]] std::vector<int> columnWidths() const;
+    void setColumnWidths(const std::vector<int>& widths);
 
     // The answer to the list view's NM_CUSTOMDRAW: the current cell framed.
     [[nodiscard]] LRESULT customDraw(NMLVCUSTOMDRAW& draw) const;

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 namespace fielddef::tool {
 namespace {
 
@@ -41,7 +43,15 @@ LRESULT CALLBACK gridProcedure(HWND grid, UINT message, WPARAM wParam, LPARAM lP
         case VK_F2: tellDialog(grid, GridAction::BeginEdit); return 0;
         case VK_RETURN: tellDialog(grid, GridAction::Down); return 0;
         case VK_INSERT: tellDialog(grid, GridAction::InsertRow); return 0;
-        case VK_DELETE: tellDialog(grid, GridAction::DeleteRow); return 0;
+        case VK_DELETE:
+            tellDialog(grid, GetKeyState(VK_CONTROL) < 0 ? GridAction::DeleteRow : GridAction::ClearCell);
+            return 0;
+        case 'Z':
+        case 'Y':
+            if (GetKeyState(VK_CONTROL) >= 0)
+                break;
+            tellDialog(grid, wParam == 'Z' ? GridAction::Undo : GridAction::Redo);
+            return 0;
         case VK_LEFT: tellDialog(grid, GridAction::ColumnLeft); return 0;
         case VK_RIGHT: tellDialog(grid, GridAction::ColumnRight); return 0;
         default: break;
@@ -49,6 +59,7 @@ LRESULT CALLBACK gridProcedure(HWND grid, UINT message, WPARAM wParam, LPARAM lP
         break;
     case WM_CHAR:
         // Typing edits the cell; the list's own search by the first letters would only move the selection.
+        // Ctrl+Z and Ctrl+Y come as control characters, below ' '.
         if (!isKeyCharacter(wParam) && wParam >= L' ')
             tellDialog(grid, GridAction::TypeInCell, LPARAM(wParam));
         return 0;
@@ -64,6 +75,55 @@ LRESULT CALLBACK gridProcedure(HWND grid, UINT message, WPARAM wParam, LPARAM lP
     default: break;
     }
     return callPrevious(grid, message, wParam, lParam);
+}
+
+// The keyword whose beginning was typed: `typed` after what was typed
+// within the last second, or alone; -1 when no keyword begins so.
+// What was typed into the keyword box since it took the focus; one editor
+// is open at a time, on the dialog's thread.
+struct TypedAhead {
+    std::wstring prefix;
+    LONG at = 0; // GetMessageTime of the last character
+};
+TypedAhead typedAhead;
+
+int keywordTypedAhead(HWND box, std::wstring& prefix, LONG& at, wchar_t typed)
+{
+    constexpr LONG pauseMs = 1000; // a pause starts a new beginning
+    const LONG now = GetMessageTime();
+    prefix = now - at > pauseMs ? std::wstring(1, typed) : prefix + typed;
+    at = now;
+    // A keyword typed whole before one that begins with it: "date" is not "datetime".
+    const auto find = [box](const std::wstring& text) {
+        const auto typedText = reinterpret_cast<LPARAM>(text.c_str());
+        const auto exact = int(SendMessageW(box, CB_FINDSTRINGEXACT, WPARAM(-1), typedText));
+        return exact != CB_ERR ? exact : int(SendMessageW(box, CB_FINDSTRING, WPARAM(-1), typedText));
+    };
+    int found = find(prefix);
+    if (found == CB_ERR && prefix.size() > 1) {
+        prefix = std::wstring(1, typed);
+        found = find(prefix);
+    }
+    return found == CB_ERR ? -1 : found;
+}
+
+bool isKeywordBox(HWND editor)
+{
+    wchar_t name[16] = {};
+    GetClassNameW(editor, name, 16);
+    return lstrcmpiW(name, WC_COMBOBOXW) == 0;
+}
+
+// A drop-down list by itself picks the next item with the last letter
+// typed (under Wine "long" ends on "number"); a keyword is found by all
+// the letters typed in a row instead, as in a list of files.
+void typeAhead(HWND box, wchar_t typed)
+{
+    const int found = keywordTypedAhead(box, typedAhead.prefix, typedAhead.at, typed);
+    if (found < 0 || found == SendMessageW(box, CB_GETCURSEL, 0, 0))
+        return;
+    SendMessageW(box, CB_SETCURSEL, WPARAM(found), 0);
+    SendMessageW(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE), LPARAM(box));
 }
 
 LRESULT CALLBACK editorProcedure(HWND editor, UINT message, WPARAM wParam, LPARAM lParam)
@@ -85,6 +145,13 @@ LRESULT CALLBACK editorProcedure(HWND editor, UINT message, WPARAM wParam, LPARA
     case WM_CHAR:
         if (isKeyCharacter(wParam))
             return 0;
+        if (wParam >= L' ' && isKeywordBox(editor)) {
+            typeAhead(editor, wchar_t(wParam));
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        typedAhead = TypedAhead{}; // a new edit starts a new beginning
         break;
     case WM_KILLFOCUS:
         // Another window of the dialog ends the edit; a message box or

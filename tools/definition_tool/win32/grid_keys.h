@@ -15,7 +15,10 @@ enum class GridAction : WPARAM {
     Down,         // Enter, on the grid or in an editor
     CancelEdit,   // Escape in an editor
     InsertRow,    // Insert on the grid
-    DeleteRow,    // Delete on the grid
+    DeleteRow,    // Ctrl+Delete on the grid
+    ClearCell,    // Delete on the grid
+    Undo,         // Ctrl+Z on the grid
+    Redo,         // Ctrl+Y on the grid
     ColumnLeft,   // Left arrow on the grid
     ColumnRight,  // Right arrow on the grid
     EndEdit,      // an editor lost the focus to another control of the dialog, or the grid scrolls

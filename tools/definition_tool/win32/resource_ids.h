@@ -20,6 +20,7 @@
 /* The editors shown over a cell of IDC_FIELDS while it is edited. */
 #define IDC_CELL_EDIT 1021
 #define IDC_CELL_TYPE 1022
+#define IDC_MAKE_COMMENT 1023
 /* Beside Import: the dialog of database_resource_ids.h. */
 #define IDC_FROM_DATABASE 1030
 
@@ -64,6 +65,6 @@
 #define IDS_FINDING_WARNING 413
 #define IDS_FINDING_HINT 414
 #define IDS_FILE_TOO_LARGE 415
-
-/* Why the reader drops a line: IDS_LINE_FAULT_BASE + the line fault's number. */
-#define IDS_LINE_FAULT_BASE 500
+/* "error: " and the checker's words for a line the reader drops. */
+#define IDS_FINDING_ERROR 416
+#define IDS_OPENED_AS_UTF8 417

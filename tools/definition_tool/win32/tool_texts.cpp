@@ -74,18 +74,39 @@ WString ToolTexts::text(UINT id, const WString& insert) const
     return filled;
 }
 
-WString ToolTexts::warning(const checker::Finding& finding) const
+WString ToolTexts::withRuleId(const checker::Finding& finding)
 {
     WString words = checkerWords(finding.message);
     words.Append(u" [");
     for (const char* c = finding.id(); *c; ++c)
         words.PushBack(char16_t(*c)); // rule ids are ASCII
     words.PushBack(u']');
-    return text(IDS_FINDING_WARNING, words);
+    return words;
+}
+
+WString ToolTexts::warning(const checker::Finding& finding) const
+{
+    return text(IDS_FINDING_WARNING, withRuleId(finding));
+}
+
+WString ToolTexts::error(const checker::Finding& finding) const
+{
+    return text(IDS_FINDING_ERROR, withRuleId(finding));
+}
+
+WString ToolTexts::withHint(WString shown, const checker::Finding& finding) const
+{
+    if (!finding.hint.empty()) {
+        shown.PushBack(u'\n');
+        shown.Append(text(IDS_FINDING_HINT, checkerWords(finding.hint)));
+    }
+    return shown;
 }
 
 WString ToolTexts::verdict(const RowFindings& row) const
 {
+    if (row.reason)
+        return error(*row.reason);
     if (row.fault != RowFault::None || row.warnings.empty())
         return text(IDS_VERDICT_BASE + UINT(row.fault));
     WString shown;
@@ -99,6 +120,8 @@ WString ToolTexts::verdict(const RowFindings& row) const
 
 WString ToolTexts::verdictInFull(const RowFindings& row) const
 {
+    if (row.reason)
+        return withHint(error(*row.reason), *row.reason);
     return row.fault != RowFault::None || row.warnings.empty() ? verdict(row) : warningsInFull(row.warnings);
 }
 
@@ -108,11 +131,7 @@ WString ToolTexts::warningsInFull(const std::vector<checker::Finding>& warnings)
     for (const checker::Finding& finding : warnings) {
         if (!shown.IsEmpty())
             shown.PushBack(u'\n');
-        shown.Append(warning(finding));
-        if (!finding.hint.empty()) {
-            shown.PushBack(u'\n');
-            shown.Append(text(IDS_FINDING_HINT, checkerWords(finding.hint)));
-        }
+        shown.Append(withHint(warning(finding), finding));
     }
     return shown;
 }
@@ -121,17 +140,12 @@ WString ToolTexts::droppedLines(const WString& path, const std::vector<DroppedLi
 {
     // Enough to see what went wrong, few enough for a message box on a small screen.
     constexpr std::size_t shownLines = 10;
-    constexpr int shownColumn = 40;
     WString message = text(IDS_DROPPED_LINES, path);
     message.PushBack(u'\n');
     for (std::size_t i = 0; i < lines.size() && i < shownLines; ++i) {
-        const DroppedLine& line = lines[i];
-        WString column = line.column.Left(shownColumn);
-        if (column.Length() < line.column.Length())
-            column.Append(u"...");
         message.PushBack(u'\n');
-        message.Append(text(IDS_DROPPED_LINE, NumberToText(std::int32_t(line.number), 10)));
-        message.Append(text(IDS_LINE_FAULT_BASE + UINT(line.fault), column));
+        message.Append(text(IDS_DROPPED_LINE, NumberToText(std::int32_t(lines[i].number), 10)));
+        message.Append(checkerWords(lines[i].reason));
     }
     if (lines.size() > shownLines) {
         message.PushBack(u'\n');

@@ -27,8 +27,9 @@ public:
     [[nodiscard]] WString text(UINT id) const;
     // The same with its "%1" replaced by `insert`.
     [[nodiscard]] WString text(UINT id, const WString& insert) const;
-    // What the grid's verdict column shows of a row: its error, or each of
-    // the checker's warnings with its rule id as the checker prints it
+    // What the grid's verdict column shows of a row: its error (for a
+    // dropped line the checker's, "error: ... [rule-id]"), or each of the
+    // checker's warnings with its rule id as the checker prints it
     // ("warning: ... [rule-id]"), or OK.
     [[nodiscard]] WString verdict(const RowFindings& row) const;
     // The same in full, as the selected row's verdict under the grid: each
@@ -37,12 +38,17 @@ public:
     // Warnings in full in that way.
     [[nodiscard]] WString warningsInFull(const std::vector<checker::Finding>& warnings) const;
     // What Open says of the lines of `path` that the reader drops: each by
-    // its number and why, the first few of many.
+    // its number and the checker's words for it, the first few of many.
     [[nodiscard]] WString droppedLines(const WString& path, const std::vector<DroppedLine>& lines) const;
 
 private:
-    // "warning: " and the finding's words and rule id, as the checker prints them.
+    // "warning: " or "error: " and the finding's words and rule id, as the
+    // checker prints them.
     [[nodiscard]] WString warning(const checker::Finding& finding) const;
+    [[nodiscard]] WString error(const checker::Finding& finding) const;
+    [[nodiscard]] static WString withRuleId(const checker::Finding& finding);
+    // `shown`, then the finding's hint on a line of its own, when it has one.
+    [[nodiscard]] WString withHint(WString shown, const checker::Finding& finding) const;
 
     LanguageId language_;
 };
