@@ -4,6 +4,8 @@
 #include "connection_text.h"
 #include "csv_import.h"
 #include "database_type.h"
+#include "definitions/field_keywords.h"
+#include "driver_form.h"
 #include "made_by.h"
 
 namespace fielddef::odbc {
@@ -12,6 +14,23 @@ namespace {
 constexpr std::u16string_view unnamedColumn = u"Column";
 
 std::u16string quotedForNote(const std::u16string& name) { return u"'" + name + u"'"; }
+
+// The first row's value as its field's sample, in the driver's form: a
+// database writes its own ($12.34 for money, fractions of seconds, zone
+// offsets), which are written as an imported CSV value is.
+struct Sample {
+    std::u16string asRead; // as a line can hold it
+    std::u16string written;
+};
+
+Sample sampleOf(const ColumnType& type, const std::optional<std::u16string>& value)
+{
+    if (!value)
+        return {};
+    std::u16string asRead = tool::cellText(*value);
+    std::u16string written = tool::valueInDriverForm(keywordToFieldType(type.keyword), asRead);
+    return {std::move(asRead), std::move(written)};
+}
 
 } // namespace
 
@@ -25,11 +44,14 @@ DatabaseRows rowsFromColumns(const SampledColumns& sampled)
             name = std::u16string(unnamedColumn) + std::u16string(NumberToText(std::int32_t(i + 1), 10).View());
         const ColumnType type = databaseType(column);
         const std::optional<std::u16string>& value = sampled.hasSample ? sampled.sample[i] : std::nullopt;
-        tool::FieldRow row = tool::typedRow(name, type.keyword.c_str(), type.length,
-                                            value ? tool::cellText(*value) : std::u16string());
+        const Sample sample = sampleOf(type, value);
+        tool::FieldRow row = tool::typedRow(name, type.keyword.c_str(), type.length, sample.written);
         const std::u16string written(row.name.View());
         if (!type.note.empty())
             made.notes.push_back(u"column " + quotedForNote(written) + u": " + type.note);
+        if (sample.written != sample.asRead)
+            made.notes.push_back(u"column " + quotedForNote(written) + u": the sample " + quotedForNote(sample.asRead) +
+                                 u" is written as " + quotedForNote(sample.written));
         if (written != column.name && !column.name.empty())
             made.notes.push_back(u"column " + quotedForNote(column.name) + u" is written as " + quotedForNote(written) +
                                  u", as a definition line can hold it");

@@ -124,16 +124,20 @@ TEST_F(DatabaseImport, SqliteTablesGiveTheTypesOfTheTypeTable)
 
 TEST_F(DatabaseImport, PostgresTablesGiveTheTypesOfTheTypeTable)
 {
-    // A money value comes in the server's own form ("$12.34"), which the
-    // checker warns is no number: the one warning of these files.
-    expectTablesAsFixtures({{"every type", postgres(), u"sales.every type", "postgres-every-type.ttx", 1},
+    expectTablesAsFixtures({{"every type", postgres(), u"sales.every type", "postgres-every-type.ttx", 0},
                             {"the name alone, without its schema", postgres(), u"Bücher und Ähnliches",
                              "postgres-books.ttx", 0}},
                            scratch);
+    // The server writes money with its sign and times with their fractions;
+    // the file holds them as the driver reads them, and says so.
     const WrittenFile written(scratch, u"again.ttx");
     const ImportRun again = run({u"--odbc", postgres(), u"--table", u"sales.every type", u"-o", written.path()});
-    EXPECT_NE(again.out.find("warning: the sample '$12.34' is not a number"), std::string::npos) << again.out;
-    EXPECT_NE(again.out.find("1 warning\n"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find(", 0 warnings\n"), std::string::npos) << again.out;
+    for (const char* note : {"note: column 'cash': the sample '$12.34' is written as '12.34'\n",
+                             "note: column 'clock': the sample '13:45:00.5' is written as '13:45:00'\n",
+                             "note: column 'stamped': the sample '2024-02-29 12:45:00.25' is written as "
+                             "'2024-02-29 12:45:00'\n"})
+        EXPECT_NE(again.errors.find(note), std::string::npos) << note << " in:\n" << again.errors;
 }
 
 TEST_F(DatabaseImport, WithoutOutputTheTableNamesTheFileInTheCurrentDirectory)
