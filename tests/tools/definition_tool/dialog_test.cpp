@@ -1279,8 +1279,8 @@ TEST_F(ToolDialog, FixAndFixAllPutRightWhatTheCheckerFixesEachInOneStep)
     });
     EXPECT_EQ(wideOf(result), path);
     EXPECT_EQ(fileBytes(path), expected) << "the fixes of fielddef-check --fix, the rest kept as comments";
-    const checker::FileCheck check = checker::checkFile(std::u16string(path.begin(), path.end()));
-    EXPECT_EQ(check.exitStatus(), 0) << "the checker passes the file saved";
+    const ProgramRun check = runProgram(quoted(wideOf(programPath(FIELDDEF_CHECKER))) + L" " + quoted(path));
+    EXPECT_EQ(check.exitCode, 0u) << "fielddef-check passes the file saved:\n" << check.output;
 }
 
 TEST_F(FrenchInterface, FixPutsARowRightInTheUsersLanguage)
