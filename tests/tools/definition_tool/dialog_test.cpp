@@ -2,6 +2,8 @@
 // controls while OpenForm waits, as the driver calls it.
 #include "read_back.h"
 #include "file_check.h"
+#include "file_fix.h"
+#include "line_fix.h"
 #include "tool_dialog_fixture.h"
 #include "definitions/field_keywords.h"
 #include "platform/text.h"
@@ -1203,6 +1205,99 @@ TEST_F(FrenchInterface, ADroppedLineIsARowInErrorInTheUsersLanguageWithTheChecke
         robot.press(IDOK);
     }, unknownTitle); // the user interface's language
     EXPECT_EQ(fileBytes(path), crLfLines({"Nom\tstring\t20", ";Ville string 30 Paris"}));
+}
+
+namespace {
+
+// Open of `path`, its message about the dropped lines passed.
+void openPassingTheNotice(const DialogRobot& robot, const std::wstring& path)
+{
+    robot.press(IDC_OPEN);
+    chooseInFileDialog(robot.waitForOwnedWindow(), path);
+    HWND box = robot.waitForOwnedWindow();
+    ASSERT_NE(box, nullptr);
+    DialogRobot(box).press(IDOK);
+    ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }));
+}
+
+// The file fielddef-check --fix makes of `lines`, each line it leaves
+// dropped made a comment: what Fix All and Make Comment on the rest save.
+std::string fixedThenCommented(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> written;
+    for (std::string line : checker::textModeLines(checker::fixFile(crLfLines(lines), checker::FixSafety::Safe).bytes)) {
+        if (checkDefinitionLine(std::u16string(line.begin(), line.end())).kind == LineKind::Dropped)
+            line.insert(0, ";");
+        written.push_back(line);
+    }
+    return crLfLines(written);
+}
+
+} // namespace
+
+TEST_F(ToolDialog, FixAndFixAllPutRightWhatTheCheckerFixesEachInOneStep)
+{
+    const std::wstring path = scratch(L"fixable.ttx");
+    std::ofstream(std::filesystem::path(path), std::ios::binary) << crLfLines(handWrittenLines);
+    const std::string expected = fixedThenCommented(handWrittenLines);
+    const std::string result = run([&](DialogRobot& robot) {
+        openPassingTheNotice(robot, path);
+        ASSERT_EQ(robot.rowCount(IDC_FIELDS), 12);
+        robot.selectRow(IDC_FIELDS, 0);
+        EXPECT_FALSE(robot.enabled(IDC_FIX)) << "a field";
+        EXPECT_TRUE(robot.enabled(IDC_FIX_ALL));
+        robot.selectRow(IDC_FIELDS, 6); // Name\tstring\tSmith: no length, and no mechanical fix
+        EXPECT_FALSE(robot.enabled(IDC_FIX));
+
+        // Fix on one row: its line put right reads as a field.
+        robot.selectRow(IDC_FIELDS, 2);
+        ASSERT_TRUE(robot.enabled(IDC_FIX));
+        robot.press(IDC_FIX);
+        const wchar_t* cells[] = {L"Status", L"string", L"10", L"active"};
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(robot.cell(IDC_FIELDS, 2, column), cells[column]);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 2, COLUMN_VERDICT), L"OK");
+
+        // Fix All, one step of Undo.
+        const std::vector<std::wstring> beforeFixAll = rowsShown(robot);
+        robot.press(IDC_FIX_ALL);
+        const std::vector<std::wstring> fixed = rowsShown(robot);
+        EXPECT_NE(fixed, beforeFixAll);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_NAME), L"City");
+        EXPECT_TRUE(controlKeyGives(robot, 'Z', beforeFixAll)) << "one step undoes every fix";
+        EXPECT_TRUE(controlKeyGives(robot, 'Y', fixed));
+
+        // What no fix puts right is kept as it is.
+        for (int inError = firstRowInError(robot, L"error: "); inError >= 0; inError = firstRowInError(robot, L"error: ")) {
+            robot.selectRow(IDC_FIELDS, inError);
+            EXPECT_FALSE(robot.enabled(IDC_FIX)) << robot.cell(IDC_FIELDS, inError, COLUMN_NAME);
+            robot.press(IDC_MAKE_COMMENT);
+        }
+        EXPECT_FALSE(robot.enabled(IDC_FIX_ALL)) << "no row in error";
+        ASSERT_TRUE(robot.enabled(IDOK));
+        robot.press(IDOK);
+    });
+    EXPECT_EQ(wideOf(result), path);
+    EXPECT_EQ(fileBytes(path), expected) << "the fixes of fielddef-check --fix, the rest kept as comments";
+    const ProgramRun check = runProgram(quoted(wideOf(programPath(FIELDDEF_CHECKER))) + L" " + quoted(path));
+    EXPECT_EQ(check.exitCode, 0u) << "fielddef-check passes the file saved:\n" << check.output;
+}
+
+TEST_F(FrenchInterface, FixPutsARowRightInTheUsersLanguage)
+{
+    const std::wstring path = scratch(L"corriger.ttx");
+    std::ofstream(std::filesystem::path(path), std::ios::binary) << crLfLines({"Nom\tstring\t20", "Ville,string,30,Paris"});
+    run([&](DialogRobot& robot) {
+        EXPECT_EQ(robot.text(IDC_FIX), L"Co&rriger");
+        EXPECT_EQ(robot.text(IDC_FIX_ALL), L"&Tout corriger");
+        openPassingTheNotice(robot, path);
+        robot.selectRow(IDC_FIELDS, 1);
+        robot.press(IDC_FIX);
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_NAME), L"Ville");
+        EXPECT_TRUE(robot.enabled(IDOK));
+        robot.press(IDOK);
+    }, unknownTitle); // the user interface's language
+    EXPECT_EQ(fileBytes(path), crLfLines({"Nom\tstring\t20", "Ville\tstring\t30\tParis"}));
 }
 
 // Under the Japanese ANSI code page the driver's Japanese title reaches the

@@ -8,6 +8,7 @@
 #include "modal_dialog.h"
 #include "odbc_connection.h"
 #include "resource_ids.h"
+#include "wait_cursor.h"
 #include "window_text.h"
 
 #include <memory>
@@ -23,18 +24,6 @@ constexpr int labelledControls[] = {IDC_DATABASE_SOURCE_LABEL, IDC_DATABASE_CONN
 constexpr char16_t noteBreak[] = u"\r\n";
 
 WString shown(const std::u16string& text) { return WString(std::u16string_view(text)); }
-
-// Connecting and reading a table wait on the database.
-class WaitCursor {
-public:
-    WaitCursor() : before_(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
-    ~WaitCursor() { SetCursor(before_); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    HCURSOR before_;
-};
 
 class DatabaseDialog : ModalDialog {
 public:

@@ -22,10 +22,12 @@
 #include "platform/text.h"
 #include "resource_ids.h"
 #include "result_path.h"
+#include "row_fix.h"
 #include "same_path.h"
 #include "table_history.h"
 #include "table_judgement.h"
 #include "tool_texts.h"
+#include "wait_cursor.h"
 #include "window_memory.h"
 #include "window_text.h"
 
@@ -48,9 +50,8 @@ constexpr UINT openGivenFile = WM_APP + 3; // beyond the grid's own gridActionMe
 
 constexpr int labelledControls[] = {IDC_FIELDS_LABEL,  IDC_GRID_HINT,    IDC_ADD,        IDC_REMOVE,
                                     IDC_MOVE_UP,       IDC_MOVE_DOWN,    IDC_OPEN,       IDC_IMPORT,
-                                    IDC_FROM_DATABASE, IDC_MAKE_COMMENT, IDC_FILE_LABEL, IDC_SAVE_AS,
-                                    IDOK,
-                                    IDCANCEL};
+                                    IDC_FROM_DATABASE, IDC_MAKE_COMMENT, IDC_FIX,        IDC_FIX_ALL,
+                                    IDC_FILE_LABEL,    IDC_SAVE_AS,      IDOK,           IDCANCEL};
 
 // The first character of the text the ANSI code page cannot hold (both
 // halves of a surrogate pair); empty when there is none.
@@ -193,6 +194,8 @@ private:
         case IDC_MOVE_UP: moveRow(true); break;
         case IDC_MOVE_DOWN: moveRow(false); break;
         case IDC_MAKE_COMMENT: makeComment(); break;
+        case IDC_FIX: fixRows(false); break;
+        case IDC_FIX_ALL: fixRows(true); break;
         case IDC_OPEN: openFile(); break;
         case IDC_IMPORT: importFile(); break;
         case IDC_FROM_DATABASE: importDatabase(); break;
@@ -306,6 +309,9 @@ private:
         // A comment keeps the row as it is, which a character the code page lacks would not be.
         const RowFault fault = selected < findings.rows.size() ? findings.rows[selected].fault : RowFault::None;
         EnableWindow(item(IDC_MAKE_COMMENT), fault != RowFault::None && fault != RowFault::NotAnsi);
+        EnableWindow(item(IDC_FIX), selected < table_.size() && safelyFixedLine(table_.row(selected)).has_value());
+        // Fix All would ask the checker of every row on each key typed: it stands while any row is in error.
+        EnableWindow(item(IDC_FIX_ALL), !judgement_.savable() && table_.size() > 0);
     }
 
     // An edit of one row can change what the checker says of another (two
@@ -563,6 +569,21 @@ private:
         SetFocus(table_.size() == 0 ? item(IDC_ADD) : grid_.window());
     }
 
+    // Fix: the selected row's safe fix; Fix All: every row's. One step of Undo.
+    void fixRows(bool all)
+    {
+        endEdit();
+        const std::size_t selected = grid_.selectedRow();
+        if (!all && selected >= table_.size())
+            return;
+        const FieldTable before = table_;
+        if ((all ? fixAllRows(table_) : std::size_t(fixRow(table_, selected))) == 0)
+            return;
+        history_.record(before);
+        showRows(table_.size() == 0 ? noRow : std::min(selected == noRow ? 0 : selected, table_.size() - 1));
+        SetFocus(table_.size() == 0 ? item(IDC_ADD) : grid_.window());
+    }
+
     void moveRow(bool up)
     {
         endEdit();
@@ -588,6 +609,7 @@ private:
     // The rows replaced, the focus on the first of them.
     void replaceTable(FieldTable table, const WString& target)
     {
+        const WaitCursor judging; // every row, of a long file too
         table_ = std::move(table);
         SetDlgItemTextW(window_, IDC_FILE, wide(target));
         showRows(table_.size() == 0 ? noRow : 0);
@@ -649,6 +671,7 @@ private:
     {
         OpenedDefinitions opened;
         try {
+            const WaitCursor reading;
             opened = openDefinitions(path);
         } catch (const std::bad_alloc&) {
             return refuse(IDS_FILE_TOO_LARGE, path);
@@ -676,6 +699,7 @@ private:
             return;
         std::optional<std::string> bytes;
         try {
+            const WaitCursor reading;
             bytes = platform::readWholeFile(path.Chars(), largestCsvFileBytes);
         } catch (const std::bad_alloc&) {
             return refuse(IDS_FILE_TOO_LARGE, path);

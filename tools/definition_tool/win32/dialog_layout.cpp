@@ -32,7 +32,7 @@ void DialogLayout::attach(HWND dialog)
         {IDOK, Anchor::BelowRight},           {IDCANCEL, Anchor::BelowRight},    {IDC_ADD, Anchor::Right},
         {IDC_REMOVE, Anchor::Right},          {IDC_MOVE_UP, Anchor::Right},      {IDC_MOVE_DOWN, Anchor::Right},
         {IDC_OPEN, Anchor::Right},            {IDC_IMPORT, Anchor::Right},       {IDC_MAKE_COMMENT, Anchor::Right},
-        {IDC_FROM_DATABASE, Anchor::Right},
+        {IDC_FROM_DATABASE, Anchor::Right},   {IDC_FIX, Anchor::Right},          {IDC_FIX_ALL, Anchor::Right},
     };
     for (const auto& [id, anchor] : rules)
         controls_.push_back({id, anchor, clientRectOf(dialog, GetDlgItem(dialog, id))});

@@ -21,6 +21,9 @@
 #define IDC_CELL_EDIT 1021
 #define IDC_CELL_TYPE 1022
 #define IDC_MAKE_COMMENT 1023
+/* Beside Make Comment: the checker's safe fixes. */
+#define IDC_FIX 1024
+#define IDC_FIX_ALL 1025
 /* Beside Import: the dialog of database_resource_ids.h. */
 #define IDC_FROM_DATABASE 1030
 
