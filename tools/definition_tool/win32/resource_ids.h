@@ -64,6 +64,10 @@
 #define IDS_FINDING_WARNING 413
 #define IDS_FINDING_HINT 414
 #define IDS_FILE_TOO_LARGE 415
+/* What Import says of a file: a decision as the checker's "note: ", a file that is no text, a header alone. */
+#define IDS_FINDING_NOTE 416
+#define IDS_NOT_CSV_TEXT 417
+#define IDS_NO_CSV_DATA_ROWS 418
 
 /* Why the reader drops a line: IDS_LINE_FAULT_BASE + the line fault's number. */
 #define IDS_LINE_FAULT_BASE 500
