@@ -10,12 +10,6 @@
 
 namespace fielddef::tool {
 
-// The largest CSV file the definition tool reads whole (256 MiB): its
-// text and the rows made of it take several times its bytes, which a
-// larger file would not find in a 32-bit process. importCsvFile reads a
-// stretch at a time and takes any size.
-inline constexpr std::uint64_t largestCsvFileBytes = 0x10000000;
-
 enum class TextEncoding { Ansi, Utf8, Utf16LittleEndian, Utf16BigEndian };
 
 // The encoding that the first bytes of a file name by a byte-order mark,

@@ -872,9 +872,10 @@ TEST_F(ToolDialog, ImportReadsACsvFileThatASpreadsheetHoldsOpen)
     CloseHandle(held);
 }
 
-// Larger than Import takes (256 MiB): said so, and nothing of it read, so
-// a sparse file of that length costs no room on the disk and no time.
-TEST_F(ToolDialog, ImportOfAFileTooLargeSaysSo)
+// Import takes a file of any size, a stretch at a time: one beyond 256 MiB
+// is judged by what it holds. A sparse file of that length (NUL bytes after
+// its first line) costs no room on the disk and no time, and is no text.
+TEST_F(ToolDialog, ImportJudgesALargeFileByWhatItHolds)
 {
     const std::wstring csv = scratch(L"huge.csv");
     std::ofstream(std::filesystem::path(csv), std::ios::binary) << "Id\r\n";
@@ -884,7 +885,11 @@ TEST_F(ToolDialog, ImportOfAFileTooLargeSaysSo)
         chooseInFileDialog(robot.waitForOwnedWindow(), csv);
         HWND refusal = robot.waitForOwnedWindow();
         ASSERT_NE(refusal, nullptr);
-        EXPECT_NE(DialogRobot::messageText(refusal).find(L"is too large for the memory available"), std::wstring::npos);
+        const std::wstring message = DialogRobot::messageText(refusal);
+        EXPECT_NE(message.find(L"is binary data (it holds NUL bytes, which text does not), not CSV text"),
+                  std::wstring::npos)
+            << message;
+        EXPECT_EQ(message.find(L"too large"), std::wstring::npos) << message;
         DialogRobot(refusal).press(IDOK);
         ASSERT_TRUE(waitUntil([&] { return !IsWindow(refusal); }));
         EXPECT_EQ(robot.rowCount(IDC_FIELDS), 0);
@@ -1340,4 +1345,82 @@ TEST_F(JapaneseLocale, ShowsJapaneseAndWritesJapaneseFields)
     EXPECT_EQ(driverFields(target), (std::vector<ReadField>{{text(fields[0].name), 11, 82, text(fields[0].sample)},
                                                             {text(fields[1].name), 7, 0, u"12.50"},
                                                             {text(fields[2].name), 9, 0, u"2024-01-31"}}));
+}
+
+// Import reads the data people have as fielddef-import does, and says under
+// the grid what it decided, in the tool's language around the import's words.
+TEST_F(ToolDialog, ImportSaysWhatItDecidedUnderTheGrid)
+{
+    struct Case {
+        const char* csv;      // in tests/tools/import/fixtures/local, as LibreOffice and sqlite3 write them
+        const char* expected; // what fielddef-import writes for it
+        const char* title;    // the tool's language
+        const wchar_t* decision;
+    } cases[] = {
+        {"orders-de.csv", "orders-de.ttx", title,
+         L"note: Betrag: currency (decimal commas, thousands separators, \u20AC sign; sample written as 1234.50)"},
+        {"orders-us.csv", "orders-us.ttx", germanTitle, L"Notiz: Zeit: time (AM and PM; sample written as 08:30:00)"},
+        {"dump-sqlite.csv", "dump-sqlite.ttx", title, L"note: amount: number ('NULL' read as empty, sample from row 3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.csv);
+        const std::string fixtures = testDataPath("tools/import/fixtures/local/");
+        const std::wstring csv = scratch(wideOf(c.csv));
+        std::filesystem::copy_file(fixtures + c.csv, csv);
+        const std::wstring offered = csv.substr(0, csv.rfind(L'.')) + L".ttx";
+        run(
+            [&](DialogRobot& robot) {
+                robot.press(IDC_IMPORT);
+                chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+                EXPECT_NE(robot.text(IDC_ROW_VERDICT).find(c.decision), std::wstring::npos)
+                    << "under the grid: " << robot.text(IDC_ROW_VERDICT);
+                robot.press(IDOK);
+            },
+            c.title);
+        EXPECT_EQ(fileBytes(offered), fileBytes(fixtures + c.expected));
+    }
+}
+
+// A workbook given by mistake: refused with what it is and what to do, no rows.
+TEST_F(ToolDialog, ImportRefusesAWorkbook)
+{
+    const struct {
+        const char* workbook;
+        const wchar_t* what;
+    } cases[] = {{"orders.xlsx", L"is a ZIP archive"}, {"orders.xls", L"is an OLE compound file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.workbook);
+        const std::wstring workbook = scratch(wideOf(c.workbook));
+        std::filesystem::copy_file(testDataPath("tools/import/fixtures/local/") + c.workbook, workbook);
+        run([&](DialogRobot& robot) {
+            robot.press(IDC_IMPORT);
+            chooseInFileDialog(robot.waitForOwnedWindow(), workbook);
+            HWND refusal = robot.waitForOwnedWindow();
+            ASSERT_NE(refusal, nullptr);
+            const std::wstring message = DialogRobot::messageText(refusal);
+            EXPECT_NE(message.find(c.what), std::wstring::npos) << message;
+            EXPECT_NE(message.find(L"Save the sheet as CSV"), std::wstring::npos) << message;
+            DialogRobot(refusal).press(IDOK);
+            ASSERT_TRUE(waitUntil([&] { return !IsWindow(refusal); }));
+            EXPECT_EQ(robot.rowCount(IDC_FIELDS), 0);
+            robot.press(IDCANCEL);
+        });
+    }
+}
+
+// A header alone: every column a string, and a warning that says why.
+TEST_F(ToolDialog, ImportOfAHeaderAloneWarnsUnderTheGrid)
+{
+    const std::wstring csv = scratch(L"header.csv");
+    std::ofstream(std::filesystem::path(csv), std::ios::binary) << "Id,Name\r\n";
+    run([&](DialogRobot& robot) {
+        robot.press(IDC_IMPORT);
+        chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 2);
+        EXPECT_NE(robot.text(IDC_ROW_VERDICT).find(L"warning: '" + csv +
+                                                   L"' has no data rows, so every column is a string of 1 character."),
+                  std::wstring::npos)
+            << robot.text(IDC_ROW_VERDICT);
+        robot.press(IDCANCEL);
+    });
 }

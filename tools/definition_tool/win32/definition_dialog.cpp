@@ -1,7 +1,7 @@
 #include "definition_dialog.h"
 
 #include "csv_import.h"
-#include "csv_text.h"
+#include "import_notes.h"
 #include "database_dialog.h"
 #include "definition_text.h"
 #include "dialog_layout.h"
@@ -17,7 +17,6 @@
 #include "modal_dialog.h"
 #include "open_definitions.h"
 #include "platform/environment.h"
-#include "platform/file_reader.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "resource_ids.h"
@@ -291,8 +290,9 @@ private:
         verdictChanged();
     }
 
-    // Under the grid: the selected row's verdict in full, and what the
-    // checker says of the lines the grid does not show.
+    // Under the grid: the selected row's verdict in full, what the
+    // checker says of the lines the grid does not show, and what the last
+    // Import decided.
     void verdictChanged()
     {
         const std::size_t selected = grid_.selectedRow();
@@ -303,6 +303,11 @@ private:
             if (!verdict.IsEmpty())
                 verdict.PushBack(u'\n');
             verdict.Append(texts_.warningsInFull(findings.otherLines));
+        }
+        if (!importNotes_.IsEmpty()) {
+            if (!verdict.IsEmpty())
+                verdict.PushBack(u'\n');
+            verdict.Append(importNotes_);
         }
         SetDlgItemTextW(window_, IDC_ROW_VERDICT, wide(verdict));
         EnableWindow(item(IDOK), judgement_.savable());
@@ -611,6 +616,7 @@ private:
     {
         const WaitCursor judging; // every row, of a long file too
         table_ = std::move(table);
+        importNotes_ = WString(); // of rows no longer shown
         SetDlgItemTextW(window_, IDC_FILE, wide(target));
         showRows(table_.size() == 0 ? noRow : 0);
         grid_.setColumn(GridColumn::Name);
@@ -697,19 +703,24 @@ private:
         const WString path = chooseFileToOpen(window_, texts_, IDS_CSV_FILTER, IDS_IMPORT_TITLE);
         if (path.IsEmpty())
             return;
-        std::optional<std::string> bytes;
+        CsvImport imported;
         try {
             const WaitCursor reading;
-            bytes = platform::readWholeFile(path.Chars(), largestCsvFileBytes);
+            imported = importCsvFile(path.Chars());
         } catch (const std::bad_alloc&) {
             return refuse(IDS_FILE_TOO_LARGE, path);
         }
-        if (!bytes)
-            return refuse(IDS_CANNOT_READ_CSV, path);
-        FieldTable table = tableFromCsv(csvText(*bytes));
-        if (table.size() == 0)
-            return refuse(IDS_NO_CSV_COLUMNS, path);
-        replaceWithImported(std::move(table), definitionPathFor(path, texts_.text(IDS_DEFINITION_EXTENSION)));
+        switch (imported.outcome) {
+        case CsvImport::Outcome::Imported: break;
+        case CsvImport::Outcome::CannotRead: return refuse(IDS_CANNOT_READ_CSV, path);
+        case CsvImport::Outcome::NotText:
+            MessageBoxW(window_, wide(notCsvText(texts_, imported, path)), wide(title_), MB_OK | MB_ICONEXCLAMATION);
+            return;
+        case CsvImport::Outcome::NoHeader: return refuse(IDS_NO_CSV_COLUMNS, path);
+        }
+        replaceWithImported(std::move(imported.table), definitionPathFor(path, texts_.text(IDS_DEFINITION_EXTENSION)));
+        importNotes_ = importNotes(texts_, imported, path);
+        verdictChanged();
     }
 
     // No file is offered: OK asks where the table's fields go.
@@ -798,6 +809,7 @@ private:
     DialogLayout layout_;
     TableJudgement judgement_; // of table_
     TableHistory history_;
+    WString importNotes_;
     std::optional<Editing> editing_;
     WString refused_;
     bool filling_ = false; // the dialog itself is changing controls: no edits to take

@@ -71,3 +71,7 @@
 /* "error: " and the checker's words for a line the reader drops. */
 #define IDS_FINDING_ERROR 416
 #define IDS_OPENED_AS_UTF8 417
+/* What Import says of a file: a decision as the checker's "note: ", a file that is no text, a header alone. */
+#define IDS_FINDING_NOTE 418
+#define IDS_NOT_CSV_TEXT 419
+#define IDS_NO_CSV_DATA_ROWS 420
