@@ -71,6 +71,15 @@ void saveAs(const DialogRobot& robot, const std::wstring& path)
     robot.press(IDOK);
 }
 
+bool controlKeyUntil(const DialogRobot& robot, WPARAM key, const std::function<bool()>& done)
+{
+    robot.holdKey(VK_CONTROL, true);
+    robot.keyIn(IDC_FIELDS, key);
+    const bool came = waitUntil(done);
+    robot.holdKey(VK_CONTROL, false);
+    return came;
+}
+
 std::vector<TypedField> threeFields()
 {
     return {

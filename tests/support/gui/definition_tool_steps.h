@@ -3,6 +3,7 @@
 // that drive it directly and through the driver.
 #include "support/gui/dialog_robot.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ void setCell(const DialogRobot& robot, int row, int column, const std::wstring& 
 
 // Types the file name and presses OK, which writes the file and closes the dialog.
 void saveAs(const DialogRobot& robot, const std::wstring& path);
+
+// Ctrl and the key on the field grid, until `done`; whether it came.
+[[nodiscard]] bool controlKeyUntil(const DialogRobot& robot, WPARAM key, const std::function<bool()>& done);
 
 // The three fields of the examples.
 [[nodiscard]] std::vector<TypedField> threeFields();

@@ -199,6 +199,14 @@ std::wstring DialogRobot::heading(int id, int column) const
 
 void DialogRobot::selectRow(int id, int row) const
 {
+    LVITEMW none{};
+    none.stateMask = LVIS_SELECTED;
+    sendTo(control(id), LVM_SETITEMSTATE, WPARAM(-1), reinterpret_cast<LPARAM>(&none)); // the row alone, as a click
+    selectAlso(id, row);
+}
+
+void DialogRobot::selectAlso(int id, int row) const
+{
     LVITEMW item{};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     item.state = LVIS_SELECTED | LVIS_FOCUSED;

@@ -47,6 +47,8 @@ public:
     [[nodiscard]] std::wstring cell(int id, int row, int column) const;
     [[nodiscard]] std::wstring heading(int id, int column) const;
     void selectRow(int id, int row) const;
+    // Adds the row to the selection of a list that selects several, as Ctrl and a click do.
+    void selectAlso(int id, int row) const;
     [[nodiscard]] int selectedRow(int id) const;
     // The cell's rectangle on the screen.
     [[nodiscard]] RECT cellRect(int id, int row, int column) const;

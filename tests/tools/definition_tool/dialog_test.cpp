@@ -726,11 +726,7 @@ std::vector<std::wstring> rowsShown(const DialogRobot& robot)
 // Ctrl and the key on the grid, until the grid shows `expected`.
 bool controlKeyGives(const DialogRobot& robot, WPARAM key, const std::vector<std::wstring>& expected)
 {
-    robot.holdKey(VK_CONTROL, true);
-    robot.keyIn(IDC_FIELDS, key);
-    const bool shown = waitUntil([&] { return rowsShown(robot) == expected; });
-    robot.holdKey(VK_CONTROL, false);
-    return shown;
+    return controlKeyUntil(robot, key, [&] { return rowsShown(robot) == expected; });
 }
 
 } // namespace

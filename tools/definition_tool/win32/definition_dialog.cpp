@@ -1,5 +1,7 @@
 #include "definition_dialog.h"
 
+#include "clipboard.h"
+#include "clipboard_rows.h"
 #include "csv_import.h"
 #include "import_notes.h"
 #include "database_dialog.h"
@@ -216,6 +218,10 @@ private:
                 selectionChanged();
             return TRUE;
         }
+        case LVN_ODSTATECHANGED: // Shift selects a range of rows at once
+            if (!filling_)
+                selectionChanged();
+            return TRUE;
         case LVN_GETINFOTIPW: {
             // The whole text of a cell too narrow for it.
             auto& tip = reinterpret_cast<NMLVGETINFOTIPW&>(header);
@@ -461,6 +467,12 @@ private:
         case GridAction::ClearCell: clearCell(currentCell()); break;
         case GridAction::Undo:
         case GridAction::Redo: stepHistory(action == GridAction::Undo); break;
+        case GridAction::Copy: copyRows(); break;
+        case GridAction::Cut:
+            if (copyRows())
+                removeRow();
+            break;
+        case GridAction::Paste: pasteRows(); break;
         case GridAction::ColumnLeft:
         case GridAction::ColumnRight: moveColumn(action == GridAction::ColumnRight); break;
         case GridAction::EndEdit: endEdit(); break;
@@ -508,17 +520,48 @@ private:
         beginEdit({index, GridColumn::Name});
     }
 
+    // Every selected row goes, as one step of Undo.
     void removeRow()
     {
         endEdit();
-        const std::size_t removed = grid_.selectedRow();
-        if (removed == noRow)
+        const std::vector<std::size_t> selected = grid_.selectedRows();
+        if (selected.empty())
             return;
         history_.record(table_);
-        table_.remove(removed);
+        for (auto row = selected.rbegin(); row != selected.rend(); ++row) // the rows after first, indices intact
+            table_.remove(*row);
+        const std::size_t removed = selected.front();
         showRows(table_.size() == 0 ? noRow : std::min(removed, table_.size() - 1));
         if (table_.size() == 0)
             SetFocus(item(IDC_ADD));
+    }
+
+    // The selected rows as text on the clipboard; false when none went there.
+    bool copyRows()
+    {
+        endEdit();
+        std::vector<FieldRow> rows;
+        for (const std::size_t row : grid_.selectedRows())
+            rows.push_back(table_.row(row));
+        return !rows.empty() && writeClipboard(window_, clipboardText(rows));
+    }
+
+    // The rows of the clipboard's text after the focused row (at the end
+    // without one), as one step of Undo, selected.
+    void pasteRows()
+    {
+        endEdit();
+        const std::optional<std::u16string> text = readClipboard(window_);
+        const std::vector<FieldRow> rows = text ? rowsFromClipboard(*text) : std::vector<FieldRow>();
+        if (rows.empty())
+            return;
+        const std::size_t focused = grid_.focusedRow();
+        const std::size_t first = focused == noRow ? table_.size() : focused + 1;
+        history_.record(table_);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            table_.insert(first + i, rows[i]);
+        showRows(first);
+        grid_.select(first, rows.size());
     }
 
     // The first change of an edit is the edit's one step of Undo.

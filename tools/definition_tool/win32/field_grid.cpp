@@ -61,16 +61,36 @@ void FieldGrid::rowChanged(std::size_t index) { ListView_RedrawItems(list_, int(
 
 std::size_t FieldGrid::selectedRow() const
 {
+    // The row last clicked or moved to, among several selected.
+    const int focused = ListView_GetNextItem(list_, -1, LVNI_FOCUSED);
+    if (focused >= 0 && ListView_GetItemState(list_, focused, LVIS_SELECTED))
+        return std::size_t(focused);
     const int selected = ListView_GetNextItem(list_, -1, LVNI_SELECTED);
     return selected < 0 ? noRow : std::size_t(selected);
 }
 
-void FieldGrid::select(std::size_t index)
+std::vector<std::size_t> FieldGrid::selectedRows() const
 {
-    if (index == noRow) {
-        ListView_SetItemState(list_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    std::vector<std::size_t> rows;
+    for (int row = ListView_GetNextItem(list_, -1, LVNI_SELECTED); row >= 0;
+         row = ListView_GetNextItem(list_, row, LVNI_SELECTED))
+        rows.push_back(std::size_t(row));
+    return rows;
+}
+
+std::size_t FieldGrid::focusedRow() const
+{
+    const int focused = ListView_GetNextItem(list_, -1, LVNI_FOCUSED);
+    return focused < 0 ? noRow : std::size_t(focused);
+}
+
+void FieldGrid::select(std::size_t index, std::size_t count)
+{
+    ListView_SetItemState(list_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    if (index == noRow)
         return;
-    }
+    for (std::size_t row = index + 1; row < index + count; ++row)
+        ListView_SetItemState(list_, int(row), LVIS_SELECTED, LVIS_SELECTED);
     ListView_SetItemState(list_, int(index), LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     ListView_EnsureVisible(list_, int(index), FALSE);
 }

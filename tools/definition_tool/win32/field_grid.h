@@ -31,9 +31,15 @@ public:
     // The row is asked for again.
     void rowChanged(std::size_t index);
 
+    // The focused row when it is selected, else the first selected; noRow for none.
     [[nodiscard]] std::size_t selectedRow() const;
-    // Selects the row (noRow: none) and brings it into view.
-    void select(std::size_t index);
+    // Every selected row (Shift and Ctrl select several), in order.
+    [[nodiscard]] std::vector<std::size_t> selectedRows() const;
+    // The row with the focus, selected or not; noRow for none.
+    [[nodiscard]] std::size_t focusedRow() const;
+    // Selects the `count` rows from `index` alone (noRow: none), the first
+    // with the focus and in view.
+    void select(std::size_t index, std::size_t count = 1);
     [[nodiscard]] GridColumn column() const noexcept { return column_; }
     void setColumn(GridColumn column);
 

@@ -22,6 +22,18 @@ void tellDialog(HWND window, GridAction action, LPARAM detail = 0)
     SendMessageW(GetParent(window), gridActionMessage, WPARAM(action), detail);
 }
 
+// The action of Ctrl and a letter the grid takes.
+GridAction controlAction(WPARAM letter)
+{
+    switch (letter) {
+    case 'Z': return GridAction::Undo;
+    case 'Y': return GridAction::Redo;
+    case 'C': return GridAction::Copy;
+    case 'X': return GridAction::Cut;
+    default: return GridAction::Paste;
+    }
+}
+
 bool shiftDown() { return GetKeyState(VK_SHIFT) < 0; }
 
 // The characters of Tab, Enter and Escape, which follow their keys.
@@ -48,9 +60,12 @@ LRESULT CALLBACK gridProcedure(HWND grid, UINT message, WPARAM wParam, LPARAM lP
             return 0;
         case 'Z':
         case 'Y':
+        case 'C':
+        case 'X':
+        case 'V':
             if (GetKeyState(VK_CONTROL) >= 0)
                 break;
-            tellDialog(grid, wParam == 'Z' ? GridAction::Undo : GridAction::Redo);
+            tellDialog(grid, controlAction(wParam));
             return 0;
         case VK_LEFT: tellDialog(grid, GridAction::ColumnLeft); return 0;
         case VK_RIGHT: tellDialog(grid, GridAction::ColumnRight); return 0;

@@ -19,6 +19,9 @@ enum class GridAction : WPARAM {
     ClearCell,    // Delete on the grid
     Undo,         // Ctrl+Z on the grid
     Redo,         // Ctrl+Y on the grid
+    Copy,         // Ctrl+C on the grid
+    Cut,          // Ctrl+X on the grid
+    Paste,        // Ctrl+V on the grid
     ColumnLeft,   // Left arrow on the grid
     ColumnRight,  // Right arrow on the grid
     EndEdit,      // an editor lost the focus to another control of the dialog, or the grid scrolls
