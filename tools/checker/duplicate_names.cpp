@@ -11,13 +11,6 @@ namespace {
 
 char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; }
 
-bool equalNoCase(const WString& a, const WString& b)
-{
-    return a.Length() == b.Length() && std::equal(a.Chars(), a.Chars() + a.Length(), b.Chars(), [](char16_t x, char16_t y) {
-               return asciiLower(x) == asciiLower(y);
-           });
-}
-
 const WString& nameOf(const CheckedLine& line) { return line.verdict.accepted.field.name; }
 
 // The slot a hash starts from: its bits mixed by Fibonacci hashing, since

@@ -40,7 +40,8 @@ std::u16string withFix(std::u16string_view line, const Fix& fix)
 
 std::optional<LineFix> fixLine(std::u16string_view line, FixSafety allowed)
 {
-    LineFix result{std::u16string(line)};
+    LineFix result;
+    result.line = std::u16string(line);
     for (int step = 0; step < mostFixesOfALine; ++step) {
         const std::vector<Finding> findings = findingsOf(result.line);
         const auto next = std::find_if(findings.begin(), findings.end(), [allowed](const Finding& finding) {
