@@ -647,11 +647,8 @@ private:
 
     // Files ---------------------------------------------------------------
 
-    int tell(UINT textId, const WString& insert, UINT style)
-    {
-        const WString text = texts_.text(textId, insert);
-        return MessageBoxW(window_, wide(text), wide(title_), style);
-    }
+    int show(const WString& text, UINT style) { return MessageBoxW(window_, wide(text), wide(title_), style); }
+    int tell(UINT textId, const WString& insert, UINT style) { return show(texts_.text(textId, insert), style); }
     void refuse(UINT textId, const WString& insert) { tell(textId, insert, MB_OK | MB_ICONEXCLAMATION); }
 
     // The rows replaced, the focus on the first of them.
@@ -733,10 +730,9 @@ private:
         saved_ = opened.readAsUtf8 ? FieldTable() : table_;
         openedPath_ = path;
         if (opened.readAsUtf8)
-            MessageBoxW(window_, wide(texts_.text(IDS_OPENED_AS_UTF8, path)), wide(title_), MB_OK | MB_ICONWARNING);
+            tell(IDS_OPENED_AS_UTF8, path, MB_OK | MB_ICONWARNING);
         if (!opened.droppedLines.empty())
-            MessageBoxW(window_, wide(texts_.droppedLines(path, opened.droppedLines)), wide(title_),
-                        MB_OK | MB_ICONINFORMATION);
+            show(texts_.droppedLines(path, opened.droppedLines), MB_OK | MB_ICONINFORMATION);
     }
 
     void importFile()
@@ -757,7 +753,7 @@ private:
         case CsvImport::Outcome::Imported: break;
         case CsvImport::Outcome::CannotRead: return refuse(IDS_CANNOT_READ_CSV, path);
         case CsvImport::Outcome::NotText:
-            MessageBoxW(window_, wide(notCsvText(texts_, imported, path)), wide(title_), MB_OK | MB_ICONEXCLAMATION);
+            show(notCsvText(texts_, imported, path), MB_OK | MB_ICONEXCLAMATION);
             return;
         case CsvImport::Outcome::NoHeader: return refuse(IDS_NO_CSV_COLUMNS, path);
         }
