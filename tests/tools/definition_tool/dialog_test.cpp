@@ -666,6 +666,26 @@ int heightOf(const RECT& rect) { return rect.bottom - rect.top; }
 
 } // namespace
 
+namespace {
+
+int columnsWidth(const DialogRobot& robot)
+{
+    int width = 0;
+    for (int column = COLUMN_NAME; column <= COLUMN_VERDICT; ++column)
+        width += int(SendMessageW(robot.control(IDC_FIELDS), LVM_GETCOLUMNWIDTH, column, 0));
+    return width;
+}
+
+// The grid's width inside, less a vertical scroll bar's.
+int roomForColumns(const DialogRobot& robot)
+{
+    RECT client{};
+    GetClientRect(robot.control(IDC_FIELDS), &client);
+    return client.right - GetSystemMetrics(SM_CXVSCROLL);
+}
+
+} // namespace
+
 TEST_F(ToolDialog, ResizesWithTheGridTakingTheRoomAndRemembersItsSize)
 {
     RECT grown{};
@@ -699,6 +719,8 @@ TEST_F(ToolDialog, ResizesWithTheGridTakingTheRoomAndRemembersItsSize)
         EXPECT_EQ(SendMessageW(robot.control(IDC_FIELDS), LVM_GETCOLUMNWIDTH, COLUMN_NAME, 0), 150) << "and the width";
         ShowWindow(robot.window(), SW_MAXIMIZE);
         EXPECT_TRUE(waitUntil([&] { return IsZoomed(robot.window()) != FALSE; }));
+        EXPECT_TRUE(waitUntil([&] { return columnsWidth(robot) == roomForColumns(robot); }))
+            << "the verdicts take the room the grid gained";
         robot.press(IDCANCEL);
     });
     run([&](DialogRobot& robot) {

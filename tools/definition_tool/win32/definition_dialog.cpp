@@ -102,6 +102,7 @@ private:
         case WM_SIZE:
             endEdit(); // an editor would stay where its cell was
             layout_.resized();
+            grid_.fillWidth();
             return TRUE;
         case WM_DESTROY:
             remember();

@@ -33,6 +33,7 @@ void FieldGrid::attach(HWND dialog, int id, const ToolTexts& texts)
     for (const Column& column : columns)
         addListColumn(dialog, list_, column.id, column.width, texts.text(IDS_COLUMN_BASE + UINT(column.id)));
     watchGridKeys(list_);
+    verdictWidth_ = ListView_GetColumnWidth(list_, COLUMN_VERDICT);
 }
 
 std::size_t FieldGrid::rowCount() const { return std::size_t(ListView_GetItemCount(list_)); }
@@ -49,6 +50,21 @@ void FieldGrid::setColumnWidths(const std::vector<int>& widths)
 {
     for (std::size_t i = 0; i < widths.size() && i < std::size(columns); ++i)
         ListView_SetColumnWidth(list_, columns[i].id, widths[i]);
+}
+
+void FieldGrid::fillWidth() const
+{
+    if (!list_)
+        return; // sized before it is set up
+    RECT client{};
+    GetClientRect(list_, &client);
+    // Room for a vertical scroll bar whether it shows or not, so that a
+    // longer table does not bring a horizontal one.
+    int room = client.right - GetSystemMetrics(SM_CXVSCROLL);
+    for (const Column& column : columns)
+        if (column.id != COLUMN_VERDICT)
+            room -= ListView_GetColumnWidth(list_, column.id);
+    ListView_SetColumnWidth(list_, COLUMN_VERDICT, std::max(room, verdictWidth_));
 }
 
 void FieldGrid::setRowCount(std::size_t count)

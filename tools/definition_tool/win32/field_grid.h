@@ -50,6 +50,9 @@ public:
     // The columns' widths in pixels, left to right; a width of each sets them.
     [[nodiscard]] std::vector<int> columnWidths() const;
     void setColumnWidths(const std::vector<int>& widths);
+    // The verdict column takes the width the others leave, never less than
+    // drawn: a maximised grid shows whole verdicts, not a wide empty margin.
+    void fillWidth() const;
 
     // The answer to the list view's NM_CUSTOMDRAW: the current cell framed.
     [[nodiscard]] LRESULT customDraw(NMLVCUSTOMDRAW& draw) const;
@@ -59,6 +62,7 @@ private:
 
     HWND dialog_ = nullptr;
     HWND list_ = nullptr;
+    int verdictWidth_ = 0; // pixels, as drawn
     GridColumn column_ = GridColumn::Name;
 };
 
