@@ -1354,7 +1354,7 @@ TEST_F(ToolDialog, ImportSaysWhatItDecidedUnderTheGrid)
     } cases[] = {
         {"orders-de.csv", "orders-de.ttx", title,
          L"note: Betrag: currency (decimal commas, thousands separators, \u20AC sign; sample written as 1234.50)"},
-        {"orders-us.csv", "orders-us.ttx", germanTitle, L"Notiz: Zeit: time (AM and PM; sample written as 08:30:00)"},
+        {"orders-us.csv", "orders-us.ttx", germanTitle, L"Anmerkung: Zeit: time (AM and PM; sample written as 08:30:00)"},
         {"dump-sqlite.csv", "dump-sqlite.ttx", title, L"note: amount: number ('NULL' read as empty, sample from row 3)"},
     };
     for (const Case& c : cases) {
