@@ -98,7 +98,7 @@ TEST_P(ToolDialogInLanguage, PastesASpreadsheetsRowsAfterTheFocusedRow)
     }
 }
 
-TEST_F(ToolDialog, CopiesAndCutsTheSelectedRows)
+TEST_P(ToolDialogInLanguage, CopiesAndCutsTheSelectedRows)
 {
     run([&](DialogRobot& robot) {
         for (const TypedField& field : threeFields())

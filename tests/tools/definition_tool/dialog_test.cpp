@@ -822,7 +822,7 @@ TEST_P(ToolDialogInLanguage, ACellTooNarrowShowsItsWholeTextInATooltip)
     });
 }
 
-TEST_F(ToolDialog, ImportGuessesTheTypesOfACsvFile)
+TEST_P(ToolDialogInLanguage, ImportGuessesTheTypesOfACsvFile)
 {
     const std::wstring csv = scratch(L"orders.csv");
     std::ofstream(std::filesystem::path(csv), std::ios::binary)
@@ -831,9 +831,11 @@ TEST_F(ToolDialog, ImportGuessesTheTypesOfACsvFile)
         robot.press(IDC_IMPORT);
         HWND files = robot.waitForOwnedWindow();
         ASSERT_NE(files, nullptr);
-        EXPECT_EQ(DialogRobot(files).title(), L"Import CSV File") << "not the system's \"Open\"";
+        EXPECT_EQ(DialogRobot(files).title(), text(IDS_IMPORT_TITLE)) << "not the system's \"Open\"";
         chooseInFileDialog(files, csv);
         ASSERT_EQ(robot.rowCount(IDC_FIELDS), 4);
+        EXPECT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_FIELDS); })) << "the grid has the focus";
+        EXPECT_EQ(robot.selectedRow(IDC_FIELDS), 0) << "on the first row";
         const wchar_t* types[] = {L"long", L"number", L"date", L"string"};
         for (int row = 0; row < 4; ++row)
             EXPECT_EQ(robot.cell(IDC_FIELDS, row, COLUMN_TYPE), types[row]) << "row " << row;
