@@ -1,6 +1,6 @@
 // Rows copied, cut and pasted through the clipboard, as between the grid
 // and a spreadsheet, on a real display while OpenForm waits.
-#include "tool_dialog_fixture.h"
+#include "tool_dialog_languages.h"
 #include "resource_ids.h"
 #include "support/gui/definition_tool_steps.h"
 #include "support/gui/dialog_robot.h"
@@ -85,7 +85,7 @@ void pasteAfterOneRow(const DialogRobot& robot, const PasteCase& c)
 
 } // namespace
 
-TEST_F(ToolDialog, PastesASpreadsheetsRowsAfterTheFocusedRow)
+TEST_P(ToolDialogInLanguage, PastesASpreadsheetsRowsAfterTheFocusedRow)
 {
     for (const PasteCase& c : pasteCases) {
         SCOPED_TRACE(c.label);
@@ -98,7 +98,7 @@ TEST_F(ToolDialog, PastesASpreadsheetsRowsAfterTheFocusedRow)
     }
 }
 
-TEST_F(ToolDialog, CopiesAndCutsTheSelectedRows)
+TEST_P(ToolDialogInLanguage, CopiesAndCutsTheSelectedRows)
 {
     run([&](DialogRobot& robot) {
         for (const TypedField& field : threeFields())
@@ -123,15 +123,3 @@ TEST_F(ToolDialog, CopiesAndCutsTheSelectedRows)
     });
 }
 
-class FrenchInterfaceClipboard : public ToolDialog {};
-
-TEST_F(FrenchInterfaceClipboard, PastesAColumnOfNamesInTheUsersLanguage)
-{
-    ASSERT_EQ(PRIMARYLANGID(GetUserDefaultUILanguage()), LANG_FRENCH) << "run with a French user interface language";
-    run([&](DialogRobot& robot) {
-        pasteAfterOneRow(robot, pasteCases[1]);
-        robot.press(IDCANCEL);
-        if (HWND question = robot.waitForOwnedWindow())
-            DialogRobot(question).press(IDNO);
-    }, "D\xE9" "finitions"); // a title of no language: the user's
-}

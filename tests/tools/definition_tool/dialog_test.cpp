@@ -5,6 +5,7 @@
 #include "file_fix.h"
 #include "line_fix.h"
 #include "tool_dialog_fixture.h"
+#include "tool_dialog_languages.h"
 #include "definitions/field_keywords.h"
 #include "platform/text.h"
 #include "resource_ids.h"
@@ -380,7 +381,7 @@ TEST_F(ToolDialog, EveryKeywordRoundTripsThroughTheTypeBox)
     });
 }
 
-TEST_F(ToolDialog, TypingInTheTypeCellPicksTheKeywordThatBeginsSo)
+TEST_P(ToolDialogInLanguage, TypingInTheTypeCellPicksTheKeywordThatBeginsSo)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         {L"l", L"long"}, {L"lo", L"long"}, {L"long", L"long"}, {L"d", L"datetime"}, {L"date", L"date"}, {L"datet", L"datetime"},
@@ -549,20 +550,20 @@ int firstRowInError(const DialogRobot& robot, const std::wstring& error)
 
 } // namespace
 
-TEST_F(ToolDialog, OpenLosesNoLineTheDriverDrops)
+TEST_P(ToolDialogInLanguage, OpenLosesNoLineTheDriverDrops)
 {
     const std::wstring path = scratch(L"mistakes.ttx");
     std::ofstream(std::filesystem::path(path), std::ios::binary) << crLfLines(handWrittenLines);
     const std::map<std::size_t, checker::Finding> reasons = droppedReasons(path);
     ASSERT_EQ(reasons.size(), 11u);
-    std::wstring notice = L"Some lines of '" + path +
-                          L"' are not fields the driver reads. They are shown as rows in error: correct each one, "
-                          L"or make it a comment, before saving:\n";
+    std::wstring notice = text(IDS_DROPPED_LINES, path) + L"\n";
     std::size_t listed = 0;
     for (const auto& [number, reason] : reasons)
         if (++listed <= 10)
-            notice += L"\nLine " + std::to_wstring(number) + L": " + wideOf(reason.message);
-    notice += L"\n... and 1 more.";
+            notice += L"\n" + text(IDS_DROPPED_LINE, std::to_wstring(number)) + wideOf(reason.message);
+    notice += L"\n" + text(IDS_MORE_DROPPED_LINES, L"1");
+    const std::wstring error = text(IDS_FINDING_ERROR);
+    const std::wstring ok = text(IDS_VERDICT_BASE);
 
     const std::string result = run([&](DialogRobot& robot) {
         robot.press(IDC_OPEN);
@@ -580,10 +581,11 @@ TEST_F(ToolDialog, OpenLosesNoLineTheDriverDrops)
         EXPECT_EQ(robot.cell(IDC_FIELDS, 2, COLUMN_NAME), L"Status\u00BBstrng\u00BB10\u00BBactive") << "TABs shown";
         int row = 1;
         for (const auto& [number, reason] : reasons)
-            EXPECT_EQ(robot.cell(IDC_FIELDS, row++, COLUMN_VERDICT), errorCell(L"error: ", reason)) << "line " << number;
+            EXPECT_EQ(robot.cell(IDC_FIELDS, row++, COLUMN_VERDICT), errorCell(error, reason)) << "line " << number;
         EXPECT_FALSE(robot.enabled(IDOK)) << "not while a row is in error";
         robot.selectRow(IDC_FIELDS, 2);
-        EXPECT_TRUE(waitUntil([&] { return robot.text(IDC_ROW_VERDICT).find(L"\nhint: ") != std::wstring::npos; }))
+        const std::wstring hint = L"\n" + text(IDS_FINDING_HINT);
+        EXPECT_TRUE(waitUntil([&] { return robot.text(IDC_ROW_VERDICT).find(hint) != std::wstring::npos; }))
             << "the checker's hint under the grid";
         EXPECT_TRUE(robot.enabled(IDC_MAKE_COMMENT));
 
@@ -593,15 +595,15 @@ TEST_F(ToolDialog, OpenLosesNoLineTheDriverDrops)
         const wchar_t* cells[] = {L"Status", L"string", L"10", L"active"};
         for (int column = 0; column < 4; ++column)
             EXPECT_EQ(robot.cell(IDC_FIELDS, 2, column), cells[column]);
-        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_VERDICT), L"OK");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_VERDICT), ok);
         // The picture of the guide: maximised, two lines put right, the rest in error.
         ShowWindow(robot.window(), SW_MAXIMIZE);
         EXPECT_TRUE(waitUntil([&] { return IsZoomed(robot.window()) != FALSE; }));
         robot.selectRow(IDC_FIELDS, 3);
         RedrawWindow(robot.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        EXPECT_TRUE(saveScreenshot(robot.window(), screenshotOf("errors")));
+        EXPECT_TRUE(saveScreenshot(robot.window(), screenshotOf(screenshotSubject("errors"))));
         // The others are kept as they are, as comments.
-        for (int inError = firstRowInError(robot, L"error: "); inError >= 0; inError = firstRowInError(robot, L"error: ")) {
+        for (int inError = firstRowInError(robot, error); inError >= 0; inError = firstRowInError(robot, error)) {
             robot.selectRow(IDC_FIELDS, inError);
             robot.press(IDC_MAKE_COMMENT);
         }
@@ -618,7 +620,7 @@ TEST_F(ToolDialog, OpenLosesNoLineTheDriverDrops)
     EXPECT_EQ(fileBytes(path), crLfLines(written)) << "every line there, in its place";
 }
 
-TEST_F(ToolDialog, AUtf8FileOpensAsUtf8AndIsSavedInTheAnsiCodePage)
+TEST_P(ToolDialogInLanguage, AUtf8FileOpensAsUtf8AndIsSavedInTheAnsiCodePage)
 {
     const std::wstring path = scratch(L"utf8.ttx");
     std::ofstream(std::filesystem::path(path), std::ios::binary)
@@ -628,17 +630,14 @@ TEST_F(ToolDialog, AUtf8FileOpensAsUtf8AndIsSavedInTheAnsiCodePage)
         chooseInFileDialog(robot.waitForOwnedWindow(), path);
         HWND box = robot.waitForOwnedWindow();
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(DialogRobot::messageText(box),
-                  L"'" + path + L"' is UTF-8 text, but the driver reads this computer's ANSI code page. The tool "
-                                L"shows it as UTF-8 and saves it in the ANSI code page; a line with a character that "
-                                L"the code page cannot hold is a row in error.");
+        EXPECT_EQ(DialogRobot::messageText(box), text(IDS_OPENED_AS_UTF8, path));
         DialogRobot(box).press(IDOK);
         ASSERT_TRUE(waitUntil([&] { return !IsWindow(box); }));
         ASSERT_EQ(robot.rowCount(IDC_FIELDS), 2);
         EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_SAMPLE), L"Stra\u00DFe");
-        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT), L"OK");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_VERDICT), text(IDS_VERDICT_BASE));
         EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_NAME), L"City\u00BBstring\u00BB30\u00BB\u6771\u4EAC");
-        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_VERDICT), L"A character cannot be stored in the ANSI code page.");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_VERDICT), text(IDS_VERDICT_BASE + 2)) << "a character the code page lacks";
         EXPECT_FALSE(robot.enabled(IDOK));
         robot.selectRow(IDC_FIELDS, 1);
         EXPECT_FALSE(robot.enabled(IDC_MAKE_COMMENT)) << "a comment would not keep the line as it is";
@@ -664,10 +663,6 @@ RECT windowRect(HWND window)
 int widthOf(const RECT& rect) { return rect.right - rect.left; }
 int heightOf(const RECT& rect) { return rect.bottom - rect.top; }
 
-} // namespace
-
-namespace {
-
 int columnsWidth(const DialogRobot& robot)
 {
     int width = 0;
@@ -686,7 +681,7 @@ int roomForColumns(const DialogRobot& robot)
 
 } // namespace
 
-TEST_F(ToolDialog, ResizesWithTheGridTakingTheRoomAndRemembersItsSize)
+TEST_P(ToolDialogInLanguage, ResizesWithTheGridTakingTheRoomAndRemembersItsSize)
 {
     RECT grown{};
     run([&](DialogRobot& robot) {
@@ -753,7 +748,7 @@ bool controlKeyGives(const DialogRobot& robot, WPARAM key, const std::vector<std
 
 } // namespace
 
-TEST_F(ToolDialog, UndoAndRedoEveryKindOfChange)
+TEST_P(ToolDialogInLanguage, UndoAndRedoEveryKindOfChange)
 {
     const std::wstring csv = scratch(L"orders.csv");
     std::ofstream(std::filesystem::path(csv), std::ios::binary) << "Id,Customer\r\n42,Chevalier\r\n";
@@ -820,7 +815,7 @@ TEST_F(ToolDialog, UndoAndRedoEveryKindOfChange)
     });
 }
 
-TEST_F(ToolDialog, ACellTooNarrowShowsItsWholeTextInATooltip)
+TEST_P(ToolDialogInLanguage, ACellTooNarrowShowsItsWholeTextInATooltip)
 {
     const std::wstring name(80, L'N');
     run([&](DialogRobot& robot) {
@@ -828,24 +823,24 @@ TEST_F(ToolDialog, ACellTooNarrowShowsItsWholeTextInATooltip)
         // Asked as the list asks when the mouse rests on the cell.
         for (const auto& [column, expected] :
              {std::pair<int, std::wstring>{COLUMN_NAME, name},
-              {COLUMN_VERDICT, L"warning: the sample 'Ja' is not a truth value (write 1 or 0, true or false, yes or "
-                               L"no) [sample-not-truth-value]"}}) {
-            std::wstring text(1024, L'\0');
+              {COLUMN_VERDICT, text(IDS_FINDING_WARNING, L"the sample 'Ja' is not a truth value (write 1 or 0, true or "
+                                                         L"false, yes or no) [sample-not-truth-value]")}}) {
+            std::wstring shown(1024, L'\0');
             NMLVGETINFOTIPW tip{};
             tip.hdr = {robot.control(IDC_FIELDS), UINT_PTR(IDC_FIELDS), UINT(LVN_GETINFOTIPW)};
-            tip.pszText = text.data();
-            tip.cchTextMax = int(text.size());
+            tip.pszText = shown.data();
+            tip.cchTextMax = int(shown.size());
             tip.iItem = 0;
             tip.iSubItem = column;
             SendMessageW(robot.window(), WM_NOTIFY, IDC_FIELDS, reinterpret_cast<LPARAM>(&tip));
-            text.resize(wcslen(text.c_str()));
-            EXPECT_EQ(text, expected);
+            shown.resize(wcslen(shown.c_str()));
+            EXPECT_EQ(shown, expected);
         }
         robot.press(IDCANCEL);
     });
 }
 
-TEST_F(ToolDialog, ImportGuessesTheTypesOfACsvFile)
+TEST_P(ToolDialogInLanguage, ImportGuessesTheTypesOfACsvFile)
 {
     const std::wstring csv = scratch(L"orders.csv");
     std::ofstream(std::filesystem::path(csv), std::ios::binary)
@@ -854,9 +849,11 @@ TEST_F(ToolDialog, ImportGuessesTheTypesOfACsvFile)
         robot.press(IDC_IMPORT);
         HWND files = robot.waitForOwnedWindow();
         ASSERT_NE(files, nullptr);
-        EXPECT_EQ(DialogRobot(files).title(), L"Import CSV File") << "not the system's \"Open\"";
+        EXPECT_EQ(DialogRobot(files).title(), text(IDS_IMPORT_TITLE)) << "not the system's \"Open\"";
         chooseInFileDialog(files, csv);
         ASSERT_EQ(robot.rowCount(IDC_FIELDS), 4);
+        EXPECT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_FIELDS); })) << "the grid has the focus";
+        EXPECT_EQ(robot.selectedRow(IDC_FIELDS), 0) << "on the first row";
         const wchar_t* types[] = {L"long", L"number", L"date", L"string"};
         for (int row = 0; row < 4; ++row)
             EXPECT_EQ(robot.cell(IDC_FIELDS, row, COLUMN_TYPE), types[row]) << "row " << row;
@@ -991,7 +988,7 @@ TEST_F(ToolDialog, TheKeyboardWorksAsInAnyDialog)
     EXPECT_EQ(driverFields(target), (std::vector<ReadField>{{u"Qty", 4, 0, u""}}));
 }
 
-TEST_F(ToolDialog, CellsAreEditedWhereTheyStand)
+TEST_P(ToolDialogInLanguage, CellsAreEditedWhereTheyStand)
 {
     run([&](DialogRobot& robot) {
         addField(robot, threeFields()[0]); // Tab goes through a string's four cells
@@ -1140,7 +1137,6 @@ const ToolLanguageTexts frenchTexts{"French", L"Annuler", L"Valeur d'exemple", L
 // The titles the driver passes, in the ANSI code page.
 constexpr const char* germanTitle = "Datenbank-Definitionswerkzeug";
 constexpr const char* frenchTitle = "Outil de d\xE9" "finition de base de donn\xE9" "es";
-constexpr const char* unknownTitle = "D\xE9" "finitions";
 
 struct TitleCase {
     const char* title;
@@ -1181,7 +1177,7 @@ TEST_F(ToolDialog, SpeaksTheLanguageItsTitleNamesElseEnglish)
     const TitleCase cases[] = {{germanTitle, germanTexts},
                                {frenchTitle, frenchTexts},
                                {"Database Definition Tool", englishTexts},
-                               {unknownTitle, englishTexts}};
+                               {titleOfNoLanguage, englishTexts}};
     for (const TitleCase& c : cases) {
         SCOPED_TRACE(c.title);
         run([&](DialogRobot& robot) { expectTexts(robot, c.texts); }, c.title);
@@ -1191,7 +1187,7 @@ TEST_F(ToolDialog, SpeaksTheLanguageItsTitleNamesElseEnglish)
 TEST_F(FrenchInterface, AnUnknownTitleGivesTheUserInterfaceLanguage)
 {
     ASSERT_EQ(PRIMARYLANGID(GetUserDefaultUILanguage()), LANG_FRENCH) << "run with a French user interface language";
-    const TitleCase cases[] = {{unknownTitle, frenchTexts},
+    const TitleCase cases[] = {{titleOfNoLanguage, frenchTexts},
                                {germanTitle, germanTexts}, // the title first
                                {"Database Definition Tool", englishTexts}};
     for (const TitleCase& c : cases) {
@@ -1226,7 +1222,7 @@ TEST_F(FrenchInterface, ADroppedLineIsARowInErrorInTheUsersLanguageWithTheChecke
         EXPECT_EQ(robot.rowCount(IDC_FIELDS), 1);
         EXPECT_TRUE(robot.enabled(IDOK));
         robot.press(IDOK);
-    }, unknownTitle); // the user interface's language
+    }, titleOfNoLanguage); // the user interface's language
     EXPECT_EQ(fileBytes(path), crLfLines({"Nom\tstring\t20", ";Ville string 30 Paris"}));
 }
 
@@ -1258,11 +1254,12 @@ std::string fixedThenCommented(const std::vector<std::string>& lines)
 
 } // namespace
 
-TEST_F(ToolDialog, FixAndFixAllPutRightWhatTheCheckerFixesEachInOneStep)
+TEST_P(ToolDialogInLanguage, FixAndFixAllPutRightWhatTheCheckerFixesEachInOneStep)
 {
     const std::wstring path = scratch(L"fixable.ttx");
     std::ofstream(std::filesystem::path(path), std::ios::binary) << crLfLines(handWrittenLines);
     const std::string expected = fixedThenCommented(handWrittenLines);
+    const std::wstring error = text(IDS_FINDING_ERROR);
     const std::string result = run([&](DialogRobot& robot) {
         openPassingTheNotice(robot, path);
         ASSERT_EQ(robot.rowCount(IDC_FIELDS), 12);
@@ -1279,7 +1276,7 @@ TEST_F(ToolDialog, FixAndFixAllPutRightWhatTheCheckerFixesEachInOneStep)
         const wchar_t* cells[] = {L"Status", L"string", L"10", L"active"};
         for (int column = 0; column < 4; ++column)
             EXPECT_EQ(robot.cell(IDC_FIELDS, 2, column), cells[column]);
-        EXPECT_EQ(robot.cell(IDC_FIELDS, 2, COLUMN_VERDICT), L"OK");
+        EXPECT_EQ(robot.cell(IDC_FIELDS, 2, COLUMN_VERDICT), text(IDS_VERDICT_BASE));
 
         // Fix All, one step of Undo.
         const std::vector<std::wstring> beforeFixAll = rowsShown(robot);
@@ -1291,7 +1288,7 @@ TEST_F(ToolDialog, FixAndFixAllPutRightWhatTheCheckerFixesEachInOneStep)
         EXPECT_TRUE(controlKeyGives(robot, 'Y', fixed));
 
         // What no fix puts right is kept as it is.
-        for (int inError = firstRowInError(robot, L"error: "); inError >= 0; inError = firstRowInError(robot, L"error: ")) {
+        for (int inError = firstRowInError(robot, error); inError >= 0; inError = firstRowInError(robot, error)) {
             robot.selectRow(IDC_FIELDS, inError);
             EXPECT_FALSE(robot.enabled(IDC_FIX)) << robot.cell(IDC_FIELDS, inError, COLUMN_NAME);
             robot.press(IDC_MAKE_COMMENT);
@@ -1319,7 +1316,7 @@ TEST_F(FrenchInterface, FixPutsARowRightInTheUsersLanguage)
         EXPECT_EQ(robot.cell(IDC_FIELDS, 1, COLUMN_NAME), L"Ville");
         EXPECT_TRUE(robot.enabled(IDOK));
         robot.press(IDOK);
-    }, unknownTitle); // the user interface's language
+    }, titleOfNoLanguage); // the user interface's language
     EXPECT_EQ(fileBytes(path), crLfLines({"Nom\tstring\t20", "Ville\tstring\t30\tParis"}));
 }
 
@@ -1377,7 +1374,7 @@ TEST_F(ToolDialog, ImportSaysWhatItDecidedUnderTheGrid)
     } cases[] = {
         {"orders-de.csv", "orders-de.ttx", title,
          L"note: Betrag: currency (decimal commas, thousands separators, \u20AC sign; sample written as 1234.50)"},
-        {"orders-us.csv", "orders-us.ttx", germanTitle, L"Notiz: Zeit: time (AM and PM; sample written as 08:30:00)"},
+        {"orders-us.csv", "orders-us.ttx", germanTitle, L"Anmerkung: Zeit: time (AM and PM; sample written as 08:30:00)"},
         {"dump-sqlite.csv", "dump-sqlite.ttx", title, L"note: amount: number ('NULL' read as empty, sample from row 3)"},
     };
     for (const Case& c : cases) {

@@ -21,6 +21,9 @@
 namespace fielddef::testing {
 
 inline constexpr const char* title = "Database Definition Tool";
+// A title in the ANSI code page that names none of the tool's languages:
+// the user interface's language then speaks.
+inline constexpr const char* titleOfNoLanguage = "D\xE9" "finitions";
 
 class ToolDialog : public ::testing::Test {
 protected:
@@ -38,8 +41,10 @@ protected:
         ASSERT_NE(openForm_, nullptr) << "pmddt32.dll or its OpenForm not found";
         wchar_t temp[MAX_PATH];
         GetTempPathW(MAX_PATH, temp);
-        scratch_ = std::filesystem::path(temp) /
-                   ("definition_tool_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // A test run in several languages is named "Name/0": a '/' the file dialog would take apart.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        scratch_ = std::filesystem::path(temp) / ("definition_tool_" + name);
         std::filesystem::remove_all(scratch_);
         std::filesystem::create_directories(scratch_);
         forgetWindow();
