@@ -8,6 +8,7 @@
 #include "messages/message_catalog.h"
 #include "platform/memory.h"
 #include "platform/module.h"
+#include "support/process_id.h"
 #include "support/wstring_text.h"
 
 #include <cstddef>
@@ -17,25 +18,11 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <process.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace {
 
 using namespace fielddef;
+using fielddef::testing::processId;
 using fielddef::testing::textOf;
-
-int processId()
-{
-#ifdef _WIN32
-    return _getpid();
-#else
-    return getpid();
-#endif
-}
 
 // The reader takes a path, so each input becomes this file; one per
 // process, as parallel fuzzing jobs share the temporary directory.

@@ -12,6 +12,12 @@
 // keeps only hashes, so --print shows the transcripts themselves, each line
 // after its input's name: printed by two builds and compared, they show
 // what a change to a listing means.
+//
+// Exit status: 0 when every input was replayed (and, with a listing, each
+// matched it or the listing was written); 1 when an input cannot be read,
+// the corpus is empty, a result differs from the listing or the listing
+// cannot be written; 2 for a wrong command line. A finding aborts.
+#include "support/file_bytes.h"
 #include "transcript.h"
 
 #include <algorithm>
@@ -19,8 +25,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,12 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 namespace {
 
 using Listing = std::map<std::string, std::string>; // file name to transcript hash
-
-std::string fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // FNV-1a over the UTF-16 units, as 16 hex digits.
 std::string hashOf(const std::u16string& text)
@@ -120,8 +120,12 @@ int main(int argc, char** argv)
     for (const auto& file : files) {
         const std::string name = file.filename().string();
         std::fprintf(stderr, "%s\n", name.c_str()); // the last one named is the one that aborted
-        const std::string bytes = fileBytes(file);
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+        const std::optional<std::string> bytes = fielddef::testing::fileBytes(file);
+        if (!bytes) {
+            std::fprintf(stderr, "cannot read %s\n", name.c_str());
+            return 1;
+        }
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
         transcripts[name] = fielddef::fuzzing::takeTranscript();
         found[name] = hashOf(transcripts[name]);
         if (printing)

@@ -54,6 +54,13 @@ protected:
         ReportDesignTest::TearDown();
     }
 
+    // Presses "Create File..." for a host of `language`.
+    std::uint32_t pressCreateFile(HostCollection** answer, const char16_t* language = u"en")
+    {
+        return driver.call("DbHandleUIPropertyRequest", nullptr, 1, nullptr, nullptr, language, nullptr, answer,
+                           nullptr);
+    }
+
     std::filesystem::path directory_;
 
 private:
@@ -78,10 +85,7 @@ TEST_F(CreateFileButton, TheLogonReadsTheFileTheToolMade)
     std::uint32_t status = 0x55555555;
     driveDialog(
         L"Database Definition Tool",
-        [&] {
-            status = driver.call("DbHandleUIPropertyRequest", nullptr, 1, nullptr, nullptr, u"en", nullptr, &answer,
-                                 nullptr);
-        },
+        [&] { status = pressCreateFile(&answer); },
         [&](DialogRobot& robot) {
             for (const TypedField& field : threeFields())
                 addField(robot, field);
@@ -116,10 +120,7 @@ TEST_F(CreateFileButton, CancelInTheToolGivesNoAnswer)
     std::uint32_t status = 0x55555555;
     driveDialog(
         L"Database Definition Tool",
-        [&] {
-            status = driver.call("DbHandleUIPropertyRequest", nullptr, 1, nullptr, nullptr, u"en", nullptr, &answer,
-                                 nullptr);
-        },
+        [&] { status = pressCreateFile(&answer); },
         [&](DialogRobot& robot) { robot.press(IDCANCEL); });
     EXPECT_EQ(status, DbStatusOk);
     EXPECT_EQ(answer, reinterpret_cast<HostCollection*>(0x1)) << "the answer is left untouched";
@@ -132,8 +133,7 @@ TEST_F(CreateFileButton, AGermanHostGetsTheToolInGerman)
         L"Datenbank-Definitionswerkzeug", // the German pack's title for the tool
         [&] {
             HostCollection* answer = nullptr;
-            status = driver.call("DbHandleUIPropertyRequest", nullptr, 1, nullptr, nullptr, u"de", nullptr, &answer,
-                                 nullptr);
+            status = pressCreateFile(&answer, u"de");
         },
         [&](DialogRobot& robot) {
             EXPECT_EQ(robot.text(IDCANCEL), L"Abbrechen");
@@ -218,9 +218,7 @@ TEST_F(CreateFileButton, EveryHostLanguageGetsTheToolInItsOwnLanguage)
             wideOf(received),
             [&] {
                 HostCollection* answer = nullptr;
-                EXPECT_EQ(driver.call("DbHandleUIPropertyRequest", nullptr, 1, nullptr, nullptr,
-                                      language.code.c_str(), nullptr, &answer, nullptr),
-                          DbStatusOk);
+                EXPECT_EQ(pressCreateFile(&answer, language.code.c_str()), DbStatusOk);
             },
             [&](DialogRobot& robot) {
                 for (const auto& [id, text] : texts) {

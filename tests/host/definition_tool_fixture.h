@@ -56,6 +56,20 @@ protected:
         EXPECT_EQ(driver.call("DbFreePropertyCollection", answer), DbStatusOk);
     }
 
+    // Presses the button where no tool can be loaded: no answer comes (the
+    // host's pointer stays as it was), and one box tells the user.
+    void expectUnableToLoad()
+    {
+        driver.resetUserInterfaceRecord();
+        HostCollection* const untouched = reinterpret_cast<HostCollection*>(0x1);
+        HostCollection* answer = untouched;
+        EXPECT_EQ(request(&answer), DbStatusOk);
+        EXPECT_EQ(answer, untouched) << "an answer came: a tool ran";
+        const auto shown = boxes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, u"Unable to load 'pmddt32.dll'.");
+    }
+
     std::vector<platform::UserInterfaceCall> boxes()
     {
         std::vector<platform::UserInterfaceCall> shown;

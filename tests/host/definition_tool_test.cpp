@@ -149,16 +149,11 @@ TEST_F(DefinitionTool, AMissingToolIsReportedToTheUser)
 {
     for (const char16_t* directory : {u"empty", u"no_entry"}) {
         SCOPED_TRACE(std::string(directory, directory + std::char_traits<char16_t>::length(directory)));
-        driver.resetUserInterfaceRecord();
         // A non-empty search path never falls back to the system's order,
         // though the tool lies beside the test program.
         initialize(toolDirectory(directory));
-        HostCollection* answer = reinterpret_cast<HostCollection*>(0x1);
-        EXPECT_EQ(request(&answer), DbStatusOk);
-        EXPECT_EQ(answer, reinterpret_cast<HostCollection*>(0x1));
+        ASSERT_NO_FATAL_FAILURE(expectUnableToLoad());
         const auto shown = boxes();
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, u"Unable to load 'pmddt32.dll'.");
         EXPECT_EQ(shown[0].caption, u"Database Definition Tool");
         EXPECT_EQ(shown[0].style, 0x30u);
         EXPECT_EQ(shown[0].owner, GetActiveWindow()) << "owned by the active window";
@@ -243,14 +238,8 @@ TEST_F(DefinitionTool, ASearchPathThatMultipliesItselfNamesNoDirectory)
     // Each pass triples the text: expanded in full this took minutes.
     setEnvironment("FIELDDEF_THRICE", "%FIELDDEF_THRICE%%FIELDDEF_THRICE%%FIELDDEF_THRICE%");
     initialize(u"%FIELDDEF_THRICE%");
-    driver.resetUserInterfaceRecord();
-    HostCollection* answer = reinterpret_cast<HostCollection*>(0x1);
-    EXPECT_EQ(request(&answer), DbStatusOk);
+    expectUnableToLoad();
     unsetEnvironment("FIELDDEF_THRICE");
-    EXPECT_EQ(answer, reinterpret_cast<HostCollection*>(0x1));
-    const auto shown = boxes();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, u"Unable to load 'pmddt32.dll'.");
     terminate();
 }
 

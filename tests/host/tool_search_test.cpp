@@ -15,6 +15,7 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 
 using namespace fielddef;
@@ -34,7 +35,16 @@ void expectNoToolLoadedYet()
     ASSERT_EQ(GetModuleHandleW(L"pmddt32.dll"), nullptr) << "a tool is loaded already: run each test alone";
 }
 
-using ToolSearch = DefinitionToolTest;
+class ToolSearch : public DefinitionToolTest {
+protected:
+    // No tool within reach, and none of the `planted` ones ran inside the host.
+    void expectNothingPlantedLoaded(std::initializer_list<std::u16string> planted)
+    {
+        expectUnableToLoad();
+        for (const std::u16string& module : planted)
+            EXPECT_EQ(GetModuleHandleW(wide(module)), nullptr) << "the planted module ran inside the host";
+    }
+};
 
 class ToolBesideTheDriver : public DefinitionToolTest {
 protected:
@@ -53,15 +63,7 @@ TEST_F(ToolSearch, AToolPlantedInTheCurrentDirectoryIsNotLoaded)
     const CurrentDirectory current(scratch.path());
     initialize(u"");
     setEnvironment("FIELDDEF_TOOL_RESULT", "C:\\Planted\\made.ttx");
-    driver.resetUserInterfaceRecord();
-    HostCollection* answer = reinterpret_cast<HostCollection*>(0x1);
-    EXPECT_EQ(request(&answer), DbStatusOk);
-    EXPECT_EQ(GetModuleHandleW(reinterpret_cast<const wchar_t*>(planted.c_str())), nullptr)
-        << "the planted module ran inside the host";
-    EXPECT_EQ(answer, reinterpret_cast<HostCollection*>(0x1)) << "the planted tool's file came back";
-    const auto shown = boxes();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, u"Unable to load 'pmddt32.dll'.");
+    expectNothingPlantedLoaded({planted});
     terminate();
 }
 
@@ -87,15 +89,7 @@ TEST_F(ToolSearch, SearchPathEntriesThatLeanOnTheCurrentDirectoryAreSkipped)
     for (const std::u16string& searchPath : searchPaths) {
         SCOPED_TRACE(std::string(searchPath.begin(), searchPath.end()));
         initialize(searchPath);
-        driver.resetUserInterfaceRecord();
-        HostCollection* answer = reinterpret_cast<HostCollection*>(0x1);
-        EXPECT_EQ(request(&answer), DbStatusOk);
-        EXPECT_EQ(GetModuleHandleW(reinterpret_cast<const wchar_t*>(planted.c_str())), nullptr);
-        EXPECT_EQ(GetModuleHandleW(reinterpret_cast<const wchar_t*>(plantedBelow.c_str())), nullptr);
-        EXPECT_EQ(answer, reinterpret_cast<HostCollection*>(0x1)) << "the planted tool's file came back";
-        const auto shown = boxes();
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, u"Unable to load 'pmddt32.dll'.");
+        expectNothingPlantedLoaded({planted, plantedBelow});
         terminate();
     }
 }

@@ -2,14 +2,13 @@
 // write that fails leaves it as it was, with no temporary file about.
 #include "platform/call_failures.h"
 #include "platform/files.h"
+#include "support/file_bytes.h"
 #include "support/file_marks.h"
 #include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,14 +16,6 @@ using namespace fielddef::platform;
 using namespace fielddef::testing;
 
 namespace {
-
-std::string bytesOf(const std::u16string& path)
-{
-    std::ifstream file{std::filesystem::path(path), std::ios::binary};
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 std::vector<std::string> namesIn(const std::u16string& directory)
 {
@@ -46,7 +37,7 @@ TEST_F(ReplaceFileContents, MakesANewFile)
 {
     const std::u16string path = scratch.pathOf(u"new.ttx");
     ASSERT_TRUE(replaceFileContents(path.c_str(), "Qty\tlong\t7\r\n"));
-    EXPECT_EQ(bytesOf(path), "Qty\tlong\t7\r\n");
+    EXPECT_EQ(fileBytes(path), "Qty\tlong\t7\r\n");
     EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"new.ttx"});
     std::filesystem::remove(std::filesystem::path(path));
 }
@@ -56,7 +47,7 @@ TEST_F(ReplaceFileContents, AnOldFileTakesTheNewBytesAndKeepsWhatWasSetOnIt)
     const std::u16string path = scratch.write(u"old.ttx", "Old\tlong\t1\r\n");
     setMark(path);
     ASSERT_TRUE(replaceFileContents(path.c_str(), "New\tlong\t2\r\n"));
-    EXPECT_EQ(bytesOf(path), "New\tlong\t2\r\n");
+    EXPECT_EQ(fileBytes(path), "New\tlong\t2\r\n");
     EXPECT_TRUE(hasMark(path));
     EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"old.ttx"});
     clearMark(path);
@@ -67,7 +58,7 @@ TEST_F(ReplaceFileContents, AWriteThatFailsLeavesTheOldFileAsItWas)
     const std::u16string path = scratch.write(u"old.ttx", "Old\tlong\t1\r\n");
     planCallFailure(FallibleCall::FileWrite, 0, FailureSpan::ThatCallOnly);
     EXPECT_FALSE(replaceFileContents(path.c_str(), "New\tlong\t2\r\n"));
-    EXPECT_EQ(bytesOf(path), "Old\tlong\t1\r\n");
+    EXPECT_EQ(fileBytes(path), "Old\tlong\t1\r\n");
     EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"old.ttx"}) << "no temporary file is left";
     EXPECT_TRUE(replaceFileContents(path.c_str(), "New\tlong\t2\r\n")) << "the next write goes through";
 }

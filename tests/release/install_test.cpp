@@ -12,6 +12,7 @@
 #include "fielddef_version.h"
 #include "installed_release.h"
 #include "resource_ids.h"
+#include "support/file_bytes.h"
 #include "support/gui/dialog_robot.h"
 #include "support/program_run.h"
 #include "support/test_data.h"
@@ -116,7 +117,7 @@ unsigned long install(const Package& package, const char* step, const std::wstri
 bool logNamesTheNewerProduct(const char* step)
 {
     const std::vector<std::wstring> products = relatedProducts(upgradeCode);
-    const std::string log = fileBytes(logOf(step));
+    const std::string log = fileBytes(logOf(step)).value_or("");
     return products.size() == 1 && log.find("NEWERVERSIONFOUND = " + narrow(products[0])) != std::string::npos;
 }
 
@@ -275,9 +276,9 @@ TEST(Release, ShipsTheUsersGuideTheFormatGuideAndTheChangeLog)
     // Beside the packages, the release's notes: its section of the change log.
     const std::string version = FIELDDEF_VERSION_TEXT;
     const std::string release = version.substr(0, version.rfind('.'));
-    const std::string notes = fileBytes(programPath(FIELDDEF_RELEASE_NOTES));
+    const std::string notes = fileBytes(programPath(FIELDDEF_RELEASE_NOTES)).value_or("");
     EXPECT_TRUE(notes.starts_with("# fielddef " + release + " - ")) << notes;
-    const std::string changeLog = source("CHANGELOG.md");
+    const std::string changeLog = source("CHANGELOG.md").value_or("");
     const std::size_t section = changeLog.find("\n## [" + release + "]");
     ASSERT_NE(section, std::string::npos) << "CHANGELOG.md has no section for " << release;
     const std::size_t body = changeLog.find('\n', section + 1);

@@ -1,5 +1,6 @@
 #include "installed_release.h"
 
+#include "support/file_bytes.h"
 #include "support/program_run.h"
 
 #include <windows.h>
@@ -10,7 +11,6 @@
 #include <shobjidl.h>
 
 #include <cwchar>
-#include <fstream>
 #include <sstream>
 
 namespace fielddef::testing {
@@ -202,14 +202,6 @@ std::optional<std::string> versionText(const std::filesystem::path& file, const 
     return utf8;
 }
 
-std::string fileBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 std::map<std::string, std::string> filesBelow(const std::filesystem::path& root)
 {
     std::map<std::string, std::string> files;
@@ -218,7 +210,7 @@ std::map<std::string, std::string> filesBelow(const std::filesystem::path& root)
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         if (!it->is_regular_file())
             continue;
-        files[std::filesystem::relative(it->path(), root).generic_string()] = fileBytes(it->path());
+        files[std::filesystem::relative(it->path(), root).generic_string()] = fileBytes(it->path()).value_or("");
     }
     return files;
 }

@@ -39,8 +39,6 @@ std::optional<std::string> fileVersion(const std::filesystem::path& file);
 // A text of the version resource's first language ("CompanyName", ...), as UTF-8; none without it.
 std::optional<std::string> versionText(const std::filesystem::path& file, const std::wstring& name);
 
-// A file's bytes; empty when it cannot be read.
-std::string fileBytes(const std::filesystem::path& file);
 // Every file below `root`, by its path relative to it ('/' separated), with its bytes.
 std::map<std::string, std::string> filesBelow(const std::filesystem::path& root);
 

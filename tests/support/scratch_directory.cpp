@@ -1,29 +1,13 @@
 #include "support/scratch_directory.h"
 
+#include "support/process_id.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <system_error>
 
-#ifdef _WIN32
-#include <process.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace fielddef::testing {
-namespace {
-
-int processId()
-{
-#ifdef _WIN32
-    return _getpid();
-#else
-    return getpid();
-#endif
-}
-
-} // namespace
 
 ScratchDirectory::ScratchDirectory()
 {

@@ -11,13 +11,6 @@
 namespace fielddef::checker {
 namespace {
 
-std::u16string quoted(std::u16string_view text)
-{
-    std::u16string out;
-    out.reserve(text.size() + 2);
-    return out.append(1, u'\'').append(text).append(1, u'\'');
-}
-
 std::u16string_view trimmedEnd(std::u16string_view text)
 {
     while (!text.empty() && WString::IsBlank(text.back()))

@@ -30,6 +30,15 @@ namespace fielddef::checker {
     return s;
 }
 
+// A text in quotes, as messages name one: 'currency'. Appended piece by
+// piece, which also spares GCC 12's false -Wrestrict on u"'" + text (its bug 105329).
+[[nodiscard]] inline std::u16string quoted(std::u16string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size() + 2);
+    return out.append(1, u'\'').append(text).append(1, u'\'');
+}
+
 // A character in quotes, as messages name one: ';'.
 [[nodiscard]] inline std::u16string quotedCharacter(char16_t c) { return {u'\'', c, u'\''}; }
 

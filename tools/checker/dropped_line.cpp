@@ -40,8 +40,6 @@ bool isKeyword(std::u16string_view text)
     return false;
 }
 
-std::u16string quoted(std::u16string_view text) { return u"'" + std::u16string(text) + u"'"; }
-
 // The columns after the type, as the line holds them.
 std::vector<std::u16string_view> afterTheType(std::u16string_view content)
 {

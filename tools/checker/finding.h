@@ -28,8 +28,15 @@ struct Fix {
 };
 
 struct Finding {
-    Finding(Rule rule, std::size_t line, std::size_t column, std::u16string message, std::u16string hint = {},
-            std::optional<Fix> fix = std::nullopt)
+    // Most findings have no fix: they get none of their own rather than
+    // moving in an empty one (which GCC 12 also misreads as uninitialised,
+    // its bug 80635).
+    Finding(Rule rule, std::size_t line, std::size_t column, std::u16string message, std::u16string hint = {})
+        : rule(rule), line(line), column(column), message(std::move(message)), hint(std::move(hint))
+    {
+    }
+    Finding(Rule rule, std::size_t line, std::size_t column, std::u16string message, std::u16string hint,
+            std::optional<Fix> fix)
         : rule(rule), line(line), column(column), message(std::move(message)), hint(std::move(hint)), fix(std::move(fix))
     {
     }

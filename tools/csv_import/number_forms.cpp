@@ -242,9 +242,9 @@ std::u16string numberInDriverForm(std::u16string_view cell, DecimalMark mark)
     }
     text += integer;
     if (read->hasPoint)
-        text += u"." + std::u16string(read->fraction);
+        text.append(u".").append(read->fraction);
     if (!read->exponent.empty())
-        text += u"e" + std::u16string(read->exponent);
+        text.append(u"e").append(read->exponent);
     return text;
 }
 

@@ -185,7 +185,8 @@ std::optional<Options> parse(const std::vector<std::u16string>& arguments, std::
 // Why nothing was written, or nothing when the import gave a table.
 std::optional<int> refusal(const CsvImport& imported, const std::u16string& csv, std::ostream& errors)
 {
-    const std::string name = "'" + toUtf8(csv) + "'";
+    std::string name(1, '\'');
+    name.append(toUtf8(csv)).append(1, '\'');
     switch (imported.outcome) {
     case CsvImport::Outcome::Imported: return std::nullopt;
     case CsvImport::Outcome::CannotRead: errors << "fielddef-import: " << name << " cannot be read\n"; return cannotRead;

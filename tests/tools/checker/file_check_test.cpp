@@ -1,13 +1,12 @@
 #include "checker_test.h"
 
+#include "support/file_bytes.h"
 #include "support/scratch_directory.h"
 #include "support/sparse_file.h"
 #include "support/wstring_text.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <tuple>
 
 using fielddef::LineKind;
@@ -213,10 +212,7 @@ std::vector<ShownFinding> allFindings(const FileCheck& check)
 // The lines of a file whose every line ends in CR LF, as text mode gives them.
 std::vector<std::string> linesOf(const std::u16string& path)
 {
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    const std::string text = bytes.str();
+    const std::string text = fielddef::testing::fileBytes(path).value_or("");
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find("\r\n", at);

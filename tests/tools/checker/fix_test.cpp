@@ -4,20 +4,23 @@
 #include "file_check.h"
 #include "file_fix.h"
 #include "checker_run.h"
+#include "support/file_bytes.h"
 #include "support/scratch_directory.h"
 #include "support/test_data.h"
 #include "utf8.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <optional>
+#include <string>
 
 using fielddef::checker::FixSafety;
 using fielddef::checker::fixFile;
+using fielddef::testing::fileBytes;
 using fielddef::testing::ScratchDirectory;
+using fielddef::testing::testDataPathWide;
 using fielddef::toolkit::toUtf8;
 
 namespace {
@@ -25,17 +28,6 @@ namespace {
 using fielddef::testing::CheckerRun;
 
 CheckerRun run(const std::vector<std::u16string>& arguments) { return fielddef::testing::runCheck(arguments); }
-
-std::string bytesOf(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string fixtureBytes(const std::string& relative)
-{
-    return bytesOf(std::filesystem::path(fielddef::testing::testDataPathWide(relative)));
-}
 
 } // namespace
 
@@ -76,13 +68,14 @@ TEST(Fix, EveryFixtureOnceAndNoMoreTheSecondTime)
         for (const char* fixture : fixtures) {
             const std::string row = std::string(fixture) + (allowed == FixSafety::Unsafe ? " --unsafe-fixes" : " --fix");
             ScratchDirectory scratch;
-            const std::string before = fixtureBytes(fixture);
-            const std::u16string path = scratch.write(u"file.ttx", before);
+            const std::optional<std::string> before = fileBytes(testDataPathWide(fixture));
+            ASSERT_TRUE(before) << row;
+            const std::u16string path = scratch.write(u"file.ttx", *before);
             const std::u16string option = allowed == FixSafety::Unsafe ? u"--unsafe-fixes" : u"--fix";
             const CheckerRun first = run({option, path});
-            const std::string fixed = bytesOf(std::filesystem::path(path));
+            const std::string fixed = fileBytes(path).value_or("");
             // No line is removed.
-            EXPECT_GE(std::count(fixed.begin(), fixed.end(), '\n'), std::count(before.begin(), before.end(), '\n')) << row;
+            EXPECT_GE(std::count(fixed.begin(), fixed.end(), '\n'), std::count(before->begin(), before->end(), '\n')) << row;
             // The exit status is the fixed file's.
             const fielddef::checker::FileCheck left = fielddef::checker::checkFile(path);
             EXPECT_EQ(first.status, left.exitStatus()) << row;
@@ -91,7 +84,7 @@ TEST(Fix, EveryFixtureOnceAndNoMoreTheSecondTime)
                     EXPECT_TRUE(!finding.fix || (allowed == FixSafety::Safe && finding.fix->safety == FixSafety::Unsafe))
                         << row << ": line " << line.number << " still has a fix: " << finding.id();
             const CheckerRun second = run({option, path});
-            EXPECT_EQ(bytesOf(std::filesystem::path(path)), fixed) << row;
+            EXPECT_EQ(fileBytes(path), fixed) << row;
             EXPECT_EQ(second.out.find("  fixed"), std::string::npos) << row << ":\n" << second.out;
             EXPECT_EQ(second.status, first.status) << row;
         }
@@ -118,7 +111,7 @@ TEST(Fix, TheReportListsWhatWasFixedAndWhatIsLeft)
               std::string::npos)
         << unsafe.out;
     EXPECT_NE(unsafe.out.find("\"unsafeFixesLeft\": []"), std::string::npos);
-    EXPECT_EQ(bytesOf(std::filesystem::path(path)), "Id\tlong\t1\nTotal\tcurrency\t12.50\nName\tstring\tSmith\n");
+    EXPECT_EQ(fileBytes(path), "Id\tlong\t1\nTotal\tcurrency\t12.50\nName\tstring\tSmith\n");
 }
 
 TEST(Fix, DiffShowsTheFixesAndWritesNothing)
@@ -147,7 +140,7 @@ TEST(Fix, DiffShowsTheFixesAndWritesNothing)
                             "+; the end\n"
                             "\\ No newline at end of file\n");
     EXPECT_EQ(diff.status, 0); // what is left: nothing
-    EXPECT_EQ(bytesOf(std::filesystem::path(path)), before);
+    EXPECT_EQ(fileBytes(path), before);
     EXPECT_EQ(run({u"--diff", u"-"}).status, 64);
 }
 
@@ -162,7 +155,7 @@ TEST(Fix, TheFileKeepsItsMode)
                       std::filesystem::perms::group_read;
     std::filesystem::permissions(std::filesystem::path(path), mode);
     EXPECT_EQ(run({u"--fix", path}).status, 0);
-    EXPECT_EQ(bytesOf(std::filesystem::path(path)), "Id\tlong\t1\n");
+    EXPECT_EQ(fileBytes(path), "Id\tlong\t1\n");
     EXPECT_EQ(std::filesystem::status(std::filesystem::path(path)).permissions(), mode);
 }
 #endif

@@ -6,6 +6,7 @@
 #include "csv_text.h"
 #include "row_verdict.h"
 #include "spectrum_json.h"
+#include "support/file_bytes.h"
 #include "support/test_data.h"
 #include "support/wstring_text.h"
 
@@ -13,9 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,14 +29,6 @@ struct SpectrumFile {
     std::string csv;  // the bytes
     std::vector<JsonRecord> expected;
 };
-
-std::string bytesOf(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 // The suite's one mistake: its JSON has a telephone number of its own
 // where the CSV file holds another. The test fails when the JSON no longer
@@ -82,8 +73,8 @@ const std::vector<SpectrumFile>& spectrum()
         for (const auto& entry : std::filesystem::directory_iterator(suite / "csvs", error)) {
             if (entry.path().extension() != ".csv")
                 continue;
-            SpectrumFile file{entry.path().stem().string(), bytesOf(entry.path()), {}};
-            file.expected = corrected(file.name, readJsonRecords(bytesOf(suite / "json" / (file.name + ".json"))));
+            SpectrumFile file{entry.path().stem().string(), fileBytes(entry.path()).value_or(""), {}};
+            file.expected = corrected(file.name, readJsonRecords(fileBytes(suite / "json" / (file.name + ".json")).value_or("")));
             found.push_back(std::move(file));
         }
         return found;

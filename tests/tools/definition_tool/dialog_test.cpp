@@ -12,6 +12,7 @@
 #include "window_memory.h"
 #include "support/gui/definition_tool_steps.h"
 #include "support/gui/dialog_robot.h"
+#include "support/file_bytes.h"
 #include "support/program_run.h"
 #include "support/sparse_file.h"
 #include "support/test_data.h"
@@ -43,14 +44,6 @@ std::wstring fromUtf8(const std::string& text)
     wide.resize(std::size_t(
         MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), int(wide.size()))));
     return wide;
-}
-
-std::string fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
 }
 
 std::vector<ReadField> driverFields(const std::wstring& path)

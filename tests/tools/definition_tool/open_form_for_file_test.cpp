@@ -6,13 +6,12 @@
 #include "support/current_directory.h"
 #include "support/gui/definition_tool_steps.h"
 #include "support/gui/dialog_robot.h"
+#include "support/file_bytes.h"
 #include "support/test_data.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,14 +26,6 @@ constexpr wchar_t guardChar = 0xBDBD;
 const std::wstring englishTitle = L"Database Definition Tool";
 
 std::wstring wideOf(const std::string& text) { return std::filesystem::path(text).wstring(); }
-
-std::string fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 class ToolForFile : public ::testing::Test {
 protected:

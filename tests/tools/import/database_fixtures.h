@@ -2,27 +2,14 @@
 // The databases that the CTest fixtures make for the tests of the import
 // from a database (tests/tools/import/CMakeLists.txt), and the files an
 // import writes, read back.
+#include "support/file_bytes.h"
 #include "support/test_data.h"
 #include "utf8.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <string>
 
 namespace fielddef::testing {
-
-inline std::optional<std::string> fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 // Where the fixtures made the databases, as the build machine names it
 // (the drivers are Linux libraries, which take Unix paths under Wine too).
