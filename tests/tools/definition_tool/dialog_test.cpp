@@ -44,14 +44,6 @@ std::wstring fromUtf8(const std::string& text)
     return wide;
 }
 
-std::string fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
 std::vector<ReadField> driverFields(const std::wstring& path)
 {
     return readBack(std::u16string(path.begin(), path.end()));

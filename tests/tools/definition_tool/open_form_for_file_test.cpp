@@ -28,14 +28,6 @@ const std::wstring englishTitle = L"Database Definition Tool";
 
 std::wstring wideOf(const std::string& text) { return std::filesystem::path(text).wstring(); }
 
-std::string fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
 class ToolForFile : public ::testing::Test {
 protected:
     static void SetUpTestSuite()

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace fielddef::testing {
 
 std::vector<ReadField> readBack(const std::u16string& path)
@@ -18,6 +21,14 @@ std::vector<ReadField> readBack(const std::u16string& path)
         fields.push_back({textOf(field.name), field.type, field.length, textOf(session.sampleValues()[i])});
     }
     return fields;
+}
+
+std::string fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 } // namespace fielddef::testing
