@@ -420,8 +420,7 @@ private:
             // Escape takes back what the edit did, the new row with it.
             table_.remove(cell.row);
             history_.withdraw();
-            newRow_.open(table_);
-            endEdit();
+            newRow_.open(table_); // empty again, it goes as an empty new row goes
             return showRows(table_.size() == 0 ? noRow : table_.size() - 1);
         }
         if (newRow_.isAt(table_, cell.row))
@@ -896,7 +895,7 @@ private:
         CellPlace cell;
         WString before; // what Escape puts back
         bool recorded = false; // its step of Undo is there
-        bool tookNewRow = false; // it began on the new row under the last
+        bool tookNewRow = false; // it made the new row under the last a row of the table
     };
 
     WString title_;
