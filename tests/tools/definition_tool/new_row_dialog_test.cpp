@@ -73,6 +73,13 @@ TEST_F(ToolDialog, EnterAndDownOnTheLastRowStartANewRowThatIsNoFieldYet)
         robot.click(IDC_FIELDS, 0, COLUMN_NAME);
         EXPECT_TRUE(waitUntil([&] { return robot.rowCount(IDC_FIELDS) == 1; })) << "a click elsewhere leaves nothing of it";
         EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Kept");
+        startNewRow(robot, VK_DOWN);
+        robot.holdKey(VK_SHIFT, true);
+        robot.key(VK_TAB);
+        EXPECT_TRUE(waitUntil([&] { return robot.rowCount(IDC_FIELDS) == 1 && editorOver(robot, 0, COLUMN_SAMPLE); }))
+            << "Shift+Tab goes back to the last row's last cell";
+        robot.holdKey(VK_SHIFT, false);
+        robot.key(VK_ESCAPE);
         cancelWithoutSaving(robot);
     });
 }
