@@ -1,6 +1,7 @@
 #include "dropped_line.h"
 
 #include "checker_text.h"
+#include "column_titles.h"
 #include "line_to_write.h"
 #include "sample_reading.h"
 #include "type_names.h"
@@ -9,7 +10,6 @@
 #include "definitions/field_keywords.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -22,8 +22,6 @@ constexpr std::u16string_view importHint =
 // What a spreadsheet's export separates its columns by, in the order a line
 // is tried for them: the definition line's own separator first.
 constexpr char16_t exportSeparators[] = {columnSeparator, u';', u','};
-
-constexpr std::array headerTypeTitles = {u"type", u"types", u"data type", u"datatype", u"field type", u"typ", u"kind"};
 
 bool startsWithDigit(std::u16string_view s)
 {
@@ -116,8 +114,7 @@ private:
         const std::vector<std::u16string_view> columns = exportColumnsAt(verdict_.line, separator());
         if (columns.size() < 2)
             return std::nullopt;
-        const std::u16string second = asciiLowerCase(std::u16string(columns[1]));
-        if (std::find(headerTypeTitles.begin(), headerTypeTitles.end(), second) == headerTypeTitles.end())
+        if (!isTypeColumnTitle(columns[1]))
             return std::nullopt;
         // Made a comment, the line says what it said and the driver still
         // reads no field from it.

@@ -1,6 +1,7 @@
 #include "clipboard_rows.h"
 
 #include "cell_text.h"
+#include "column_titles.h"
 #include "csv_import.h"
 #include "csv_records.h"
 #include "definitions/definition_grammar.h"
@@ -50,9 +51,32 @@ FieldRow rowOfCells(const CsvRecord& record)
     return verdict.kind == LineKind::Field ? rowOfLine(verdict) : droppedRow(line);
 }
 
-bool isHeading(const CsvRecord& record)
+WString trimmed(const std::u16string& cell) { return WString(std::u16string_view(cell)).Trimmed(); }
+
+bool isHeading(const std::vector<CsvRecord>& records, bool namesOnly)
 {
-    return record.size() > 1 && keywordPosition(WString(std::u16string_view(cellText(record[1])))) < 0;
+    if (records.empty())
+        return false;
+    const CsvRecord& first = records.front();
+    // As typed, not as the code page would hold it: "名前" is a title where the file would get "??".
+    if (namesOnly)
+        return records.size() > 1 && checker::isNameColumnTitle(trimmed(first[0]).View());
+    return first.size() > 1 && keywordPosition(WString(std::u16string_view(cellText(first[1])))) < 0;
+}
+
+// The heading's cells as typed, as the note names them: "Name, Type, Length".
+std::u16string headingText(const CsvRecord& record)
+{
+    std::u16string text;
+    for (const std::u16string& cell : record) {
+        const WString shown = trimmed(cell);
+        if (shown.IsEmpty())
+            continue;
+        if (!text.empty())
+            text.append(u", ");
+        text.append(shown.View());
+    }
+    return text;
 }
 
 } // namespace
@@ -79,26 +103,30 @@ std::u16string clipboardText(const std::vector<FieldRow>& rows)
     return text;
 }
 
-std::vector<FieldRow> rowsFromClipboard(std::u16string_view text)
+PastedRows rowsFromClipboard(std::u16string_view text)
 {
     std::vector<CsvRecord> records;
     CsvRecordReader reader([&records](CsvFields fields) { records.emplace_back(fields.begin(), fields.end()); },
                            columnSeparator);
     reader.read(text);
     reader.finish();
-    std::vector<FieldRow> rows;
+    PastedRows pasted;
     const bool namesOnly =
         std::all_of(records.begin(), records.end(), [](const CsvRecord& record) { return record.size() == 1; });
-    for (std::size_t i = 0; i < records.size(); ++i) {
+    const bool heading = isHeading(records, namesOnly);
+    if (heading)
+        pasted.heading = headingText(records.front());
+    for (std::size_t i = heading ? 1 : 0; i < records.size(); ++i) {
         if (namesOnly) {
             const std::u16string name = cellText(records[i][0]);
             if (!name.empty())
-                rows.push_back(guessedRow(name, {}));
-        } else if (i > 0 || !isHeading(records[i])) {
-            rows.push_back(rowOfCells(records[i]));
+                pasted.rows.push_back(guessedRow(name, {}));
+        } else {
+            pasted.rows.push_back(rowOfCells(records[i]));
         }
     }
-    return rows;
+    pasted.namesOnly = namesOnly && !pasted.rows.empty();
+    return pasted;
 }
 
 } // namespace fielddef::tool

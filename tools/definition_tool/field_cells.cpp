@@ -31,6 +31,8 @@ bool editable(const FieldRow& row, GridColumn column)
 
 std::optional<CellPlace> neighbourCell(const FieldTable& table, CellPlace from, bool forward)
 {
+    if (from.row == table.size() && from.row > 0 && !forward) // the new row under the last: back into the last
+        return neighbourCell(table, {from.row - 1, GridColumn::Verdict}, false);
     int at = 0;
     while (at < editedCount && editedColumns[at] != from.column)
         ++at;

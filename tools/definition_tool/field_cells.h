@@ -25,7 +25,8 @@ struct CellPlace {
 [[nodiscard]] bool editable(const FieldRow& row, GridColumn column);
 
 // The next (forward) or previous cell that can be edited, row after row;
-// none past either end.
+// none past either end. From the row after the last (a new row, not yet
+// in the table), back is the last row's last cell, forward none.
 [[nodiscard]] std::optional<CellPlace> neighbourCell(const FieldTable& table, CellPlace from, bool forward);
 
 } // namespace fielddef::tool

@@ -12,6 +12,13 @@ bool operator==(const FieldRow& a, const FieldRow& b) noexcept
            a.trailer.View() == b.trailer.View() && a.droppedLine.View() == b.droppedLine.View();
 }
 
+FieldRow rowForNewField()
+{
+    FieldRow row;
+    row.length = u"20";
+    return row;
+}
+
 bool takesLength(const FieldRow& row) { return keywordToFieldType(row.keyword.View()) == FT_STRING; }
 
 WString composeLine(const FieldRow& row)

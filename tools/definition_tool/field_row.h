@@ -22,6 +22,10 @@ struct FieldRow {
 
 [[nodiscard]] inline bool isDroppedLine(const FieldRow& row) noexcept { return !row.droppedLine.IsEmpty(); }
 
+// A row added for a field not yet named: a string of 20 characters, until
+// the designer says otherwise.
+[[nodiscard]] FieldRow rowForNewField();
+
 // Cell by cell, code unit by code unit.
 [[nodiscard]] bool operator==(const FieldRow& a, const FieldRow& b) noexcept;
 

@@ -27,6 +27,12 @@ std::optional<FieldTable> TableHistory::step(std::vector<FieldTable>& from, std:
     return table;
 }
 
+void TableHistory::withdraw()
+{
+    if (!undone_.empty())
+        undone_.pop_back();
+}
+
 void TableHistory::clear()
 {
     undone_.clear();

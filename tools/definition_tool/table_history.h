@@ -20,6 +20,9 @@ public:
     [[nodiscard]] std::optional<FieldTable> undo(const FieldTable& current);
     // The table the last Undo left, or none; `current` goes back to Undo.
     [[nodiscard]] std::optional<FieldTable> redo(const FieldTable& current);
+    // The last step recorded goes unused: the change it was for was taken
+    // back before it was done (an edit put back with Escape).
+    void withdraw();
     void clear();
 
     [[nodiscard]] bool canUndo() const noexcept { return !undone_.empty(); }

@@ -51,8 +51,23 @@ void addField(const DialogRobot& robot, const TypedField& field)
         ASSERT_TRUE(waitUntil([&] { return editorOver(robot, row, column); })) << "editing column " << column;
         enter(robot, column, *text);
     }
+    enterOnTheLastRow(robot, row);
+}
+
+void enterOnTheLastRow(const DialogRobot& robot, int row)
+{
     robot.key(VK_RETURN);
-    ASSERT_TRUE(waitUntil([&] { return !editorOver(robot, row, COLUMN_SAMPLE); })) << "Enter ends the edit";
+    ASSERT_TRUE(waitUntil([&] { return editingNewRow(robot, row + 1); })) << "Enter on the last row starts a new row";
+    robot.key(VK_ESCAPE);
+    ASSERT_TRUE(waitUntil([&] { return robot.rowCount(IDC_FIELDS) == row + 1 && robot.focus() == robot.control(IDC_FIELDS); }))
+        << "Escape leaves the new row empty, and nothing of it";
+}
+
+bool editingNewRow(const DialogRobot& robot, int row)
+{
+    // The focus too: a key sent before the editor has it would go to the grid.
+    return robot.rowCount(IDC_FIELDS) == row + 1 && editorOver(robot, row, COLUMN_NAME) &&
+           robot.focus() == robot.control(IDC_CELL_EDIT) && robot.text(IDC_CELL_EDIT).empty();
 }
 
 void setCell(const DialogRobot& robot, int row, int column, const std::wstring& text)
@@ -61,6 +76,8 @@ void setCell(const DialogRobot& robot, int row, int column, const std::wstring& 
     ASSERT_TRUE(waitUntil([&] { return editorOver(robot, row, column); }))
         << "no editor over " << row << ", " << column;
     enter(robot, column, text);
+    if (row + 1 == robot.rowCount(IDC_FIELDS))
+        return enterOnTheLastRow(robot, row);
     robot.key(VK_RETURN);
     ASSERT_TRUE(waitUntil([&] { return !editorOver(robot, row, column); })) << "Enter ends the edit";
 }

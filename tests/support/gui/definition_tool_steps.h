@@ -20,11 +20,18 @@ struct TypedField {
 [[nodiscard]] bool editorOver(const DialogRobot& robot, int row, int column);
 
 // Add, then the cells of the new row, typed in, one Tab after another, and
-// Enter after the last.
+// Enter after the last, which starts another new row, left with Escape.
 void addField(const DialogRobot& robot, const TypedField& field);
 
-// A double-click on the cell, the text typed or the keyword chosen, Enter.
+// A double-click on the cell, the text typed or the keyword chosen, Enter
+// (and on the last row Escape from the new row that Enter starts).
 void setCell(const DialogRobot& robot, int row, int column, const std::wstring& text);
+
+// Enter while the last row, `row`, is edited: the new row under it, its
+// name cell being edited; then Escape, which leaves no trace of it.
+void enterOnTheLastRow(const DialogRobot& robot, int row);
+// Whether the empty new row `row` stands under the last one, its name cell edited.
+[[nodiscard]] bool editingNewRow(const DialogRobot& robot, int row);
 
 // Types the file name and presses OK, which writes the file and closes the dialog.
 void saveAs(const DialogRobot& robot, const std::wstring& path);

@@ -388,8 +388,7 @@ TEST_P(ToolDialogInLanguage, TypingInTheTypeCellPicksTheKeywordThatBeginsSo)
             ASSERT_TRUE(waitUntil([&] { return editorOver(robot, 0, COLUMN_TYPE); }));
             robot.type(typed);
             EXPECT_TRUE(waitUntil([&] { return robot.chosen(IDC_CELL_TYPE) == keyword; }));
-            robot.key(VK_RETURN);
-            ASSERT_TRUE(waitUntil([&] { return !editorOver(robot, 0, COLUMN_TYPE); }));
+            enterOnTheLastRow(robot, 0);
             EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_TYPE), keyword);
         }
         robot.press(IDCANCEL);
@@ -970,7 +969,7 @@ TEST_F(ToolDialog, TheKeyboardWorksAsInAnyDialog)
         robot.type(L"l"); // the first keyword with that letter
         EXPECT_TRUE(waitUntil([&] { return robot.cell(IDC_FIELDS, 0, COLUMN_TYPE) == L"long"; }));
         robot.key(VK_RETURN);
-        ASSERT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_FIELDS); })) << "Enter ends the edit";
+        ASSERT_TRUE(waitUntil([&] { return editingNewRow(robot, 1); })) << "Enter ends the edit, into a new row";
         EXPECT_EQ(robot.ownedWindow(), nullptr) << "Enter in a cell is not OK";
         robot.setText(IDC_FILE, target);
         robot.altKey(L'e');
@@ -1028,8 +1027,11 @@ TEST_P(ToolDialogInLanguage, CellsAreEditedWhereTheyStand)
         robot.key(VK_TAB);
         editing(1, COLUMN_NAME, L"Amount");
         robot.key(VK_RETURN);
+        EXPECT_TRUE(waitUntil([&] { return editingNewRow(robot, 2); })) << "Enter on the last row starts a new row";
+        robot.key(VK_ESCAPE);
         ended();
-        EXPECT_EQ(robot.selectedRow(IDC_FIELDS), 1) << "the last row stays";
+        EXPECT_EQ(robot.rowCount(IDC_FIELDS), 2) << "Escape leaves nothing of it";
+        EXPECT_EQ(robot.selectedRow(IDC_FIELDS), 1) << "and goes back to the last row";
         robot.click(IDC_FIELDS, 0, COLUMN_TYPE);
         robot.key(VK_RETURN);
         EXPECT_TRUE(waitUntil([&] { return robot.selectedRow(IDC_FIELDS) == 1; })) << "Enter moves down";

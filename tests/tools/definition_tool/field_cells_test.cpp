@@ -40,6 +40,10 @@ TEST(FieldCells, TabGoesThroughTheCellsRowAfterRowPastALengthATypeHasNot)
     EXPECT_EQ(step(table, 1, C::Length, true), (std::pair<std::size_t, GridColumn>{1, C::Sample}))
         << "from a length that is not there";
     EXPECT_EQ(step(table, 0, C::Verdict, true), (std::pair<std::size_t, GridColumn>{1, C::Name}));
+    EXPECT_EQ(step(table, 2, C::Name, false), (std::pair<std::size_t, GridColumn>{1, C::Sample}))
+        << "from the new row under the last, back into the last";
+    EXPECT_EQ(step(table, 2, C::Name, true), std::nullopt);
+    EXPECT_EQ(step(FieldTable(), 0, C::Name, false), std::nullopt) << "under no row";
 }
 
 TEST(FieldCells, TheVerdictAndALengthOfAnotherTypeAreNotEdited)

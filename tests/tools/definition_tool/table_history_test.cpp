@@ -49,3 +49,15 @@ TEST(TableHistory, UndoesAndRedoesEveryChangeInTurn)
     EXPECT_FALSE(history.canRedo()) << "a new change ends what was undone";
     EXPECT_TRUE(history.undo(table) == std::optional<FieldTable>(tableOf(3)));
 }
+
+TEST(TableHistory, AStepWithdrawnIsNoStepOfUndo)
+{
+    TableHistory history;
+    history.record(tableOf(1));
+    history.record(tableOf(2)); // the change it was for was taken back
+    history.withdraw();
+    EXPECT_TRUE(history.undo(tableOf(2)) == std::optional<FieldTable>(tableOf(1)));
+    EXPECT_FALSE(history.canUndo());
+    history.withdraw(); // nothing left: nothing happens
+    EXPECT_FALSE(history.canUndo());
+}

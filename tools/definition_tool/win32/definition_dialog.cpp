@@ -17,6 +17,7 @@
 #include "grid_keys.h"
 #include "made_by.h"
 #include "modal_dialog.h"
+#include "new_row.h"
 #include "open_definitions.h"
 #include "platform/environment.h"
 #include "platform/files.h"
@@ -290,7 +291,7 @@ private:
     void selectionChanged()
     {
         const std::size_t selected = grid_.selectedRow();
-        const bool any = selected != noRow;
+        const bool any = selected < table_.size(); // not the new row under the last one
         EnableWindow(item(IDC_REMOVE), any);
         EnableWindow(item(IDC_MOVE_UP), any && selected > 0);
         EnableWindow(item(IDC_MOVE_DOWN), any && selected + 1 < table_.size());
@@ -351,7 +352,22 @@ private:
             return;
         grid_.select(cell.row);
         grid_.setColumn(cell.column);
-        const WString& text = cellText(table_.row(cell.row), cell.column);
+        openEditor(cell, cellText(table_.row(cell.row), cell.column), typed);
+    }
+
+    // Enter or Down on the last row: the Name cell of a new row under it.
+    void startNewRow()
+    {
+        endEdit();
+        const CellPlace cell{newRow_.open(table_), GridColumn::Name};
+        grid_.setRowCount(newRow_.shownRows(table_));
+        grid_.select(cell.row);
+        grid_.setColumn(cell.column);
+        openEditor(cell, WString(), 0);
+    }
+
+    void openEditor(CellPlace cell, const WString& text, wchar_t typed)
+    {
         HWND editor = editorOf(cell.column);
         filling_ = true;
         if (cell.column == GridColumn::Type) {
@@ -362,8 +378,8 @@ private:
             SendMessageW(editor, EM_SETSEL, 0, -1);
         }
         filling_ = false;
-        editing_ = Editing{cell, text, false};
-        grid_.placeEditor(editor, cell, isDroppedLine(table_.row(cell.row)));
+        editing_ = Editing{cell, text};
+        grid_.placeEditor(editor, cell, cell.row < table_.size() && isDroppedLine(table_.row(cell.row)));
         if (typed)
             SendMessageW(editor, WM_CHAR, typed, 0);
     }
@@ -376,11 +392,24 @@ private:
         const HWND editor = editorOf(editing_->cell.column);
         const std::size_t edited = editing_->cell.row;
         editing_.reset();
-        becomeField(edited);
+        if (newRow_.isAt(table_, edited))
+            closeNewRow();
+        else
+            becomeField(edited);
         const bool hadFocus = GetFocus() == editor;
         ShowWindow(editor, SW_HIDE);
         if (hadFocus)
             SetFocus(grid_.window());
+    }
+
+    // The new row left empty goes; the row it was started from is selected again.
+    void closeNewRow()
+    {
+        const bool selected = grid_.focusedRow() == table_.size();
+        newRow_.close();
+        grid_.setRowCount(table_.size());
+        if (selected)
+            grid_.select(table_.size() == 0 ? noRow : table_.size() - 1);
     }
 
     void cancelEdit()
@@ -388,6 +417,15 @@ private:
         if (!editing_)
             return;
         const CellPlace cell = editing_->cell;
+        if (editing_->tookNewRow) {
+            // Escape takes back what the edit did, the new row with it.
+            table_.remove(cell.row);
+            history_.withdraw();
+            newRow_.open(table_); // empty again, it goes as an empty new row goes
+            return showRows(table_.size() == 0 ? noRow : table_.size() - 1);
+        }
+        if (newRow_.isAt(table_, cell.row))
+            return endEdit();
         cellText(table_.row(cell.row), cell.column) = editing_->before;
         endEdit();
         rowEdited(cell.row);
@@ -398,16 +436,16 @@ private:
         if (!editing_)
             return;
         const CellPlace cell = editing_->cell;
-        WString& text = cellText(table_.row(cell.row), cell.column);
         const WString typed = windowText(item(IDC_CELL_EDIT));
         refused_ = firstNonAnsi(typed);
         if (!refused_.IsEmpty()) {
-            undoEdit(text);
+            undoEdit(newRow_.isAt(table_, cell.row) ? WString() : cellText(table_.row(cell.row), cell.column));
             PostMessageW(window_, refuseTypedCharacter, 0, 0);
             return;
         }
+        takeNewRow();
         recordEdit();
-        text = typed;
+        cellText(table_.row(cell.row), cell.column) = typed;
         rowEdited(cell.row);
     }
 
@@ -455,13 +493,7 @@ private:
                 beginEdit(*next);
             break;
         }
-        case GridAction::Down: {
-            endEdit();
-            const std::size_t selected = grid_.selectedRow();
-            if (selected != noRow && selected + 1 < table_.size())
-                grid_.select(selected + 1);
-            break;
-        }
+        case GridAction::Down: moveDown(); break;
         case GridAction::CancelEdit: cancelEdit(); break;
         case GridAction::InsertRow: addRow(grid_.selectedRow() == noRow ? table_.size() : grid_.selectedRow()); break;
         case GridAction::DeleteRow: removeRow(); break;
@@ -478,6 +510,22 @@ private:
         case GridAction::ColumnRight: moveColumn(action == GridAction::ColumnRight); break;
         case GridAction::EndEdit: endEdit(); break;
         }
+    }
+
+    // A row down; from the last row, into a new row under it, as in a
+    // table design view; from the new row left empty, nowhere.
+    void moveDown()
+    {
+        if (editing_ && newRow_.isAt(table_, editing_->cell.row))
+            return;
+        endEdit();
+        const std::size_t selected = grid_.selectedRow();
+        if (selected == noRow || selected >= table_.size())
+            return;
+        if (selected + 1 < table_.size())
+            grid_.select(selected + 1);
+        else
+            startNewRow();
     }
 
     // Delete empties a cell, as in a spreadsheet; a row always has a type,
@@ -513,10 +561,8 @@ private:
     void addRow(std::size_t at)
     {
         endEdit();
-        FieldRow row;
-        row.length = u"20";
         history_.record(table_);
-        const std::size_t index = table_.insert(at, row);
+        const std::size_t index = table_.insert(at, rowForNewField());
         showRows(index);
         beginEdit({index, GridColumn::Name});
     }
@@ -553,9 +599,12 @@ private:
     {
         endEdit();
         const std::optional<std::u16string> text = readClipboard(window_);
-        const std::vector<FieldRow> rows = text ? rowsFromClipboard(*text) : std::vector<FieldRow>();
+        const PastedRows pasted = text ? rowsFromClipboard(*text) : PastedRows();
+        const std::vector<FieldRow>& rows = pasted.rows;
+        if (const WString notes = pasteNotes(texts_, pasted); !notes.IsEmpty())
+            importNotes_ = notes; // what the paste decided, in place of what an Import did
         if (rows.empty())
-            return;
+            return verdictChanged();
         const std::size_t focused = grid_.focusedRow();
         const std::size_t first = focused == noRow ? table_.size() : focused + 1;
         history_.record(table_);
@@ -563,6 +612,18 @@ private:
             table_.insert(first + i, rows[i]);
         showRows(first);
         grid_.select(first, rows.size());
+    }
+
+    // The first character typed into the new row makes it a row of the
+    // table, the edit's one step of Undo.
+    void takeNewRow()
+    {
+        if (!newRow_.isAt(table_, editing_->cell.row))
+            return;
+        newRow_.take(table_, history_);
+        editing_->recorded = true;
+        editing_->tookNewRow = true;
+        judgement_.judgeAll(table_);
     }
 
     // The first change of an edit is the edit's one step of Undo.
@@ -835,6 +896,7 @@ private:
         CellPlace cell;
         WString before; // what Escape puts back
         bool recorded = false; // its step of Undo is there
+        bool tookNewRow = false; // it made the new row under the last a row of the table
     };
 
     WString title_;
@@ -849,6 +911,7 @@ private:
     DialogLayout layout_;
     TableJudgement judgement_; // of table_
     TableHistory history_;
+    NewRow newRow_; // shown while its editor is open
     WString importNotes_;
     std::optional<Editing> editing_;
     WString refused_;

@@ -35,6 +35,13 @@ GridAction controlAction(WPARAM letter)
 }
 
 bool shiftDown() { return GetKeyState(VK_SHIFT) < 0; }
+bool controlDown() { return GetKeyState(VK_CONTROL) < 0; }
+
+bool onLastRow(HWND grid)
+{
+    const int count = ListView_GetItemCount(grid);
+    return count > 0 && ListView_GetNextItem(grid, -1, LVNI_FOCUSED) == count - 1;
+}
 
 // The characters of Tab, Enter and Escape, which follow their keys.
 bool isKeyCharacter(WPARAM c) { return c == L'\t' || c == L'\r' || c == L'\n' || c == 0x1B; }
@@ -54,16 +61,22 @@ LRESULT CALLBACK gridProcedure(HWND grid, UINT message, WPARAM wParam, LPARAM lP
         switch (wParam) {
         case VK_F2: tellDialog(grid, GridAction::BeginEdit); return 0;
         case VK_RETURN: tellDialog(grid, GridAction::Down); return 0;
+        case VK_DOWN:
+            // Below the last row a new one starts; Shift and Ctrl select as ever.
+            if (shiftDown() || controlDown() || !onLastRow(grid))
+                break;
+            tellDialog(grid, GridAction::Down);
+            return 0;
         case VK_INSERT: tellDialog(grid, GridAction::InsertRow); return 0;
         case VK_DELETE:
-            tellDialog(grid, GetKeyState(VK_CONTROL) < 0 ? GridAction::DeleteRow : GridAction::ClearCell);
+            tellDialog(grid, controlDown() ? GridAction::DeleteRow : GridAction::ClearCell);
             return 0;
         case 'Z':
         case 'Y':
         case 'C':
         case 'X':
         case 'V':
-            if (GetKeyState(VK_CONTROL) >= 0)
+            if (!controlDown())
                 break;
             tellDialog(grid, controlAction(wParam));
             return 0;

@@ -12,7 +12,7 @@ enum class GridAction : WPARAM {
     TypeInCell,   // a character typed on the grid; lParam holds it
     NextCell,     // Tab in an editor
     PreviousCell, // Shift+Tab in an editor
-    Down,         // Enter, on the grid or in an editor
+    Down,         // Enter, on the grid or in an editor; the Down key on the grid's last row
     CancelEdit,   // Escape in an editor
     InsertRow,    // Insert on the grid
     DeleteRow,    // Ctrl+Delete on the grid

@@ -75,3 +75,6 @@
 #define IDS_FINDING_NOTE 418
 #define IDS_NOT_CSV_TEXT 419
 #define IDS_NO_CSV_DATA_ROWS 420
+/* What a paste says of itself: its heading left out, names alone. */
+#define IDS_PASTED_HEADING 421
+#define IDS_PASTED_NAMES_ONLY 422
