@@ -60,45 +60,45 @@ bool controlKeyShows(const DialogRobot& robot, WPARAM key, const std::vector<std
     return controlKeyUntil(robot, key, [&] { return cellsShown(robot) == expected; });
 }
 
+// A note under the grid: the string `id` of the tool's table with its insert.
+struct PasteNote {
+    UINT id;
+    std::wstring insert;
+};
+
 struct PasteCase {
     const char* label;
     std::wstring clipboard; // as LibreOffice and Excel put a range: TABs, CR LF, a CR LF at the end
     std::vector<std::wstring> rows;
-    std::wstring notes; // under the grid, after the selected row's verdict
+    std::vector<PasteNote> notes; // under the grid, after the selected row's verdict
 };
 
-const std::wstring namesOnlyNote = L"note: The pasted text holds names only, so every pasted row is a string of 1 character.";
+const PasteNote namesOnly = {IDS_PASTED_NAMES_ONLY, L""};
 
 const PasteCase pasteCases[] = {
     {"four columns under their headings",
      L"Name\tType\tLength\tSample\r\nCustomer\tstring\t40\tChevalier\r\nAmount\tcurrency\t\t12.50\r\n",
      {L"Kept|string|20|", L"Customer|string|40|Chevalier", L"Amount|currency||12.50"},
-     L"note: The first pasted line, 'Name, Type, Length, Sample', is a heading, so it is not pasted as a field."},
+     {{IDS_PASTED_HEADING, L"Name, Type, Length, Sample"}}},
     {"one column of names", L"City\r\nCountry\r\n", {L"Kept|string|20|", L"City|string|1|", L"Country|string|1|"},
-     namesOnlyNote},
+     {namesOnly}},
     {"one column under its heading", L"Field\r\nCity\r\nCountry\r\n",
-     {L"Kept|string|20|", L"City|string|1|", L"Country|string|1|"},
-     L"note: The first pasted line, 'Field', is a heading, so it is not pasted as a field.\n" + namesOnlyNote},
-    {"a cell that holds a semicolon", L"Note\tstring\t10\tA; B\r\n", {L"Kept|string|20|", L"Note|string|10|A, B"}, L""},
+     {L"Kept|string|20|", L"City|string|1|", L"Country|string|1|"}, {{IDS_PASTED_HEADING, L"Field"}, namesOnly}},
+    {"one column under a French heading", L"Nom\r\nVille\r\nPays\r\n",
+     {L"Kept|string|20|", L"Ville|string|1|", L"Pays|string|1|"}, {{IDS_PASTED_HEADING, L"Nom"}, namesOnly}},
+    {"a cell that holds a semicolon", L"Note\tstring\t10\tA; B\r\n", {L"Kept|string|20|", L"Note|string|10|A, B"}, {}},
 };
 
-bool endsWith(const std::wstring& text, const std::wstring& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-void pasteAfterOneRow(const DialogRobot& robot, const PasteCase& c)
+// The text under the grid after the paste.
+std::wstring pasteAfterOneRow(const DialogRobot& robot, const PasteCase& c)
 {
     addField(robot, {L"Kept", L"string", L"20", L""});
     putOnClipboard(c.clipboard);
     const std::vector<std::wstring> before = cellsShown(robot);
     EXPECT_TRUE(controlKeyShows(robot, 'V', c.rows)) << "Ctrl+V pastes after the row";
     const std::wstring underTheGrid = robot.text(IDC_ROW_VERDICT);
-    if (c.notes.empty())
-        EXPECT_EQ(underTheGrid.find(L"note"), std::wstring::npos) << "nothing to note: " << underTheGrid;
-    else
-        EXPECT_TRUE(endsWith(underTheGrid, c.notes)) << "the notes under the grid: " << underTheGrid;
     EXPECT_TRUE(controlKeyShows(robot, 'Z', before)) << "one step of Undo";
+    return underTheGrid;
 }
 
 } // namespace
@@ -107,8 +107,15 @@ TEST_P(ToolDialogInLanguage, PastesASpreadsheetsRowsAfterTheFocusedRow)
 {
     for (const PasteCase& c : pasteCases) {
         SCOPED_TRACE(c.label);
+        std::wstring notes;
+        for (const PasteNote& note : c.notes)
+            notes += (notes.empty() ? L"" : L"\n") + text(IDS_FINDING_NOTE, text(note.id, note.insert));
         run([&](DialogRobot& robot) {
-            pasteAfterOneRow(robot, c);
+            const std::wstring underTheGrid = pasteAfterOneRow(robot, c);
+            if (notes.empty())
+                EXPECT_EQ(underTheGrid.find(text(IDS_FINDING_NOTE)), std::wstring::npos) << "nothing to note: " << underTheGrid;
+            else
+                EXPECT_TRUE(underTheGrid.ends_with(notes)) << "the notes under the grid: " << underTheGrid;
             robot.press(IDCANCEL);
             if (HWND question = robot.waitForOwnedWindow())
                 DialogRobot(question).press(IDNO);
@@ -139,23 +146,4 @@ TEST_P(ToolDialogInLanguage, CopiesAndCutsTheSelectedRows)
         if (HWND question = robot.waitForOwnedWindow())
             DialogRobot(question).press(IDNO);
     });
-}
-
-class FrenchInterfaceClipboard : public ToolDialog {};
-
-TEST_F(FrenchInterfaceClipboard, PastesAColumnOfNamesUnderItsHeadingInTheUsersLanguage)
-{
-    ASSERT_EQ(PRIMARYLANGID(GetUserDefaultUILanguage()), LANG_FRENCH) << "run with a French user interface language";
-    run([&](DialogRobot& robot) {
-        const PasteCase underItsHeading = {
-            "a column of names under its French heading", L"Nom\r\nVille\r\nPays\r\n",
-            {L"Kept|string|20|", L"Ville|string|1|", L"Pays|string|1|"},
-            L"remarque : La premi\u00E8re ligne coll\u00E9e, 'Nom', est un en-t\u00EAte : elle n'est donc pas coll\u00E9e "
-            L"comme champ.\nremarque : Le texte coll\u00E9 ne contient que des noms : chaque ligne coll\u00E9e est donc "
-            L"une cha\u00EEne de 1 caract\u00E8re."};
-        pasteAfterOneRow(robot, underItsHeading);
-        robot.press(IDCANCEL);
-        if (HWND question = robot.waitForOwnedWindow())
-            DialogRobot(question).press(IDNO);
-    }, "D\xE9" "finitions"); // a title of no language: the user's
 }

@@ -29,11 +29,6 @@ std::size_t count(const std::wstring& text, const std::wstring& part)
     return found;
 }
 
-bool endsWith(const std::wstring& text, const std::wstring& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // The patterns of a "Description|pattern|...|" filter.
 std::wstring patternsOf(const std::wstring& filter)
 {
@@ -92,7 +87,7 @@ TEST(ToolTextTables, EveryLanguageHoldsEveryTextOfTheEnglishTable)
             const std::optional<Dialog> dialog = dialogOf(id);
             if (!dialog)
                 continue;
-            EXPECT_EQ(endsWith(own, L"..."), endsWith(text, L"...")) << "id " << id << ": the ellipsis";
+            EXPECT_EQ(own.ends_with(L"..."), text.ends_with(L"...")) << "id " << id << ": the ellipsis";
             EXPECT_EQ(count(own, L"&"), count(text, L"&")) << "id " << id << ": the accelerator";
             if (const wchar_t letter = acceleratorOf(own)) {
                 const auto [first, fresh] = accelerators.try_emplace({*dialog, letter}, id);
