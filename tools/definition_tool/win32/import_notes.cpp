@@ -6,13 +6,25 @@
 #include <array>
 
 namespace fielddef::tool {
+namespace {
 
-WString importNotes(const ToolTexts& texts, const CsvImport& imported, const WString& path)
+// Why a file that is no text (a workbook, a PDF) is not imported, and what to do instead.
+WString notCsvText(const ToolTexts& texts, const CsvImport& imported, const WString& path)
+{
+    WString message = texts.text(IDS_NOT_CSV_TEXT);
+    const std::array<WString, 2> inserts{path, WString(imported.notText)};
+    fillPlaceholders(message, inserts);
+    return message;
+}
+
+} // namespace
+
+WString importNotes(const ToolTexts& texts, const CsvImport& imported, const WString& path, const char16_t* lineBreak)
 {
     WString notes;
-    const auto addLine = [&notes](const WString& line) {
+    const auto addLine = [&notes, lineBreak](const WString& line) {
         if (!notes.IsEmpty())
-            notes.PushBack(u'\n');
+            notes.Append(lineBreak);
         notes.Append(line);
     };
     if (imported.dataRows == 0)
@@ -22,12 +34,15 @@ WString importNotes(const ToolTexts& texts, const CsvImport& imported, const WSt
     return notes;
 }
 
-WString notCsvText(const ToolTexts& texts, const CsvImport& imported, const WString& path)
+WString importRefusal(const ToolTexts& texts, const CsvImport& imported, const WString& path)
 {
-    WString message = texts.text(IDS_NOT_CSV_TEXT);
-    const std::array<WString, 2> inserts{path, WString(imported.notText)};
-    fillPlaceholders(message, inserts);
-    return message;
+    switch (imported.outcome) {
+    case CsvImport::Outcome::Imported: break;
+    case CsvImport::Outcome::CannotRead: return texts.text(IDS_CANNOT_READ_CSV, path);
+    case CsvImport::Outcome::NotText: return notCsvText(texts, imported, path);
+    case CsvImport::Outcome::NoHeader: return texts.text(IDS_NO_CSV_COLUMNS, path);
+    }
+    return WString();
 }
 
 } // namespace fielddef::tool

@@ -6,11 +6,14 @@
 
 namespace fielddef::tool {
 
-// Shown under the grid after Import: a warning when the file has no data
-// rows, then each decision as a note, one a line.
-[[nodiscard]] WString importNotes(const ToolTexts& texts, const CsvImport& imported, const WString& path);
+// Shown after Import, under the grid and in its options dialog: a warning
+// when the file has no data rows, then each decision as a note, one a
+// line, the lines separated by `lineBreak`.
+[[nodiscard]] WString importNotes(const ToolTexts& texts, const CsvImport& imported, const WString& path,
+                                  const char16_t* lineBreak = u"\n");
 
-// Why a file that is no text (a workbook, a PDF) is not imported, and what to do instead.
-[[nodiscard]] WString notCsvText(const ToolTexts& texts, const CsvImport& imported, const WString& path);
+// Why the file gives nothing to import (it cannot be read, it is no text,
+// it has no header), and what to do instead; empty for a file imported.
+[[nodiscard]] WString importRefusal(const ToolTexts& texts, const CsvImport& imported, const WString& path);
 
 } // namespace fielddef::tool
