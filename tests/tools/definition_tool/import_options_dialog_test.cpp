@@ -305,6 +305,8 @@ TEST_F(ImportOptions, TheSampleRowChosenGivesThatRowsSamples)
             } else {
                 options.setText(IDC_IMPORT_ROW, c.row);
                 EXPECT_FALSE(options.enabled(IDOK)) << "no such data row";
+                options.press(IDC_IMPORT_DAY_FIRST); // the file read again meanwhile
+                EXPECT_FALSE(options.enabled(IDOK)) << "still no such data row";
             }
         }
         pressOkIn(options);

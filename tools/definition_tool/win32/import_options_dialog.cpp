@@ -59,8 +59,8 @@ TextEncoding encodingOf(LRESULT item)
     }
 }
 
-// The data row of a spreadsheet's number typed (the header is row 1);
-// nothing for text that is not one of the file's rows.
+// The row typed, numbered as a spreadsheet numbers rows (the header is
+// row 1); nothing when it is none of the file's data rows.
 std::optional<std::uint64_t> typedRow(const WString& text, std::uint64_t dataRows)
 {
     constexpr int mostDigits = 19; // within 64 bits
@@ -103,8 +103,9 @@ private:
                             wide(texts_.text(IDS_IMPORT_CONTROL_BASE + UINT(id - IDC_IMPORT_OPTIONS_BASE))));
         for (const int id : {IDOK, IDCANCEL})
             SetDlgItemTextW(window_, id, wide(texts_.text(IDS_CONTROL_BASE + UINT(id))));
-        for (int i = 0; i <= otherDelimiterItem; ++i)
+        for (int i = 0; i < otherDelimiterItem; ++i)
             addItem(IDC_IMPORT_DELIMITER, texts_.text(IDS_IMPORT_DELIMITER_BASE + UINT(i)));
+        addItem(IDC_IMPORT_DELIMITER, texts_.text(IDS_IMPORT_OTHER_DELIMITER));
         for (const WString& encoding : {texts_.text(IDS_IMPORT_ANSI), WString(u"UTF-8"), WString(u"UTF-16")})
             addItem(IDC_IMPORT_ENCODING, encoding);
         SendDlgItemMessageW(window_, IDC_IMPORT_OTHER_DELIMITER, EM_LIMITTEXT, 1, 0);
@@ -163,7 +164,7 @@ private:
             break;
         case IDC_IMPORT_ROW:
             if (code == EN_CHANGE && sampleRowChosen())
-                sampleRowTyped();
+                sampleRowEdited();
             break;
         case IDOK: finish(); break;
         case IDCANCEL: EndDialog(window_, IDCANCEL); break;
@@ -203,15 +204,21 @@ private:
         const bool fromRow = sampleRowChosen();
         EnableWindow(item(IDC_IMPORT_ROW), fromRow);
         if (fromRow)
-            return sampleRowTyped();
+            return sampleRowEdited();
         choices_.sampleRow.reset();
         reimport();
     }
 
-    // A number that is none of the file's rows gives nothing to take until it is one.
-    void sampleRowTyped()
+    // The sample row chosen and typed, when it is one of the file's data rows.
+    std::optional<std::uint64_t> sampleRowTyped() const
     {
-        const std::optional<std::uint64_t> row = typedRow(windowText(item(IDC_IMPORT_ROW)), dataRows_);
+        return typedRow(windowText(item(IDC_IMPORT_ROW)), dataRows_);
+    }
+
+    // A number that is none of the file's rows gives nothing to take until it is one.
+    void sampleRowEdited()
+    {
+        const std::optional<std::uint64_t> row = sampleRowTyped();
         if (!row) {
             EnableWindow(item(IDOK), FALSE);
             return;
@@ -267,7 +274,7 @@ private:
         for (std::size_t i = 0; i < imported.table.size(); ++i)
             addPreviewRow(preview_, int(i), imported.table.rows()[i], previewFields);
         SetDlgItemTextW(window_, IDC_IMPORT_NOTES, wide(importNotes(texts_, imported, path_, u"\r\n")));
-        EnableWindow(item(IDOK), TRUE);
+        EnableWindow(item(IDOK), !sampleRowChosen() || sampleRowTyped());
     }
 
     void showDelimiter(char16_t delimiter)
