@@ -80,11 +80,11 @@ std::vector<std::wstring> column(const std::vector<ShownField>& fields, int cell
     return cells;
 }
 
-// Beside the tool's own picture.
-std::wstring screenshot()
+// Beside the tool's own picture: definition-tool-import-options<suffix>.png.
+std::wstring screenshot(const std::string& suffix = "")
 {
     std::string picture = programPath(FIELDDEF_SCREENSHOT);
-    picture.replace(picture.size() - 4, 4, "-import-options.png");
+    picture.replace(picture.size() - 4, 4, "-import-options" + suffix + ".png");
     return wideOf(picture);
 }
 
@@ -329,6 +329,7 @@ TEST_F(FrenchInterfaceImportOptions, SpeakTheUsersLanguage)
             EXPECT_EQ(options.text(IDC_IMPORT_ROW_RANGE), L"(lignes 2 \u00E0 4)");
             EXPECT_EQ(options.heading(IDC_IMPORT_FIELDS, IMPORT_COLUMN_SAMPLE), L"Valeur d'exemple");
             EXPECT_EQ(options.text(IDCANCEL), L"Annuler");
+            EXPECT_TRUE(saveScreenshot(options.window(), screenshot("-French")));
             EXPECT_NE(options.text(IDC_IMPORT_NOTES).find(L"remarque : Kundennr: string (leading zeros in row 2)"),
                       std::wstring::npos)
                 << options.text(IDC_IMPORT_NOTES);
