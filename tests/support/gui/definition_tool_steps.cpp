@@ -1,5 +1,6 @@
 #include "support/gui/definition_tool_steps.h"
 
+#include "import_options_resource_ids.h"
 #include "resource_ids.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,31 @@ void setCell(const DialogRobot& robot, int row, int column, const std::wstring& 
         return enterOnTheLastRow(robot, row);
     robot.key(VK_RETURN);
     ASSERT_TRUE(waitUntil([&] { return !editorOver(robot, row, column); })) << "Enter ends the edit";
+}
+
+DialogRobot importOptions(const DialogRobot& robot)
+{
+    HWND options = nullptr;
+    // Its control, since its title is in the tool's language.
+    EXPECT_TRUE(waitUntil([&] {
+        options = robot.ownedWindow();
+        return options && GetDlgItem(options, IDC_IMPORT_DELIMITER);
+    })) << "no Import Options dialog came";
+    return DialogRobot(options);
+}
+
+void pressOkIn(const DialogRobot& dialog)
+{
+    ASSERT_NE(dialog.window(), nullptr);
+    dialog.press(IDOK);
+    EXPECT_TRUE(waitUntil([&] { return !IsWindow(dialog.window()); })) << "the dialog stays";
+}
+
+void importAsGuessed(const DialogRobot& robot, const std::wstring& path)
+{
+    robot.press(IDC_IMPORT);
+    chooseInFileDialog(robot.waitForOwnedWindow(), path);
+    pressOkIn(importOptions(robot));
 }
 
 void saveAs(const DialogRobot& robot, const std::wstring& path)

@@ -33,6 +33,17 @@ void enterOnTheLastRow(const DialogRobot& robot, int row);
 // Whether the empty new row `row` stands under the last one, its name cell edited.
 [[nodiscard]] bool editingNewRow(const DialogRobot& robot, int row);
 
+// After Import's file dialog: the "Import Options" dialog that shows the
+// guess (a robot without a window when none came).
+[[nodiscard]] DialogRobot importOptions(const DialogRobot& robot);
+
+// Presses OK in the dialog and waits until it is gone.
+void pressOkIn(const DialogRobot& dialog);
+
+// Import of the CSV file `path` as guessed: the file chosen in Import's
+// file dialog, and OK pressed in the options dialog that follows.
+void importAsGuessed(const DialogRobot& robot, const std::wstring& path);
+
 // Types the file name and presses OK, which writes the file and closes the dialog.
 void saveAs(const DialogRobot& robot, const std::wstring& path);
 

@@ -142,7 +142,10 @@ TEST_F(ToolDialog, UnsavedRowsAreNeverThrownAwayWithoutAsking)
             if (closes) {
                 EXPECT_TRUE(waitUntil([&] { return !IsWindow(robot.window()); }));
             } else {
-                chooseInFileDialog(fileDialogOf(robot, way), way.label == std::string("Open") ? definitions : csv);
+                const bool opens = way.label == std::string("Open");
+                chooseInFileDialog(fileDialogOf(robot, way), opens ? definitions : csv);
+                if (!opens)
+                    pressOkIn(importOptions(robot)); // the import as guessed
                 EXPECT_EQ(robot.cell(IDC_FIELDS, 0, COLUMN_NAME), L"Other");
             }
         });
@@ -782,6 +785,7 @@ TEST_P(ToolDialogInLanguage, UndoAndRedoEveryKindOfChange)
              ASSERT_NE(question, nullptr);
              DialogRobot(question).press(IDNO); // the changes may go: Undo has them
              chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+             pressOkIn(importOptions(robot));
          }},
     };
     run([&](DialogRobot& robot) {
@@ -843,6 +847,7 @@ TEST_P(ToolDialogInLanguage, ImportGuessesTheTypesOfACsvFile)
         ASSERT_NE(files, nullptr);
         EXPECT_EQ(DialogRobot(files).title(), text(IDS_IMPORT_TITLE)) << "not the system's \"Open\"";
         chooseInFileDialog(files, csv);
+        pressOkIn(importOptions(robot));
         ASSERT_EQ(robot.rowCount(IDC_FIELDS), 4);
         EXPECT_TRUE(waitUntil([&] { return robot.focus() == robot.control(IDC_FIELDS); })) << "the grid has the focus";
         EXPECT_EQ(robot.selectedRow(IDC_FIELDS), 0) << "on the first row";
@@ -871,8 +876,7 @@ TEST_F(ToolDialog, ImportReadsACsvFileThatASpreadsheetHoldsOpen)
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     run([&](DialogRobot& robot) {
-        robot.press(IDC_IMPORT);
-        chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+        importAsGuessed(robot, csv);
         EXPECT_EQ(robot.rowCount(IDC_FIELDS), 2) << "no \"could not be read\"";
         robot.press(IDCANCEL);
     });
@@ -1101,8 +1105,7 @@ TEST_F(ToolDialog, ImportThenOkWritesWhatFielddefImportWrites)
         std::filesystem::copy_file(fixtures + c.csv, csv);
         const std::wstring offered = csv.substr(0, csv.size() - 3) + L"ttx";
         const std::string result = run([&](DialogRobot& robot) {
-            robot.press(IDC_IMPORT);
-            chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+            importAsGuessed(robot, csv);
             EXPECT_EQ(robot.text(IDC_FILE), offered) << c.csv;
             robot.press(IDOK);
         });
@@ -1380,8 +1383,7 @@ TEST_F(ToolDialog, ImportSaysWhatItDecidedUnderTheGrid)
         const std::wstring offered = csv.substr(0, csv.rfind(L'.')) + L".ttx";
         run(
             [&](DialogRobot& robot) {
-                robot.press(IDC_IMPORT);
-                chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+                importAsGuessed(robot, csv);
                 EXPECT_NE(robot.text(IDC_ROW_VERDICT).find(c.decision), std::wstring::npos)
                     << "under the grid: " << robot.text(IDC_ROW_VERDICT);
                 robot.press(IDOK);
@@ -1424,8 +1426,7 @@ TEST_F(ToolDialog, ImportOfAHeaderAloneWarnsUnderTheGrid)
     const std::wstring csv = scratch(L"header.csv");
     std::ofstream(std::filesystem::path(csv), std::ios::binary) << "Id,Name\r\n";
     run([&](DialogRobot& robot) {
-        robot.press(IDC_IMPORT);
-        chooseInFileDialog(robot.waitForOwnedWindow(), csv);
+        importAsGuessed(robot, csv);
         EXPECT_EQ(robot.rowCount(IDC_FIELDS), 2);
         EXPECT_NE(robot.text(IDC_ROW_VERDICT).find(L"warning: '" + csv +
                                                    L"' has no data rows, so every column is a string of 1 character."),

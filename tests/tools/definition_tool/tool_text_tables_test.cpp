@@ -5,6 +5,7 @@
 // has one, never the same for two controls of one dialog, and "..." on the
 // buttons that open a dialog.
 #include "database_resource_ids.h"
+#include "import_options_resource_ids.h"
 #include "resource_ids.h"
 #include "support/tool_text_tables.h"
 
@@ -52,9 +53,9 @@ wchar_t acceleratorOf(const std::wstring& text)
     return wchar_t(reinterpret_cast<ULONG_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(ULONG_PTR(text[at + 1])))));
 }
 
-// The control texts of the tool's dialog, and those of From Database's,
-// whose accelerators are its own.
-enum class Dialog { Tool, Database };
+// The control texts of the tool's dialog, and those of From Database's and
+// Import Options', whose accelerators are their own.
+enum class Dialog { Tool, Database, ImportOptions };
 
 std::optional<Dialog> dialogOf(UINT id)
 {
@@ -62,6 +63,8 @@ std::optional<Dialog> dialogOf(UINT id)
         return Dialog::Tool;
     if (id >= IDS_DATABASE_CONTROL_BASE && id < IDS_DATABASE_CONTROL_BASE + (IDC_DATABASE_END - IDC_DATABASE_BASE))
         return Dialog::Database;
+    if (id >= IDS_IMPORT_CONTROL_BASE && id < IDS_IMPORT_CONTROL_BASE + (IDC_IMPORT_OPTIONS_END - IDC_IMPORT_OPTIONS_BASE))
+        return Dialog::ImportOptions;
     return std::nullopt;
 }
 

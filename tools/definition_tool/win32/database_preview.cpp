@@ -9,25 +9,18 @@
 namespace fielddef::tool {
 namespace {
 
-struct Column {
-    int id;
-    UINT heading;
-    int width; // dialog units
-};
-constexpr Column columns[] = {{DATABASE_COLUMN_NAME, IDS_COLUMN_BASE + COLUMN_NAME, 56},
-                              {DATABASE_COLUMN_DATABASE_TYPE, IDS_DATABASE_TYPE_HEADING, 66},
-                              {DATABASE_COLUMN_TYPE, IDS_COLUMN_BASE + COLUMN_TYPE, 40},
-                              {DATABASE_COLUMN_LENGTH, IDS_COLUMN_BASE + COLUMN_LENGTH, 32},
-                              {DATABASE_COLUMN_SAMPLE, IDS_COLUMN_BASE + COLUMN_SAMPLE, 60}};
+constexpr PreviewColumn columns[] = {{DATABASE_COLUMN_NAME, IDS_COLUMN_BASE + COLUMN_NAME, 56},
+                                     {DATABASE_COLUMN_DATABASE_TYPE, IDS_DATABASE_TYPE_HEADING, 66},
+                                     {DATABASE_COLUMN_TYPE, IDS_COLUMN_BASE + COLUMN_TYPE, 40},
+                                     {DATABASE_COLUMN_LENGTH, IDS_COLUMN_BASE + COLUMN_LENGTH, 32},
+                                     {DATABASE_COLUMN_SAMPLE, IDS_COLUMN_BASE + COLUMN_SAMPLE, 60}};
+constexpr FieldColumns fieldColumns{DATABASE_COLUMN_TYPE, DATABASE_COLUMN_LENGTH, DATABASE_COLUMN_SAMPLE};
 
 } // namespace
 
 void DatabasePreview::attach(HWND dialog, int id, const ToolTexts& texts)
 {
-    list_ = GetDlgItem(dialog, id);
-    ListView_SetExtendedListViewStyle(list_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    for (const Column& column : columns)
-        addListColumn(dialog, list_, column.id, column.width, texts.text(column.heading));
+    list_ = attachPreview(dialog, id, columns, texts);
 }
 
 void DatabasePreview::clear() { ListView_DeleteAllItems(list_); }
@@ -36,16 +29,8 @@ void DatabasePreview::show(const std::vector<FieldRow>& rows, const std::vector<
 {
     clear();
     for (std::size_t i = 0; i < rows.size() && i < described.size(); ++i) {
-        const FieldRow& row = rows[i];
-        LVITEMW entry{};
-        entry.mask = LVIF_TEXT;
-        entry.iItem = int(i);
-        entry.pszText = const_cast<wchar_t*>(wide(row.name));
-        const int at = ListView_InsertItem(list_, &entry);
+        const int at = addPreviewRow(list_, int(i), rows[i], fieldColumns);
         setListCell(list_, at, DATABASE_COLUMN_DATABASE_TYPE, WString(std::u16string_view(described[i].typeName)));
-        setListCell(list_, at, DATABASE_COLUMN_TYPE, row.keyword);
-        setListCell(list_, at, DATABASE_COLUMN_LENGTH, takesLength(row) ? row.length : WString());
-        setListCell(list_, at, DATABASE_COLUMN_SAMPLE, row.sample);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "clipboard_rows.h"
 #include "csv_import.h"
 #include "import_notes.h"
+#include "import_options_dialog.h"
 #include "database_dialog.h"
 #include "definition_text.h"
 #include "dialog_layout.h"
@@ -811,16 +812,16 @@ private:
         } catch (const std::bad_alloc&) {
             return refuse(IDS_FILE_TOO_LARGE, path);
         }
-        switch (imported.outcome) {
-        case CsvImport::Outcome::Imported: break;
-        case CsvImport::Outcome::CannotRead: return refuse(IDS_CANNOT_READ_CSV, path);
-        case CsvImport::Outcome::NotText:
-            show(notCsvText(texts_, imported, path), MB_OK | MB_ICONEXCLAMATION);
+        if (imported.outcome != CsvImport::Outcome::Imported) {
+            show(importRefusal(texts_, imported, path), MB_OK | MB_ICONEXCLAMATION);
             return;
-        case CsvImport::Outcome::NoHeader: return refuse(IDS_NO_CSV_COLUMNS, path);
         }
-        replaceWithImported(std::move(imported.table), definitionPathFor(path, texts_.text(IDS_DEFINITION_EXTENSION)));
-        importNotes_ = importNotes(texts_, imported, path);
+        // The guess shown, to be changed before the rows are taken.
+        std::optional<CsvImport> chosen = runImportOptionsDialog(window_, texts_, path, std::move(imported));
+        if (!chosen)
+            return;
+        replaceWithImported(std::move(chosen->table), definitionPathFor(path, texts_.text(IDS_DEFINITION_EXTENSION)));
+        importNotes_ = importNotes(texts_, *chosen, path);
         verdictChanged();
     }
 

@@ -7,15 +7,18 @@
 
 namespace fielddef::tool {
 
-// Shown under the grid after Import: a warning when the file has no data
-// rows, then each decision as a note, one a line.
-[[nodiscard]] WString importNotes(const ToolTexts& texts, const CsvImport& imported, const WString& path);
+// Shown after Import, under the grid and in its options dialog: a warning
+// when the file has no data rows, then each decision as a note, one a
+// line, the lines separated by `lineBreak`.
+[[nodiscard]] WString importNotes(const ToolTexts& texts, const CsvImport& imported, const WString& path,
+                                  const char16_t* lineBreak = u"\n");
 
 // Shown under the grid after a paste: a heading left out, names typed as
 // Import types a column with no values; empty when there is nothing to say.
 [[nodiscard]] WString pasteNotes(const ToolTexts& texts, const PastedRows& pasted);
 
-// Why a file that is no text (a workbook, a PDF) is not imported, and what to do instead.
-[[nodiscard]] WString notCsvText(const ToolTexts& texts, const CsvImport& imported, const WString& path);
+// Why the file gives nothing to import (it cannot be read, it is no text,
+// it has no header), and what to do instead; empty for a file imported.
+[[nodiscard]] WString importRefusal(const ToolTexts& texts, const CsvImport& imported, const WString& path);
 
 } // namespace fielddef::tool

@@ -1,0 +1,332 @@
+#include "import_options_dialog.h"
+
+#include "checker_text.h"
+#include "import_notes.h"
+#include "import_options_resource_ids.h"
+#include "list_view.h"
+#include "modal_dialog.h"
+#include "resource_ids.h"
+#include "wait_cursor.h"
+#include "window_text.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <iterator>
+#include <new>
+
+namespace fielddef::tool {
+namespace {
+
+constexpr int labelledControls[] = {IDC_IMPORT_DELIMITER_LABEL, IDC_IMPORT_OTHER_LABEL,  IDC_IMPORT_ENCODING_LABEL,
+                                    IDC_IMPORT_DECIMAL_LABEL,   IDC_IMPORT_DECIMAL_COMMA, IDC_IMPORT_DECIMAL_POINT,
+                                    IDC_IMPORT_DATES_LABEL,     IDC_IMPORT_DAY_FIRST,    IDC_IMPORT_MONTH_FIRST,
+                                    IDC_IMPORT_SAMPLES_LABEL,   IDC_IMPORT_FIRST_VALUES, IDC_IMPORT_SAMPLE_ROW,
+                                    IDC_IMPORT_FIELDS_LABEL};
+
+constexpr PreviewColumn previewColumns[] = {{IMPORT_COLUMN_NAME, IDS_COLUMN_BASE + COLUMN_NAME, 90},
+                                            {IMPORT_COLUMN_TYPE, IDS_COLUMN_BASE + COLUMN_TYPE, 60},
+                                            {IMPORT_COLUMN_LENGTH, IDS_COLUMN_BASE + COLUMN_LENGTH, 40},
+                                            {IMPORT_COLUMN_SAMPLE, IDS_COLUMN_BASE + COLUMN_SAMPLE, 180}};
+constexpr FieldColumns previewFields{IMPORT_COLUMN_TYPE, IMPORT_COLUMN_LENGTH, IMPORT_COLUMN_SAMPLE};
+
+// The delimiter box's items before "Other", in the order of their texts.
+constexpr char16_t usualDelimiters[] = {u',', u';', u'\t', u'|'};
+constexpr int otherDelimiterItem = int(std::size(usualDelimiters));
+
+// The encoding box's items; UTF-16 of either byte order, which its mark says.
+enum EncodingItem { ansiItem, utf8Item, utf16Item };
+
+int itemOf(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Ansi: return ansiItem;
+    case TextEncoding::Utf8: return utf8Item;
+    case TextEncoding::Utf16LittleEndian:
+    case TextEncoding::Utf16BigEndian: break;
+    }
+    return utf16Item;
+}
+
+TextEncoding encodingOf(LRESULT item)
+{
+    switch (item) {
+    case ansiItem: return TextEncoding::Ansi;
+    case utf8Item: return TextEncoding::Utf8;
+    default: return TextEncoding::Utf16LittleEndian; // a mark still gives the byte order
+    }
+}
+
+// The row typed, numbered as a spreadsheet numbers rows (the header is
+// row 1); nothing when it is none of the file's data rows.
+std::optional<std::uint64_t> typedRow(const WString& text, std::uint64_t dataRows)
+{
+    constexpr int mostDigits = 19; // within 64 bits
+    const WString digits = text.Trimmed();
+    if (digits.IsEmpty() || digits.Length() > mostDigits)
+        return std::nullopt;
+    std::uint64_t row = 0;
+    for (const char16_t c : digits.View()) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        row = row * 10 + std::uint64_t(c - u'0');
+    }
+    if (row < 2 || row > dataRows + 1)
+        return std::nullopt;
+    return row;
+}
+
+class ImportOptionsDialog : ModalDialog {
+public:
+    ImportOptionsDialog(const ToolTexts& texts, const WString& path, CsvImport guessed)
+        : texts_(texts), path_(path), imported_(std::move(guessed))
+    {
+    }
+
+    std::optional<CsvImport> run(HWND owner)
+    {
+        runModalDialog(*this, IDD_IMPORT_OPTIONS, owner);
+        return std::move(result_);
+    }
+
+private:
+    HWND item(int id) const { return GetDlgItem(window_, id); }
+
+    void initialize(HWND window) override
+    {
+        window_ = window;
+        SetWindowTextW(window_, wide(texts_.text(IDS_IMPORT_OPTIONS_TITLE)));
+        for (const int id : labelledControls)
+            SetDlgItemTextW(window_, id,
+                            wide(texts_.text(IDS_IMPORT_CONTROL_BASE + UINT(id - IDC_IMPORT_OPTIONS_BASE))));
+        for (const int id : {IDOK, IDCANCEL})
+            SetDlgItemTextW(window_, id, wide(texts_.text(IDS_CONTROL_BASE + UINT(id))));
+        for (int i = 0; i < otherDelimiterItem; ++i)
+            addItem(IDC_IMPORT_DELIMITER, texts_.text(IDS_IMPORT_DELIMITER_BASE + UINT(i)));
+        addItem(IDC_IMPORT_DELIMITER, texts_.text(IDS_IMPORT_OTHER_DELIMITER));
+        for (const WString& encoding : {texts_.text(IDS_IMPORT_ANSI), WString(u"UTF-8"), WString(u"UTF-16")})
+            addItem(IDC_IMPORT_ENCODING, encoding);
+        SendDlgItemMessageW(window_, IDC_IMPORT_OTHER_DELIMITER, EM_LIMITTEXT, 1, 0);
+        preview_ = attachPreview(window_, IDC_IMPORT_FIELDS, previewColumns, texts_);
+        // The guess takes each column's first value; row 2 is there to choose.
+        CheckRadioButton(window_, IDC_IMPORT_FIRST_VALUES, IDC_IMPORT_SAMPLE_ROW, IDC_IMPORT_FIRST_VALUES);
+        filling_ = true;
+        SetDlgItemTextW(window_, IDC_IMPORT_ROW, L"2");
+        filling_ = false;
+        EnableWindow(item(IDC_IMPORT_ROW), FALSE);
+        showImport();
+    }
+
+    void addItem(int box, const WString& text)
+    {
+        SendDlgItemMessageW(window_, box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(text)));
+    }
+
+    void command(int id, int code) override
+    {
+        if (filling_)
+            return;
+        switch (id) {
+        case IDC_IMPORT_DELIMITER:
+            if (code == CBN_SELCHANGE)
+                delimiterChosen();
+            break;
+        case IDC_IMPORT_OTHER_DELIMITER:
+            if (code == EN_CHANGE)
+                otherDelimiterTyped();
+            break;
+        case IDC_IMPORT_ENCODING:
+            if (code == CBN_SELCHANGE) {
+                choices_.encoding = encodingOf(SendDlgItemMessageW(window_, id, CB_GETCURSEL, 0, 0));
+                reimport();
+            }
+            break;
+        case IDC_IMPORT_DECIMAL_COMMA:
+        case IDC_IMPORT_DECIMAL_POINT:
+            if (code == BN_CLICKED) {
+                choices_.decimalMark = id == IDC_IMPORT_DECIMAL_COMMA ? DecimalMark::Comma : DecimalMark::Point;
+                reimport();
+            }
+            break;
+        case IDC_IMPORT_DAY_FIRST:
+        case IDC_IMPORT_MONTH_FIRST:
+            if (code == BN_CLICKED) {
+                choices_.dateOrder = id == IDC_IMPORT_DAY_FIRST ? DateOrder::DayFirst : DateOrder::MonthFirst;
+                reimport();
+            }
+            break;
+        case IDC_IMPORT_FIRST_VALUES:
+        case IDC_IMPORT_SAMPLE_ROW:
+            if (code == BN_CLICKED)
+                samplesChosen();
+            break;
+        case IDC_IMPORT_ROW:
+            if (code == EN_CHANGE && sampleRowChosen())
+                sampleRowEdited();
+            break;
+        case IDOK: finish(); break;
+        case IDCANCEL: EndDialog(window_, IDCANCEL); break;
+        default: break;
+        }
+    }
+
+    bool sampleRowChosen() const { return IsDlgButtonChecked(window_, IDC_IMPORT_SAMPLE_ROW) == BST_CHECKED; }
+
+    void delimiterChosen()
+    {
+        const LRESULT chosen = SendDlgItemMessageW(window_, IDC_IMPORT_DELIMITER, CB_GETCURSEL, 0, 0);
+        const bool other = chosen == otherDelimiterItem;
+        EnableWindow(item(IDC_IMPORT_OTHER_DELIMITER), other);
+        if (other) {
+            SetFocus(item(IDC_IMPORT_OTHER_DELIMITER));
+            return otherDelimiterTyped();
+        }
+        if (chosen < 0 || chosen >= otherDelimiterItem)
+            return;
+        choices_.delimiter = usualDelimiters[chosen];
+        reimport();
+    }
+
+    // Taken once it is there: the box holds one character at most.
+    void otherDelimiterTyped()
+    {
+        const WString typed = windowText(item(IDC_IMPORT_OTHER_DELIMITER));
+        if (typed.Length() != 1)
+            return;
+        choices_.delimiter = typed.Chars()[0];
+        reimport();
+    }
+
+    void samplesChosen()
+    {
+        const bool fromRow = sampleRowChosen();
+        EnableWindow(item(IDC_IMPORT_ROW), fromRow);
+        if (fromRow)
+            return sampleRowEdited();
+        choices_.sampleRow.reset();
+        reimport();
+    }
+
+    // The sample row chosen and typed, when it is one of the file's data rows.
+    std::optional<std::uint64_t> sampleRowTyped() const
+    {
+        return typedRow(windowText(item(IDC_IMPORT_ROW)), dataRows_);
+    }
+
+    // A number that is none of the file's rows gives nothing to take until it is one.
+    void sampleRowEdited()
+    {
+        const std::optional<std::uint64_t> row = sampleRowTyped();
+        if (!row) {
+            EnableWindow(item(IDOK), FALSE);
+            return;
+        }
+        choices_.sampleRow = row;
+        reimport();
+    }
+
+    // The file read again with the choices made so far, each winning over the guess.
+    void reimport()
+    {
+        try {
+            const WaitCursor reading;
+            imported_ = importCsvFile(path_.Chars(), choices_);
+        } catch (const std::bad_alloc&) {
+            return refuse(texts_.text(IDS_FILE_TOO_LARGE, path_));
+        }
+        if (imported_->outcome != CsvImport::Outcome::Imported)
+            return refuse(importRefusal(texts_, *imported_, path_));
+        showImport();
+    }
+
+    // Nothing to take, and why.
+    void refuse(const WString& why)
+    {
+        imported_.reset();
+        ListView_DeleteAllItems(preview_);
+        SetDlgItemTextW(window_, IDC_IMPORT_NOTES, wide(why));
+        EnableWindow(item(IDOK), FALSE);
+    }
+
+    // The import's fields and notes; the choices not made show what it
+    // guessed, and those made stay as the user left them.
+    void showImport()
+    {
+        const CsvImport& imported = *imported_;
+        filling_ = true;
+        if (!choices_.delimiter)
+            showDelimiter(imported.delimiter);
+        if (!choices_.encoding)
+            SendDlgItemMessageW(window_, IDC_IMPORT_ENCODING, CB_SETCURSEL, WPARAM(itemOf(imported.encoding)), 0);
+        if (!choices_.decimalMark)
+            CheckRadioButton(window_, IDC_IMPORT_DECIMAL_COMMA, IDC_IMPORT_DECIMAL_POINT,
+                             imported.decimalMark == DecimalMark::Comma ? IDC_IMPORT_DECIMAL_COMMA
+                                                                        : IDC_IMPORT_DECIMAL_POINT);
+        if (!choices_.dateOrder)
+            CheckRadioButton(window_, IDC_IMPORT_DAY_FIRST, IDC_IMPORT_MONTH_FIRST,
+                             imported.dateOrder == DateOrder::DayFirst ? IDC_IMPORT_DAY_FIRST
+                                                                       : IDC_IMPORT_MONTH_FIRST);
+        showRowRange(imported.dataRows);
+        filling_ = false;
+        ListView_DeleteAllItems(preview_);
+        for (std::size_t i = 0; i < imported.table.size(); ++i)
+            addPreviewRow(preview_, int(i), imported.table.rows()[i], previewFields);
+        SetDlgItemTextW(window_, IDC_IMPORT_NOTES, wide(importNotes(texts_, imported, path_, u"\r\n")));
+        EnableWindow(item(IDOK), !sampleRowChosen() || sampleRowTyped());
+    }
+
+    void showDelimiter(char16_t delimiter)
+    {
+        const char16_t* usual = std::find(std::begin(usualDelimiters), std::end(usualDelimiters), delimiter);
+        const auto chosen = int(usual - std::begin(usualDelimiters)); // otherDelimiterItem when none
+        SendDlgItemMessageW(window_, IDC_IMPORT_DELIMITER, CB_SETCURSEL, WPARAM(chosen), 0);
+        const bool other = chosen == otherDelimiterItem;
+        SetDlgItemTextW(window_, IDC_IMPORT_OTHER_DELIMITER, other ? wide(WString(delimiter)) : L"");
+        EnableWindow(item(IDC_IMPORT_OTHER_DELIMITER), other);
+    }
+
+    // The rows a sample row can be: from the first data row, 2, to the last.
+    void showRowRange(std::uint64_t dataRows)
+    {
+        dataRows_ = dataRows;
+        const std::uint64_t last = dataRows + 1;
+        SendDlgItemMessageW(window_, IDC_IMPORT_ROW_ARROWS, UDM_SETRANGE32, 2,
+                            LPARAM(std::min<std::uint64_t>(last, INT_MAX)));
+        SetDlgItemTextW(window_, IDC_IMPORT_ROW_RANGE,
+                        dataRows > 0 ? wide(texts_.text(IDS_IMPORT_ROW_RANGE, WString(std::u16string_view(checker::decimalText(last))))) : L"");
+        EnableWindow(item(IDC_IMPORT_SAMPLE_ROW), dataRows > 0 || sampleRowChosen());
+    }
+
+    void finish()
+    {
+        if (!imported_ || !IsWindowEnabled(item(IDOK)))
+            return;
+        result_ = std::move(imported_);
+        EndDialog(window_, IDOK);
+    }
+
+    const ToolTexts& texts_;
+    const WString path_;
+    HWND window_ = nullptr;
+    ImportChoices choices_; // those the user made; the rest are guessed
+    std::optional<CsvImport> imported_; // of the choices; nothing when they give nothing to take
+    std::uint64_t dataRows_ = 0; // of the last file read
+    HWND preview_ = nullptr; // the fields the choices give
+    std::optional<CsvImport> result_;
+    bool filling_ = false; // the dialog itself is changing controls: no choices to take
+};
+
+} // namespace
+
+std::optional<CsvImport> runImportOptionsDialog(HWND owner, const ToolTexts& texts, const WString& path,
+                                                CsvImport guessed)
+{
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_UPDOWN_CLASS};
+    InitCommonControlsEx(&controls);
+    ImportOptionsDialog dialog(texts, path, std::move(guessed));
+    return dialog.run(owner);
+}
+
+} // namespace fielddef::tool
