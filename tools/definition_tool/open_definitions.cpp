@@ -27,13 +27,21 @@ class TableBuilder final : public DefinitionLineObserver {
 public:
     // `unwritable`: the lines, by number, whose text the ANSI code page
     // cannot hold; each becomes a row in error that keeps it whole.
-    explicit TableBuilder(OpenedDefinitions& opened, const std::map<std::size_t, std::u16string>& unwritable)
-        : opened_(opened), unwritable_(unwritable)
+    // `progress` (may be null) counts the bytes of each line judged.
+    TableBuilder(OpenedDefinitions& opened, const std::map<std::size_t, std::u16string>& unwritable,
+                 platform::ReadProgress* progress)
+        : opened_(opened), unwritable_(unwritable), progress_(progress)
     {
     }
 
     void lineRead(const LineReport& report) override
     {
+        if (progress_) {
+            // A stopped Open is thrown away: the rest of the lines need no rows.
+            if (progress_->stopped())
+                return;
+            progress_->advance(report.bytes.size() + report.discardedBytes + 1); // and its line feed
+        }
         if (const auto kept = unwritable_.find(report.number); kept != unwritable_.end()) {
             FieldRow row;
             row.droppedLine = WString(kept->second);
@@ -58,6 +66,7 @@ public:
 private:
     OpenedDefinitions& opened_;
     const std::map<std::size_t, std::u16string>& unwritable_;
+    platform::ReadProgress* progress_;
 };
 
 constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -115,28 +124,30 @@ bool isUtf8Text(std::string_view bytes)
     return bytes.starts_with(utf8ByteOrderMark) || toolkit::firstMultibyteSequence(bytes) != std::string_view::npos;
 }
 
-OpenedDefinitions openDefinitions(const WString& path)
+OpenedDefinitions openDefinitions(const WString& path, platform::ReadProgress* progress)
 {
     DefinitionSession session(WString(), path);
     ErrorInfoPtr error;
     OpenedDefinitions opened;
     // The whole file, to tell its encoding: a 32-bit process holds no more.
     const std::optional<std::string> bytes =
-        platform::readWholeFile(path.Chars(), std::numeric_limits<std::uint32_t>::max());
+        platform::readWholeFile(path.Chars(), std::numeric_limits<std::uint32_t>::max(), progress);
+    if (progress && bytes)
+        progress->expect(bytes->size()); // read once more, a line at a time, by the reader
     DbStatus status;
     if (bytes && isUtf8Text(*bytes)) {
         const AnsiLines ansi = ansiLinesOf(*bytes);
-        TableBuilder builder(opened, ansi.unwritable);
+        TableBuilder builder(opened, ansi.unwritable, progress);
         status = session.readDefinitionLines(ansi.lines, error, builder);
         opened.readAsUtf8 = true;
     } else {
         const std::map<std::size_t, std::u16string> none;
-        TableBuilder builder(opened, none);
+        TableBuilder builder(opened, none, progress);
         status = session.readDefinitionFile(error, builder);
     }
     // A file of dropped lines alone opens too, for them to be put right.
     const bool rowsWithoutField = session.failure() == MessageId::NotADefinitionFile && opened.table.size() > 0;
-    if (status != DbStatusOk && !rowsWithoutField)
+    if ((status != DbStatusOk && !rowsWithoutField) || (progress && progress->stopped()))
         return OpenedDefinitions();
     opened.read = true;
     return opened;

@@ -1,0 +1,54 @@
+// Open counted as it reads: the same rows with a progress as without, and
+// an Open stopped midway gives none.
+#include "open_definitions.h"
+#include "support/scratch_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace fielddef;
+using namespace fielddef::tool;
+using fielddef::testing::ScratchDirectory;
+
+namespace {
+
+// Lines of every kind, over many stretches of the file reader.
+std::string largeDefinitionFile()
+{
+    std::string text = "; orders\r\n";
+    for (int i = 0; text.size() < 3 * 64 * 1024; ++i)
+        text += "Field" + std::to_string(i) + "\tstring\t20\tsample\r\n" + (i % 100 == 0 ? "City string 30 Berlin\r\n" : "");
+    return text;
+}
+
+} // namespace
+
+TEST(OpenProgress, TheSameRowsCountedTwiceOverTheFile)
+{
+    ScratchDirectory scratch;
+    const std::string bytes = largeDefinitionFile();
+    const std::u16string path = scratch.write(u"orders.ttx", bytes);
+
+    const OpenedDefinitions plain = openDefinitions(WString(path.c_str()));
+    platform::ReadProgress progress;
+    const OpenedDefinitions counted = openDefinitions(WString(path.c_str()), &progress);
+    ASSERT_TRUE(counted.read);
+    EXPECT_TRUE(counted.table == plain.table);
+    EXPECT_EQ(counted.droppedLines.size(), plain.droppedLines.size());
+    EXPECT_EQ(progress.total(), 2 * bytes.size()) << "read whole, then judged line by line";
+    // Text mode gives each line without its CR: the judging counts a little less.
+    EXPECT_GT(progress.done(), bytes.size());
+    EXPECT_LE(progress.done(), progress.total());
+}
+
+TEST(OpenProgress, AStoppedOpenReadsNothing)
+{
+    ScratchDirectory scratch;
+    const std::u16string path = scratch.write(u"orders.ttx", largeDefinitionFile());
+    platform::ReadProgress progress;
+    progress.stop();
+    const OpenedDefinitions opened = openDefinitions(WString(path.c_str()), &progress);
+    EXPECT_FALSE(opened.read);
+    EXPECT_EQ(opened.table.size(), 0u);
+}
