@@ -1,5 +1,6 @@
 #include "definition_dialog.h"
 
+#include "background_read.h"
 #include "clipboard.h"
 #include "clipboard_rows.h"
 #include "csv_import.h"
@@ -81,7 +82,7 @@ WString withTabsShown(const WString& line)
 class DefinitionDialog : ModalDialog {
 public:
     DefinitionDialog(const WString& title, const ToolTexts& texts, const WString& file)
-        : title_(title), texts_(texts), givenFile_(file)
+        : title_(title), texts_(texts), givenFile_(file), reading_(texts)
     {
     }
 
@@ -181,6 +182,12 @@ private:
 
     void command(int id, int code) override
     {
+        // While a file is read, the close box (the only command that reaches the disabled dialog) stops the read.
+        if (reading_.running()) {
+            if (id == IDCANCEL)
+                reading_.stop();
+            return;
+        }
         switch (id) {
         case IDC_CELL_EDIT:
             if (code == EN_CHANGE && !filling_)
@@ -717,8 +724,9 @@ private:
     {
         OpenedDefinitions opened;
         try {
-            const WaitCursor reading;
-            opened = openDefinitions(path);
+            const auto open = [&](platform::ReadProgress& progress) { opened = openDefinitions(path, &progress); };
+            if (!reading_.run(window_, title_, path, open))
+                return; // stopped by the user: the rows stay
         } catch (const std::bad_alloc&) {
             return refuse(IDS_FILE_TOO_LARGE, path);
         }
@@ -744,8 +752,11 @@ private:
             return;
         CsvImport imported;
         try {
-            const WaitCursor reading;
-            imported = importCsvFile(path.Chars());
+            const auto import = [&](platform::ReadProgress& progress) {
+                imported = importCsvFile(path.Chars(), {}, &progress);
+            };
+            if (!reading_.run(window_, title_, path, import))
+                return; // stopped by the user: the rows stay
         } catch (const std::bad_alloc&) {
             return refuse(IDS_FILE_TOO_LARGE, path);
         }
@@ -848,6 +859,7 @@ private:
     DialogLayout layout_;
     TableJudgement judgement_; // of table_
     TableHistory history_;
+    BackgroundRead reading_; // of Open and Import
     WString importNotes_;
     std::optional<Editing> editing_;
     WString refused_;

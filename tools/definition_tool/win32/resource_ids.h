@@ -3,6 +3,10 @@
 #pragma once
 
 #define IDD_DEFINITION_TOOL 100
+/* The window of a long Open or Import: what is read, how far, and Cancel. */
+#define IDD_READING 110
+#define IDC_READING_TEXT 1040
+#define IDC_READING_BAR 1041
 
 #define IDC_FIELDS_LABEL 1000
 #define IDC_FIELDS 1001
@@ -75,3 +79,5 @@
 #define IDS_FINDING_NOTE 418
 #define IDS_NOT_CSV_TEXT 419
 #define IDS_NO_CSV_DATA_ROWS 420
+/* The long Open or Import under way. */
+#define IDS_READING 430
