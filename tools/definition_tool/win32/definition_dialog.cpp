@@ -280,12 +280,16 @@ private:
         return editable(row, cell.column) ? cellText(row, cell.column) : WString();
     }
 
-    // Rebuilds the grid and selects `selected` (noRow for none).
-    void showRows(std::size_t selected)
+    // Rebuilds the grid and selects `selected` (noRow for none); `judged`:
+    // the rows already judged, elsewhere.
+    void showRows(std::size_t selected, std::optional<TableJudgement> judged = std::nullopt)
     {
         endEdit();
         filling_ = true;
-        judgement_.judgeAll(table_);
+        if (judged)
+            judgement_ = std::move(*judged);
+        else
+            judgement_.judgeAll(table_);
         grid_.setRowCount(table_.size());
         grid_.select(selected);
         filling_ = false;
@@ -658,14 +662,14 @@ private:
     int tell(UINT textId, const WString& insert, UINT style) { return show(texts_.text(textId, insert), style); }
     void refuse(UINT textId, const WString& insert) { tell(textId, insert, MB_OK | MB_ICONEXCLAMATION); }
 
-    // The rows replaced, the focus on the first of them.
-    void replaceTable(FieldTable table, const WString& target)
+    // The rows replaced, the focus on the first of them; `judged` as for showRows.
+    void replaceTable(FieldTable table, const WString& target, std::optional<TableJudgement> judged = std::nullopt)
     {
         const WaitCursor judging; // every row, of a long file too
         table_ = std::move(table);
         importNotes_ = WString(); // of rows no longer shown
         SetDlgItemTextW(window_, IDC_FILE, wide(target));
-        showRows(table_.size() == 0 ? noRow : 0);
+        showRows(table_.size() == 0 ? noRow : 0, std::move(judged));
         grid_.setColumn(GridColumn::Name);
         SetFocus(grid_.window());
     }
@@ -723,8 +727,14 @@ private:
     void openPath(const WString& path)
     {
         OpenedDefinitions opened;
+        TableJudgement judged;
         try {
-            const auto open = [&](platform::ReadProgress& progress) { opened = openDefinitions(path, &progress); };
+            // The rows judged there too: the checker takes longer over a long file than the reader.
+            const auto open = [&](platform::ReadProgress& progress) {
+                opened = openDefinitions(path, &progress);
+                if (opened.read)
+                    judged.judgeAll(opened.table);
+            };
             if (!reading_.run(window_, title_, path, open))
                 return; // stopped by the user: the rows stay
         } catch (const std::bad_alloc&) {
@@ -733,7 +743,7 @@ private:
         if (!opened.read)
             return refuse(IDS_CANNOT_OPEN, path);
         history_.clear(); // the rows of another file
-        replaceTable(std::move(opened.table), path);
+        replaceTable(std::move(opened.table), path, std::move(judged));
         // Text read as UTF-8 is in no file the driver reads as shown, until saved.
         saved_ = opened.readAsUtf8 ? FieldTable() : table_;
         openedPath_ = path;
