@@ -77,6 +77,8 @@ TEST_F(ToolDialog, ALongImportShowsItsProgressAndStoppingItLeavesTheRows)
     const Stop stops[] = {
         {"Cancel", [](const DialogRobot&, const DialogRobot& reading) { reading.press(IDCANCEL); }},
         {"Escape", [](const DialogRobot&, const DialogRobot& reading) { reading.key(VK_ESCAPE); }},
+        // Before the window of the read shows, the keys still reach the dialog's controls.
+        {"Escape in the grid", [](const DialogRobot& dialog, const DialogRobot&) { dialog.keyIn(IDC_FIELDS, VK_ESCAPE); }},
         // As the system or another program closes it (its close box is disabled with it).
         {"WM_CLOSE", [](const DialogRobot& dialog, const DialogRobot&) { PostMessageW(dialog.window(), WM_CLOSE, 0, 0); }},
     };
