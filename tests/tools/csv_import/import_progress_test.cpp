@@ -1,6 +1,7 @@
 // Import counted as it reads: the same rows with a progress as without, and
 // an Import stopped midway gives none.
 #include "csv_import.h"
+#include "platform/memory.h"
 #include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -35,15 +36,19 @@ TEST(ImportProgress, TheSameRowsCountedAsTheFileIsRead)
     for (const Case& c : {Case{"UTF-8", largeCsv("ok"), 1}, Case{"ANSI at last", largeCsv("Stra\xDF" "e"), 2}}) {
         ScratchDirectory scratch;
         const std::u16string path = scratch.write(u"orders.csv", c.bytes);
-        platform::ReadProgress progress;
-        const CsvImport counted = importCsvFile(path.c_str(), {}, &progress);
-        const CsvImport plain = importCsvBytes(c.bytes);
-        ASSERT_EQ(counted.outcome, CsvImport::Outcome::Imported) << c.what;
-        EXPECT_TRUE(counted.table == plain.table) << c.what;
-        EXPECT_EQ(counted.dataRows, plain.dataRows) << c.what;
-        EXPECT_EQ(progress.total(), c.readings * c.bytes.size()) << c.what;
-        EXPECT_LE(progress.done(), progress.total()) << c.what;
-        EXPECT_GT(progress.done(), (c.readings - 1) * c.bytes.size()) << c.what;
+        const long blocksBefore = platform::outstandingBlocks();
+        {
+            platform::ReadProgress progress;
+            const CsvImport counted = importCsvFile(path.c_str(), {}, &progress);
+            const CsvImport plain = importCsvBytes(c.bytes);
+            ASSERT_EQ(counted.outcome, CsvImport::Outcome::Imported) << c.what;
+            EXPECT_TRUE(counted.table == plain.table) << c.what;
+            EXPECT_EQ(counted.dataRows, plain.dataRows) << c.what;
+            EXPECT_EQ(progress.total(), c.readings * c.bytes.size()) << c.what;
+            EXPECT_LE(progress.done(), progress.total()) << c.what;
+            EXPECT_GT(progress.done(), (c.readings - 1) * c.bytes.size()) << c.what;
+        }
+        EXPECT_EQ(platform::outstandingBlocks(), blocksBefore) << c.what;
     }
 }
 
@@ -53,7 +58,11 @@ TEST(ImportProgress, AStoppedImportReadsNothing)
     const std::u16string path = scratch.write(u"orders.csv", largeCsv("ok"));
     platform::ReadProgress progress;
     progress.stop();
-    const CsvImport imported = importCsvFile(path.c_str(), {}, &progress);
-    EXPECT_EQ(imported.outcome, CsvImport::Outcome::CannotRead);
-    EXPECT_EQ(imported.table.size(), 0u);
+    const long blocksBefore = platform::outstandingBlocks();
+    {
+        const CsvImport imported = importCsvFile(path.c_str(), {}, &progress);
+        EXPECT_EQ(imported.outcome, CsvImport::Outcome::CannotRead);
+        EXPECT_EQ(imported.table.size(), 0u);
+    }
+    EXPECT_EQ(platform::outstandingBlocks(), blocksBefore);
 }

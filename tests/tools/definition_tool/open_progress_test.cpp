@@ -1,6 +1,7 @@
 // Open counted as it reads: the same rows with a progress as without, and
 // an Open stopped midway gives none.
 #include "open_definitions.h"
+#include "platform/memory.h"
 #include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
@@ -29,17 +30,20 @@ TEST(OpenProgress, TheSameRowsCountedTwiceOverTheFile)
     ScratchDirectory scratch;
     const std::string bytes = largeDefinitionFile();
     const std::u16string path = scratch.write(u"orders.ttx", bytes);
-
-    const OpenedDefinitions plain = openDefinitions(WString(path.c_str()));
-    platform::ReadProgress progress;
-    const OpenedDefinitions counted = openDefinitions(WString(path.c_str()), &progress);
-    ASSERT_TRUE(counted.read);
-    EXPECT_TRUE(counted.table == plain.table);
-    EXPECT_EQ(counted.droppedLines.size(), plain.droppedLines.size());
-    EXPECT_EQ(progress.total(), 2 * bytes.size()) << "read whole, then judged line by line";
-    // Text mode gives each line without its CR: the judging counts a little less.
-    EXPECT_GT(progress.done(), bytes.size());
-    EXPECT_LE(progress.done(), progress.total());
+    const long blocksBefore = platform::outstandingBlocks();
+    {
+        const OpenedDefinitions plain = openDefinitions(WString(path.c_str()));
+        platform::ReadProgress progress;
+        const OpenedDefinitions counted = openDefinitions(WString(path.c_str()), &progress);
+        ASSERT_TRUE(counted.read);
+        EXPECT_TRUE(counted.table == plain.table);
+        EXPECT_EQ(counted.droppedLines.size(), plain.droppedLines.size());
+        EXPECT_EQ(progress.total(), 2 * bytes.size()) << "read whole, then judged line by line";
+        // Text mode gives each line without its CR: the judging counts a little less.
+        EXPECT_GT(progress.done(), bytes.size());
+        EXPECT_LE(progress.done(), progress.total());
+    }
+    EXPECT_EQ(platform::outstandingBlocks(), blocksBefore);
 }
 
 TEST(OpenProgress, AStoppedOpenReadsNothing)
@@ -48,7 +52,11 @@ TEST(OpenProgress, AStoppedOpenReadsNothing)
     const std::u16string path = scratch.write(u"orders.ttx", largeDefinitionFile());
     platform::ReadProgress progress;
     progress.stop();
-    const OpenedDefinitions opened = openDefinitions(WString(path.c_str()), &progress);
-    EXPECT_FALSE(opened.read);
-    EXPECT_EQ(opened.table.size(), 0u);
+    const long blocksBefore = platform::outstandingBlocks();
+    {
+        const OpenedDefinitions opened = openDefinitions(WString(path.c_str()), &progress);
+        EXPECT_FALSE(opened.read);
+        EXPECT_EQ(opened.table.size(), 0u);
+    }
+    EXPECT_EQ(platform::outstandingBlocks(), blocksBefore);
 }

@@ -2,9 +2,10 @@
 // A long Open or Import, read on a thread of its own while the dialog waits
 // for it: disabled for input, but painting and moving as usual. After a
 // moment the wait cursor shows, a little later a window owned by the dialog
-// with how far the read has come and Cancel, which Escape and the dialog's
-// close box press too: the read then stops at its next stretch and what it
-// read is thrown away, the rows left as they were.
+// with how far the read has come and Cancel, which Escape and a WM_CLOSE of
+// the dialog press too (its close box is disabled with it): the read then
+// stops at its next stretch and what it read is thrown away, the rows left
+// as they were.
 #include "foundation/wstring.h"
 #include "platform/read_progress.h"
 #include "tool_texts.h"
@@ -45,7 +46,7 @@ public:
     bool run(HWND owner, const WString& title, const WString& path,
              const std::function<void(platform::ReadProgress&)>& read);
 
-    // Whether a read is under way: the dialog's own commands wait for it.
+    // Whether a read is under way: the dialog takes no command of its own meanwhile.
     [[nodiscard]] bool running() const noexcept { return progress_ != nullptr; }
     // The user asked for the read under way to end (nothing when none is).
     void stop() noexcept;

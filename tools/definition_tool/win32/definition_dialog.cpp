@@ -182,7 +182,7 @@ private:
 
     void command(int id, int code) override
     {
-        // While a file is read, the close box (the only command that reaches the disabled dialog) stops the read.
+        // While a file is read, a WM_CLOSE (the only command that reaches the disabled dialog) stops the read.
         if (reading_.running()) {
             if (id == IDCANCEL)
                 reading_.stop();
