@@ -3,6 +3,7 @@
 #include "dropped_line.h"
 #include "utf8.h"
 
+#include "definitions/counted_lines.h"
 #include "definitions/definition_grammar.h"
 #include "definitions/definition_session.h"
 #include "definitions/field_keywords.h"
@@ -27,21 +28,13 @@ class TableBuilder final : public DefinitionLineObserver {
 public:
     // `unwritable`: the lines, by number, whose text the ANSI code page
     // cannot hold; each becomes a row in error that keeps it whole.
-    // `progress` (may be null) counts the bytes of each line judged.
-    TableBuilder(OpenedDefinitions& opened, const std::map<std::size_t, std::u16string>& unwritable,
-                 platform::ReadProgress* progress)
-        : opened_(opened), unwritable_(unwritable), progress_(progress)
+    explicit TableBuilder(OpenedDefinitions& opened, const std::map<std::size_t, std::u16string>& unwritable)
+        : opened_(opened), unwritable_(unwritable)
     {
     }
 
     void lineRead(const LineReport& report) override
     {
-        if (progress_) {
-            // A stopped Open is thrown away: the rest of the lines need no rows.
-            if (progress_->stopped())
-                return;
-            progress_->advance(report.bytes.size() + report.discardedBytes + 1); // and its line feed
-        }
         if (const auto kept = unwritable_.find(report.number); kept != unwritable_.end()) {
             FieldRow row;
             row.droppedLine = WString(kept->second);
@@ -66,7 +59,6 @@ public:
 private:
     OpenedDefinitions& opened_;
     const std::map<std::size_t, std::u16string>& unwritable_;
-    platform::ReadProgress* progress_;
 };
 
 constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -137,13 +129,15 @@ OpenedDefinitions openDefinitions(const WString& path, platform::ReadProgress* p
     DbStatus status;
     if (bytes && isUtf8Text(*bytes)) {
         const AnsiLines ansi = ansiLinesOf(*bytes);
-        TableBuilder builder(opened, ansi.unwritable, progress);
-        status = session.readDefinitionLines(ansi.lines, error, builder);
+        TableBuilder builder(opened, ansi.unwritable);
+        CountedLines counted(builder, progress);
+        status = session.readDefinitionLines(ansi.lines, error, counted);
         opened.readAsUtf8 = true;
     } else {
         const std::map<std::size_t, std::u16string> none;
-        TableBuilder builder(opened, none, progress);
-        status = session.readDefinitionFile(error, builder);
+        TableBuilder builder(opened, none);
+        CountedLines counted(builder, progress);
+        status = session.readDefinitionFile(error, counted);
     }
     // A file of dropped lines alone opens too, for them to be put right.
     const bool rowsWithoutField = session.failure() == MessageId::NotADefinitionFile && opened.table.size() > 0;

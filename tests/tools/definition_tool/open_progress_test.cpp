@@ -1,12 +1,15 @@
-// Open counted as it reads: the same rows with a progress as without, and
-// an Open stopped midway gives none.
+// Open counted as it reads and as it judges the rows: the same rows and
+// verdicts with a progress as without, and an Open stopped midway gives none.
 #include "open_definitions.h"
 #include "platform/memory.h"
+#include "table_judgement.h"
 #include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace fielddef;
 using namespace fielddef::tool;
@@ -19,7 +22,8 @@ std::string largeDefinitionFile()
 {
     std::string text = "; orders\r\n";
     for (int i = 0; text.size() < 3 * 64 * 1024; ++i)
-        text += "Field" + std::to_string(i) + "\tstring\t20\tsample\r\n" + (i % 100 == 0 ? "City string 30 Berlin\r\n" : "");
+        text += "Field" + std::to_string(i) + "\tstring\t20\tsample\r\n" + (i % 100 == 0 ? "City string 30 Berlin\r\n" : "") +
+                (i % 50 == 0 ? "Active\tbool\t1\tJa\r\n" : "");
     return text;
 }
 
@@ -59,4 +63,41 @@ TEST(OpenProgress, AStoppedOpenReadsNothing)
         EXPECT_EQ(opened.table.size(), 0u);
     }
     EXPECT_EQ(platform::outstandingBlocks(), blocksBefore);
+}
+
+namespace {
+
+// Each row's fault and reason, the line and rule of each of its warnings,
+// and of those on the other lines.
+std::vector<std::pair<std::size_t, int>> findingsOf(const TableFindings& findings)
+{
+    std::vector<std::pair<std::size_t, int>> all;
+    for (const RowFindings& row : findings.rows) {
+        all.emplace_back(std::size_t(row.fault), row.reason ? int(row.reason->rule) : -1);
+        for (const checker::Finding& warning : row.warnings)
+            all.emplace_back(warning.line, int(warning.rule));
+    }
+    for (const checker::Finding& other : findings.otherLines)
+        all.emplace_back(other.line, int(other.rule));
+    return all;
+}
+
+} // namespace
+
+TEST(OpenProgress, JudgingTheRowsCountsTheLinesOfTheFileTheyMake)
+{
+    ScratchDirectory scratch;
+    const std::string bytes = largeDefinitionFile();
+    const OpenedDefinitions opened = openDefinitions(WString(scratch.write(u"orders.ttx", bytes).c_str()));
+    ASSERT_TRUE(opened.read);
+    TableJudgement plain;
+    plain.judgeAll(opened.table);
+    platform::ReadProgress progress;
+    TableJudgement counted;
+    counted.judgeAll(opened.table, &progress);
+    EXPECT_EQ(findingsOf(counted.findings()), findingsOf(plain.findings()));
+    // The lines the rows make, about those of the file, each without its CR.
+    EXPECT_LT(progress.total(), bytes.size());
+    EXPECT_GT(progress.total(), bytes.size() * 9 / 10);
+    EXPECT_EQ(progress.done(), progress.total()) << "every line judged";
 }

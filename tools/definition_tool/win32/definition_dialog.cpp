@@ -733,7 +733,7 @@ private:
             const auto open = [&](platform::ReadProgress& progress) {
                 opened = openDefinitions(path, &progress);
                 if (opened.read)
-                    judged.judgeAll(opened.table);
+                    judged.judgeAll(opened.table, &progress);
             };
             if (!reading_.run(window_, title_, path, open))
                 return; // stopped by the user: the rows stay
