@@ -4,9 +4,31 @@
 
 namespace fielddef::platform {
 
-std::optional<std::string> readWholeFile(const char16_t* path, std::uint64_t largest)
+bool FileReader::open(const char16_t* path)
 {
-    FileReader reader;
+    if (!openFile(path))
+        return false;
+    if (progress_)
+        progress_->expect(size_);
+    return true;
+}
+
+std::string_view FileReader::next()
+{
+    if (!progress_)
+        return readStretch();
+    if (progress_->stopped()) {
+        failed_ = true;
+        return {};
+    }
+    const std::string_view stretch = readStretch();
+    progress_->advance(stretch.size());
+    return stretch;
+}
+
+std::optional<std::string> readWholeFile(const char16_t* path, std::uint64_t largest, ReadProgress* progress)
+{
+    FileReader reader(progress);
     if (!reader.open(path))
         return std::nullopt;
     std::string bytes;

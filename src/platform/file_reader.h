@@ -1,6 +1,8 @@
 #pragma once
 // A file read from its start to its end, one stretch at a time, by its wide
 // name: a caller may take each stretch as it comes or gather them all.
+#include "platform/read_progress.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,6 +17,10 @@ public:
     static constexpr std::size_t stretchBytes = 64 * 1024;
 
     FileReader() = default;
+    // Each file opened adds its size to what `progress` expects, each
+    // stretch read what it holds; once `progress` is stopped the read ends
+    // as a failed one. `progress` outlives the reader.
+    explicit FileReader(ReadProgress* progress) noexcept : progress_(progress) {}
     ~FileReader() { close(); }
     FileReader(const FileReader&) = delete;
     FileReader& operator=(const FileReader&) = delete;
@@ -38,6 +44,10 @@ public:
     void close() noexcept;
 
 private:
+    [[nodiscard]] bool openFile(const char16_t* path);
+    [[nodiscard]] std::string_view readStretch();
+
+    ReadProgress* progress_ = nullptr;
     std::intptr_t file_ = -1; // the system's handle or descriptor; -1 when none is open
     std::uint64_t size_ = 0;
     bool failed_ = false;
@@ -48,6 +58,8 @@ private:
 // A file of more than `largest` bytes is memory that will not be had for
 // it: std::bad_alloc is thrown before any of it is read, as it is when the
 // memory for a smaller one runs out.
-[[nodiscard]] std::optional<std::string> readWholeFile(const char16_t* path, std::uint64_t largest);
+// Read with a `progress`, it is counted there (see FileReader).
+[[nodiscard]] std::optional<std::string> readWholeFile(const char16_t* path, std::uint64_t largest,
+                                                       ReadProgress* progress = nullptr);
 
 } // namespace fielddef::platform

@@ -62,3 +62,42 @@ TEST(FileReader, AFileLargerThanTakenIsMemoryNotHad)
     reader.close();
     EXPECT_THROW((void)readWholeFile(huge.c_str(), std::uint64_t(1) << 30), std::bad_alloc);
 }
+
+TEST(FileReader, CountsWhatItReadsAndEndsWhenStopped)
+{
+    ScratchDirectory scratch;
+    const std::string bytes(2 * FileReader::stretchBytes + 5, 'x');
+    const std::u16string path = scratch.write(u"data.csv", bytes);
+
+    ReadProgress progress;
+    EXPECT_EQ(readWholeFile(path.c_str(), bytes.size(), &progress), bytes);
+    EXPECT_EQ(progress.total(), bytes.size());
+    EXPECT_EQ(progress.done(), bytes.size());
+
+    ReadProgress stopped;
+    FileReader reader(&stopped);
+    ASSERT_TRUE(reader.open(path.c_str()));
+    EXPECT_EQ(reader.next().size(), FileReader::stretchBytes);
+    stopped.stop();
+    EXPECT_TRUE(reader.next().empty());
+    EXPECT_TRUE(reader.failed()) << "a stopped read is no whole file";
+    EXPECT_EQ(stopped.done(), FileReader::stretchBytes);
+    EXPECT_EQ(readWholeFile(path.c_str(), bytes.size(), &stopped), std::nullopt);
+}
+
+TEST(ReadProgress, ThePartDoneOutOfABarsRange)
+{
+    struct Case {
+        std::uint64_t expected, done;
+        std::uint16_t shown;
+    };
+    constexpr std::uint64_t largestFile = std::uint64_t(1) << 44;
+    for (const Case c : {Case{0, 0, 0}, Case{0, 500, 0}, Case{1000, 0, 0}, Case{1000, 250, 250},
+                         Case{1000, 999, 999}, Case{1000, 1000, 1000}, Case{1000, 5000, 1000},
+                         Case{largestFile, largestFile / 2, 500}, Case{largestFile, largestFile - 1, 999}}) {
+        ReadProgress progress;
+        progress.expect(c.expected);
+        progress.advance(c.done);
+        EXPECT_EQ(progress.outOf(1000), c.shown) << c.done << " of " << c.expected;
+    }
+}

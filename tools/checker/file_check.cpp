@@ -5,6 +5,7 @@
 #include "logon_verdict.h"
 #include "raw_file_facts.h"
 
+#include "definitions/counted_lines.h"
 #include "definitions/definition_grammar.h"
 #include "definitions/definition_session.h"
 #include "foundation/path.h"
@@ -131,7 +132,7 @@ FileCheck checkFile(const std::u16string& path, LineSink& sink)
     return check;
 }
 
-FileCheck checkLines(const std::u16string& name, std::span<const std::string> lines)
+FileCheck checkLines(const std::u16string& name, std::span<const std::string> lines, platform::ReadProgress* progress)
 {
     FileCheck check;
     check.path = name;
@@ -140,8 +141,9 @@ FileCheck checkLines(const std::u16string& name, std::span<const std::string> li
     session.keepNoFields();
     KeptLines kept(check.lines);
     LineCollector collector(check, kept);
+    CountedLines counted(collector, progress);
     ErrorInfoPtr error;
-    const DbStatus status = session.readDefinitionLines(lines, error, collector);
+    const DbStatus status = session.readDefinitionLines(lines, error, counted);
     collector.finish();
     check.logon = logonVerdict(status, session.failure(), error);
     if (auto failure = logonFailure(check, fullPath))

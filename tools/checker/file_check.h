@@ -7,6 +7,7 @@
 
 #include "definitions/definition_line.h"
 #include "foundation/wstring.h"
+#include "platform/read_progress.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -119,7 +120,10 @@ inline constexpr const char16_t* standardInputName = u"<stdin>";
 // tool is about to write will be read), numbered from 1: every finding a
 // file of those lines gets but the one about an endOfFileByte, which only a
 // file can hold. `name` stands for the file in the findings. Needs no
-// message catalog.
-[[nodiscard]] FileCheck checkLines(const std::u16string& name, std::span<const std::string> lines);
+// message catalog. With a `progress`, the bytes of each line (and its line
+// feed) are counted there as it is checked; once it is stopped, the lines
+// after are left unchecked (the check is to be thrown away).
+[[nodiscard]] FileCheck checkLines(const std::u16string& name, std::span<const std::string> lines,
+                                   platform::ReadProgress* progress = nullptr);
 
 } // namespace fielddef::checker

@@ -26,7 +26,7 @@ public:
 
 class FileBytes final : public ByteSource {
 public:
-    explicit FileBytes(const char16_t* path) : path_(path) {}
+    FileBytes(const char16_t* path, platform::ReadProgress* progress) : path_(path), reader_(progress) {}
     bool restart() override
     {
         reader_.close();
@@ -237,9 +237,9 @@ CsvImport importFrom(ByteSource& source, const ImportChoices& choices)
 
 } // namespace
 
-CsvImport importCsvFile(const char16_t* path, const ImportChoices& choices)
+CsvImport importCsvFile(const char16_t* path, const ImportChoices& choices, platform::ReadProgress* progress)
 {
-    FileBytes source(path);
+    FileBytes source(path, progress);
     return importFrom(source, choices);
 }
 

@@ -10,6 +10,7 @@
 #include "csv_text.h"
 #include "field_row.h"
 #include "field_table.h"
+#include "platform/read_progress.h"
 #include "typed_row.h"
 
 #include <cstdint>
@@ -54,8 +55,11 @@ struct CsvImport {
 
 // Import of the file at `path`, read through the platform's file reader.
 // Its memory does not grow with the file's rows: only each column's state
-// is kept.
-[[nodiscard]] CsvImport importCsvFile(const char16_t* path, const ImportChoices& choices = {});
+// is kept. With a `progress`, the bytes read are counted there (a file
+// decoded again from its start, as ANSI text, is expected and counted
+// twice), and a stopped one ends the import as CannotRead.
+[[nodiscard]] CsvImport importCsvFile(const char16_t* path, const ImportChoices& choices = {},
+                                      platform::ReadProgress* progress = nullptr);
 // The same for a file's bytes in memory.
 [[nodiscard]] CsvImport importCsvBytes(std::string_view bytes, const ImportChoices& choices = {});
 // The same for a file's text, already decoded.

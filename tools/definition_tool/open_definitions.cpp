@@ -3,6 +3,7 @@
 #include "dropped_line.h"
 #include "utf8.h"
 
+#include "definitions/counted_lines.h"
 #include "definitions/definition_grammar.h"
 #include "definitions/definition_session.h"
 #include "definitions/field_keywords.h"
@@ -115,28 +116,32 @@ bool isUtf8Text(std::string_view bytes)
     return bytes.starts_with(utf8ByteOrderMark) || toolkit::firstMultibyteSequence(bytes) != std::string_view::npos;
 }
 
-OpenedDefinitions openDefinitions(const WString& path)
+OpenedDefinitions openDefinitions(const WString& path, platform::ReadProgress* progress)
 {
     DefinitionSession session(WString(), path);
     ErrorInfoPtr error;
     OpenedDefinitions opened;
     // The whole file, to tell its encoding: a 32-bit process holds no more.
     const std::optional<std::string> bytes =
-        platform::readWholeFile(path.Chars(), std::numeric_limits<std::uint32_t>::max());
+        platform::readWholeFile(path.Chars(), std::numeric_limits<std::uint32_t>::max(), progress);
+    if (progress && bytes)
+        progress->expect(bytes->size()); // read once more, a line at a time, by the reader
     DbStatus status;
     if (bytes && isUtf8Text(*bytes)) {
         const AnsiLines ansi = ansiLinesOf(*bytes);
         TableBuilder builder(opened, ansi.unwritable);
-        status = session.readDefinitionLines(ansi.lines, error, builder);
+        CountedLines counted(builder, progress);
+        status = session.readDefinitionLines(ansi.lines, error, counted);
         opened.readAsUtf8 = true;
     } else {
         const std::map<std::size_t, std::u16string> none;
         TableBuilder builder(opened, none);
-        status = session.readDefinitionFile(error, builder);
+        CountedLines counted(builder, progress);
+        status = session.readDefinitionFile(error, counted);
     }
     // A file of dropped lines alone opens too, for them to be put right.
     const bool rowsWithoutField = session.failure() == MessageId::NotADefinitionFile && opened.table.size() > 0;
-    if (status != DbStatusOk && !rowsWithoutField)
+    if ((status != DbStatusOk && !rowsWithoutField) || (progress && progress->stopped()))
         return OpenedDefinitions();
     opened.read = true;
     return opened;

@@ -4,6 +4,7 @@
 // file's comment and blank lines kept where they stand.
 #include "definitions/definition_line.h"
 #include "field_table.h"
+#include "platform/read_progress.h"
 
 #include <cstddef>
 #include <string>
@@ -28,7 +29,10 @@ struct OpenedDefinitions {
     bool readAsUtf8 = false;
 };
 
-[[nodiscard]] OpenedDefinitions openDefinitions(const WString& path);
+// With a `progress`, the file is expected twice and counted as it is read
+// whole (to tell its encoding) and then judged line by line; a stopped one
+// ends the Open as a file that cannot be opened.
+[[nodiscard]] OpenedDefinitions openDefinitions(const WString& path, platform::ReadProgress* progress = nullptr);
 
 // Whether the bytes of a file are UTF-8 text: a byte-order mark, or
 // well-formed UTF-8 with at least one character beyond ASCII (as the

@@ -6,6 +6,7 @@
 #include "file_check.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -27,10 +28,16 @@ std::u16string keyOf(const WString& name) { return checker::asciiLowerCase(std::
 
 } // namespace
 
-void TableJudgement::judgeAll(const FieldTable& table)
+void TableJudgement::judgeAll(const FieldTable& table, platform::ReadProgress* progress)
 {
     const DefinitionFileLines file = definitionFileLines(table);
-    checker::FileCheck check = checker::checkLines(std::u16string(), file.lines);
+    if (progress) {
+        std::uint64_t bytes = 0;
+        for (const std::string& line : file.lines)
+            bytes += line.size() + 1; // and its line feed
+        progress->expect(bytes);
+    }
+    checker::FileCheck check = checker::checkLines(std::u16string(), file.lines, progress);
     rowNumbers_ = file.rowLines;
     std::vector<std::size_t> rowOn(file.lines.size() + 1, noLine);
     for (std::size_t i = 0; i < rowNumbers_.size(); ++i)

@@ -9,6 +9,7 @@
 // table holds (text beyond ASCII, a file read as UTF-16) is judged again as
 // a whole: the findings are always those of checkLines on the whole file.
 #include "field_table.h"
+#include "platform/read_progress.h"
 #include "row_findings.h"
 
 #include <cstddef>
@@ -22,8 +23,11 @@ namespace fielddef::tool {
 
 class TableJudgement {
 public:
-    // Judges every row and kept line of the table.
-    void judgeAll(const FieldTable& table);
+    // Judges every row and kept line of the table. With a `progress`, the
+    // bytes of the lines of the file the table makes are expected and
+    // counted there as they are judged; a stopped one leaves the judgement
+    // to be thrown away.
+    void judgeAll(const FieldTable& table, platform::ReadProgress* progress = nullptr);
 
     struct Changed {
         bool all = false;              // every row was judged again

@@ -11,7 +11,7 @@
 
 namespace fielddef::platform {
 
-bool FileReader::open(const char16_t* path)
+bool FileReader::openFile(const char16_t* path)
 {
     close();
     const std::string ansi = toAnsi(path, std::char_traits<char16_t>::length(path));
@@ -34,7 +34,7 @@ bool FileReader::open(const char16_t* path)
     return true;
 }
 
-std::string_view FileReader::next()
+std::string_view FileReader::readStretch()
 {
     if (file_ == -1 || failed_)
         return {};

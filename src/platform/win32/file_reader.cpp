@@ -9,7 +9,7 @@ HANDLE handleOf(std::intptr_t file) { return reinterpret_cast<HANDLE>(file); }
 
 } // namespace
 
-bool FileReader::open(const char16_t* path)
+bool FileReader::openFile(const char16_t* path)
 {
     close();
     constexpr DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -31,7 +31,7 @@ bool FileReader::open(const char16_t* path)
     return true;
 }
 
-std::string_view FileReader::next()
+std::string_view FileReader::readStretch()
 {
     DWORD read = 0;
     if (file_ == -1 || failed_)

@@ -1,5 +1,6 @@
 #include "definition_dialog.h"
 
+#include "background_read.h"
 #include "clipboard.h"
 #include "clipboard_rows.h"
 #include "csv_import.h"
@@ -83,7 +84,7 @@ WString withTabsShown(const WString& line)
 class DefinitionDialog : ModalDialog {
 public:
     DefinitionDialog(const WString& title, const ToolTexts& texts, const WString& file)
-        : title_(title), texts_(texts), givenFile_(file)
+        : title_(title), texts_(texts), givenFile_(file), reading_(texts)
     {
     }
 
@@ -184,6 +185,12 @@ private:
 
     void command(int id, int code) override
     {
+        // While a file is read, a WM_CLOSE (the only command that reaches the disabled dialog) stops the read.
+        if (reading_.running()) {
+            if (id == IDCANCEL)
+                reading_.stop();
+            return;
+        }
         switch (id) {
         case IDC_CELL_EDIT:
             if (code == EN_CHANGE && !filling_)
@@ -276,12 +283,16 @@ private:
         return editable(row, cell.column) ? cellText(row, cell.column) : WString();
     }
 
-    // Rebuilds the grid and selects `selected` (noRow for none).
-    void showRows(std::size_t selected)
+    // Rebuilds the grid and selects `selected` (noRow for none); `judged`:
+    // the rows already judged, elsewhere.
+    void showRows(std::size_t selected, std::optional<TableJudgement> judged = std::nullopt)
     {
         endEdit();
         filling_ = true;
-        judgement_.judgeAll(table_);
+        if (judged)
+            judgement_ = std::move(*judged);
+        else
+            judgement_.judgeAll(table_);
         grid_.setRowCount(table_.size());
         grid_.select(selected);
         filling_ = false;
@@ -714,14 +725,14 @@ private:
     int tell(UINT textId, const WString& insert, UINT style) { return show(texts_.text(textId, insert), style); }
     void refuse(UINT textId, const WString& insert) { tell(textId, insert, MB_OK | MB_ICONEXCLAMATION); }
 
-    // The rows replaced, the focus on the first of them.
-    void replaceTable(FieldTable table, const WString& target)
+    // The rows replaced, the focus on the first of them; `judged` as for showRows.
+    void replaceTable(FieldTable table, const WString& target, std::optional<TableJudgement> judged = std::nullopt)
     {
         const WaitCursor judging; // every row, of a long file too
         table_ = std::move(table);
         importNotes_ = WString(); // of rows no longer shown
         SetDlgItemTextW(window_, IDC_FILE, wide(target));
-        showRows(table_.size() == 0 ? noRow : 0);
+        showRows(table_.size() == 0 ? noRow : 0, std::move(judged));
         grid_.setColumn(GridColumn::Name);
         SetFocus(grid_.window());
     }
@@ -779,16 +790,23 @@ private:
     void openPath(const WString& path)
     {
         OpenedDefinitions opened;
+        TableJudgement judged;
         try {
-            const WaitCursor reading;
-            opened = openDefinitions(path);
+            // The rows judged there too: the checker takes longer over a long file than the reader.
+            const auto open = [&](platform::ReadProgress& progress) {
+                opened = openDefinitions(path, &progress);
+                if (opened.read)
+                    judged.judgeAll(opened.table, &progress);
+            };
+            if (!reading_.run(window_, title_, path, open))
+                return; // stopped by the user: the rows stay
         } catch (const std::bad_alloc&) {
             return refuse(IDS_FILE_TOO_LARGE, path);
         }
         if (!opened.read)
             return refuse(IDS_CANNOT_OPEN, path);
         history_.clear(); // the rows of another file
-        replaceTable(std::move(opened.table), path);
+        replaceTable(std::move(opened.table), path, std::move(judged));
         // Text read as UTF-8 is in no file the driver reads as shown, until saved.
         saved_ = opened.readAsUtf8 ? FieldTable() : table_;
         openedPath_ = path;
@@ -807,8 +825,11 @@ private:
             return;
         CsvImport imported;
         try {
-            const WaitCursor reading;
-            imported = importCsvFile(path.Chars());
+            const auto import = [&](platform::ReadProgress& progress) {
+                imported = importCsvFile(path.Chars(), {}, &progress);
+            };
+            if (!reading_.run(window_, title_, path, import))
+                return; // stopped by the user: the rows stay
         } catch (const std::bad_alloc&) {
             return refuse(IDS_FILE_TOO_LARGE, path);
         }
@@ -913,6 +934,7 @@ private:
     TableJudgement judgement_; // of table_
     TableHistory history_;
     NewRow newRow_; // shown while its editor is open
+    BackgroundRead reading_; // of Open and Import
     WString importNotes_;
     std::optional<Editing> editing_;
     WString refused_;

@@ -3,6 +3,10 @@
 #pragma once
 
 #define IDD_DEFINITION_TOOL 100
+/* The window of a long Open or Import: what is read, how far, and Cancel. */
+#define IDD_READING 110
+#define IDC_READING_TEXT 1040
+#define IDC_READING_BAR 1041
 
 #define IDC_FIELDS_LABEL 1000
 #define IDC_FIELDS 1001
@@ -78,3 +82,5 @@
 /* What a paste says of itself: its heading left out, names alone. */
 #define IDS_PASTED_HEADING 421
 #define IDS_PASTED_NAMES_ONLY 422
+/* The long Open or Import under way. */
+#define IDS_READING 430
