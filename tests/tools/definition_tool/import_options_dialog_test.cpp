@@ -2,6 +2,7 @@
 // it shows the guess, each choice changed reads the file again, OK takes
 // the fields it shows into the grid and Cancel takes nothing.
 #include "import_options_resource_ids.h"
+#include "import_options_view.h"
 #include "resource_ids.h"
 #include "support/gui/definition_tool_steps.h"
 #include "support/gui/dialog_robot.h"
@@ -13,7 +14,6 @@
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,9 +21,6 @@
 using namespace fielddef::testing;
 
 namespace {
-
-// A field as the grid and the preview show it: name, type, length (strings only), sample.
-using ShownField = std::vector<std::wstring>;
 
 std::wstring wideOf(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
@@ -49,65 +46,12 @@ std::vector<ShownField> fieldsOf(const std::string& path)
     return fields;
 }
 
-std::vector<ShownField> shownFields(const DialogRobot& dialog, int list, const int (&columns)[4])
-{
-    std::vector<ShownField> fields;
-    for (int row = 0; row < dialog.rowCount(list); ++row) {
-        ShownField cells;
-        for (const int column : columns)
-            cells.push_back(dialog.cell(list, row, column));
-        fields.push_back(cells);
-    }
-    return fields;
-}
-
-std::vector<ShownField> preview(const DialogRobot& options)
-{
-    return shownFields(options, IDC_IMPORT_FIELDS,
-                       {IMPORT_COLUMN_NAME, IMPORT_COLUMN_TYPE, IMPORT_COLUMN_LENGTH, IMPORT_COLUMN_SAMPLE});
-}
-
-std::vector<ShownField> grid(const DialogRobot& robot)
-{
-    return shownFields(robot, IDC_FIELDS, {COLUMN_NAME, COLUMN_TYPE, COLUMN_LENGTH, COLUMN_SAMPLE});
-}
-
-std::vector<std::wstring> column(const std::vector<ShownField>& fields, int cell)
-{
-    std::vector<std::wstring> cells;
-    for (const ShownField& field : fields)
-        cells.push_back(field.at(std::size_t(cell)));
-    return cells;
-}
-
 // Beside the tool's own picture: definition-tool-import-options<suffix>.png.
 std::wstring screenshot(const std::string& suffix = "")
 {
     std::string picture = programPath(FIELDDEF_SCREENSHOT);
     picture.replace(picture.size() - 4, 4, "-import-options" + suffix + ".png");
     return wideOf(picture);
-}
-
-bool checked(const DialogRobot& options, int button)
-{
-    return IsDlgButtonChecked(options.window(), button) == BST_CHECKED;
-}
-
-// Import pressed and `path` chosen: the options dialog that shows the guess.
-DialogRobot optionsFor(const DialogRobot& robot, const std::wstring& path)
-{
-    robot.press(IDC_IMPORT);
-    chooseInFileDialog(robot.waitForOwnedWindow(), path);
-    return importOptions(robot);
-}
-
-// A choice made, and the preview read again once it shows something else.
-std::vector<ShownField> previewAfter(const DialogRobot& options, const std::function<void()>& choose)
-{
-    const std::vector<ShownField> before = preview(options);
-    choose();
-    (void)waitUntil([&] { return preview(options) != before; });
-    return preview(options);
 }
 
 const std::string localFixtures = "tools/import/fixtures/local/";

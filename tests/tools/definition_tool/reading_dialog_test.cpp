@@ -2,7 +2,7 @@
 // at once: the dialog waits disabled but painting, the window shows how far
 // the read has come, Cancel (or Escape, or a WM_CLOSE) stops it and
 // leaves the rows as they were, and a read let run gives the rows of the file.
-#include "held_reads.h"
+#include "reads_under_way.h"
 #include "resource_ids.h"
 #include "support/gui/dialog_robot.h"
 #include "support/test_data.h"
@@ -24,23 +24,6 @@ std::wstring wideOf(const std::string& ascii) { return std::wstring(ascii.begin(
 // Many stretches of the reader.
 constexpr std::uintmax_t largeCsvBytes = 16 * 1024 * 1024;
 
-// The reads of the tool wait while this lives, or until release.
-class HeldReads {
-public:
-    HeldReads() : event_(CreateEventW(nullptr, TRUE, FALSE, heldReadsEvent().c_str())) {}
-    ~HeldReads()
-    {
-        release();
-        CloseHandle(event_);
-    }
-    HeldReads(const HeldReads&) = delete;
-    HeldReads& operator=(const HeldReads&) = delete;
-    void release() const { SetEvent(event_); }
-
-private:
-    HANDLE event_;
-};
-
 void writeLargeCsv(const std::wstring& path)
 {
     std::string block;
@@ -50,17 +33,6 @@ void writeLargeCsv(const std::wstring& path)
     file << "Order,Amount,Shipped\r\n";
     for (std::uintmax_t written = 0; written < largeCsvBytes; written += block.size())
         file << block;
-}
-
-// The window of the read under way, owned by the dialog; null when none came.
-HWND readingWindow(const DialogRobot& robot)
-{
-    HWND found = nullptr;
-    (void)waitUntil([&] {
-        found = robot.ownedWindow();
-        return found && GetDlgItem(found, IDC_READING_BAR);
-    });
-    return found;
 }
 
 struct Stop {

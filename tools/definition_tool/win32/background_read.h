@@ -1,11 +1,11 @@
 #pragma once
-// A long Open or Import, read on a thread of its own while the dialog waits
-// for it: disabled for input, but painting and moving as usual. After a
-// moment the wait cursor shows, a little later a window owned by the dialog
-// with how far the read has come and Cancel, which Escape and a WM_CLOSE of
-// the dialog press too (its close box is disabled with it): the read then
-// stops at its next stretch and what it read is thrown away, the rows left
-// as they were.
+// A long Open or Import, or Import Options reading the file again, read on
+// a thread of its own while the dialog waits for it: disabled for input,
+// but painting and moving as usual. After a moment the wait cursor shows, a
+// little later a window owned by the dialog with how far the read has come
+// and Cancel, which Escape and a WM_CLOSE of the dialog press too (its close
+// box is disabled with it): the read then stops at its next stretch and what
+// it read is thrown away, the dialog left as it was.
 #include "foundation/wstring.h"
 #include "platform/read_progress.h"
 #include "tool_texts.h"

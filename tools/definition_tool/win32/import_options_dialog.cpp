@@ -1,12 +1,12 @@
 #include "import_options_dialog.h"
 
+#include "background_read.h"
 #include "checker_text.h"
 #include "import_notes.h"
 #include "import_options_resource_ids.h"
 #include "list_view.h"
 #include "modal_dialog.h"
 #include "resource_ids.h"
-#include "wait_cursor.h"
 #include "window_text.h"
 
 #include <commctrl.h>
@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <iterator>
 #include <new>
+#include <utility>
 
 namespace fielddef::tool {
 namespace {
@@ -59,6 +60,24 @@ TextEncoding encodingOf(LRESULT item)
     }
 }
 
+// A typed choice (the sample row, the other delimiter) is read once the
+// typing has paused this long, not at every key: a long file would hold the
+// dialog at each one.
+constexpr UINT_PTR typingTimer = 1;
+constexpr UINT typingPauseMs = 300;
+
+// What the choosing controls show, put back when the user stops the read
+// of changed choices: the dialog then shows the choices of its preview.
+struct ShownChoices {
+    LRESULT delimiter;
+    WString otherDelimiter;
+    LRESULT encoding;
+    int decimalMark;
+    int dateOrder;
+    int samples;
+    WString row;
+};
+
 // The row typed, numbered as a spreadsheet numbers rows (the header is
 // row 1); nothing when it is none of the file's data rows.
 std::optional<std::uint64_t> typedRow(const WString& text, std::uint64_t dataRows)
@@ -81,7 +100,7 @@ std::optional<std::uint64_t> typedRow(const WString& text, std::uint64_t dataRow
 class ImportOptionsDialog : ModalDialog {
 public:
     ImportOptionsDialog(const ToolTexts& texts, const WString& path, CsvImport guessed)
-        : texts_(texts), path_(path), imported_(std::move(guessed))
+        : texts_(texts), path_(path), imported_(std::move(guessed)), reading_(texts)
     {
     }
 
@@ -117,6 +136,7 @@ private:
         filling_ = false;
         EnableWindow(item(IDC_IMPORT_ROW), FALSE);
         showImport();
+        keepAsLastRead();
     }
 
     void addItem(int box, const WString& text)
@@ -124,8 +144,25 @@ private:
         SendDlgItemMessageW(window_, box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(text)));
     }
 
+    INT_PTR handle(UINT message, WPARAM wParam, LPARAM) override
+    {
+        if (message != WM_TIMER || wParam != typingTimer)
+            return FALSE;
+        reimport();
+        return TRUE;
+    }
+
     void command(int id, int code) override
     {
+        // While the file is read again only a WM_CLOSE (Cancel) or a
+        // program's command reaches the disabled dialog; an OK is pressed
+        // again once the read is over, on the choices it read.
+        if (reading_.running()) {
+            if (id == IDCANCEL)
+                reading_.stop();
+            okAfterRead_ = okAfterRead_ || id == IDOK;
+            return;
+        }
         if (filling_)
             return;
         switch (id) {
@@ -134,8 +171,8 @@ private:
                 delimiterChosen();
             break;
         case IDC_IMPORT_OTHER_DELIMITER:
-            if (code == EN_CHANGE)
-                otherDelimiterTyped();
+            if (code == EN_CHANGE && otherDelimiterTaken())
+                reimportSoon();
             break;
         case IDC_IMPORT_ENCODING:
             if (code == CBN_SELCHANGE) {
@@ -163,8 +200,8 @@ private:
                 samplesChosen();
             break;
         case IDC_IMPORT_ROW:
-            if (code == EN_CHANGE && sampleRowChosen())
-                sampleRowEdited();
+            if (code == EN_CHANGE && sampleRowChosen() && sampleRowTaken())
+                reimportSoon();
             break;
         case IDOK: finish(); break;
         case IDCANCEL: EndDialog(window_, IDCANCEL); break;
@@ -181,7 +218,9 @@ private:
         EnableWindow(item(IDC_IMPORT_OTHER_DELIMITER), other);
         if (other) {
             SetFocus(item(IDC_IMPORT_OTHER_DELIMITER));
-            return otherDelimiterTyped();
+            if (otherDelimiterTaken())
+                reimport();
+            return;
         }
         if (chosen < 0 || chosen >= otherDelimiterItem)
             return;
@@ -190,21 +229,24 @@ private:
     }
 
     // Taken once it is there: the box holds one character at most.
-    void otherDelimiterTyped()
+    bool otherDelimiterTaken()
     {
         const WString typed = windowText(item(IDC_IMPORT_OTHER_DELIMITER));
         if (typed.Length() != 1)
-            return;
+            return false;
         choices_.delimiter = typed.Chars()[0];
-        reimport();
+        return true;
     }
 
     void samplesChosen()
     {
         const bool fromRow = sampleRowChosen();
         EnableWindow(item(IDC_IMPORT_ROW), fromRow);
-        if (fromRow)
-            return sampleRowEdited();
+        if (fromRow) {
+            if (sampleRowTaken())
+                reimport();
+            return;
+        }
         choices_.sampleRow.reset();
         reimport();
     }
@@ -216,29 +258,55 @@ private:
     }
 
     // A number that is none of the file's rows gives nothing to take until it is one.
-    void sampleRowEdited()
+    bool sampleRowTaken()
     {
         const std::optional<std::uint64_t> row = sampleRowTyped();
         if (!row) {
             EnableWindow(item(IDOK), FALSE);
-            return;
+            return false;
         }
         choices_.sampleRow = row;
-        reimport();
+        return true;
     }
 
-    // The file read again with the choices made so far, each winning over the guess.
-    void reimport()
+    // A typed choice read once the typing pauses (again at each key until
+    // then). OK meanwhile reads it first.
+    void reimportSoon()
     {
+        SetTimer(window_, typingTimer, typingPauseMs, nullptr);
+        rereadDue_ = true;
+        enableOk();
+    }
+
+    // The file read again with the choices made so far, each winning over
+    // the guess; false when the user stopped the read, which leaves the
+    // dialog as the last read left it.
+    bool reimport()
+    {
+        KillTimer(window_, typingTimer);
+        rereadDue_ = false;
+        CsvImport read;
         try {
-            const WaitCursor reading;
-            imported_ = importCsvFile(path_.Chars(), choices_);
+            const auto import = [&](platform::ReadProgress& progress) {
+                read = importCsvFile(path_.Chars(), choices_, &progress);
+            };
+            if (!reading_.run(window_, texts_.text(IDS_IMPORT_OPTIONS_TITLE), path_, import)) {
+                okAfterRead_ = false;
+                backToLastRead();
+                return false;
+            }
+            imported_ = std::move(read);
+            if (imported_->outcome == CsvImport::Outcome::Imported)
+                showImport();
+            else
+                refuse(importRefusal(texts_, *imported_, path_));
         } catch (const std::bad_alloc&) {
-            return refuse(texts_.text(IDS_FILE_TOO_LARGE, path_));
+            refuse(texts_.text(IDS_FILE_TOO_LARGE, path_));
         }
-        if (imported_->outcome != CsvImport::Outcome::Imported)
-            return refuse(importRefusal(texts_, *imported_, path_));
-        showImport();
+        keepAsLastRead();
+        if (std::exchange(okAfterRead_, false))
+            PostMessageW(window_, WM_COMMAND, IDOK, 0);
+        return true;
     }
 
     // Nothing to take, and why.
@@ -248,6 +316,48 @@ private:
         ListView_DeleteAllItems(preview_);
         SetDlgItemTextW(window_, IDC_IMPORT_NOTES, wide(why));
         EnableWindow(item(IDOK), FALSE);
+    }
+
+    // OK while the choices give something to take.
+    void enableOk() { EnableWindow(item(IDOK), imported_ && (!sampleRowChosen() || sampleRowTyped())); }
+
+    // The choices the preview shows, and the controls as they show them.
+    void keepAsLastRead()
+    {
+        lastRead_ = choices_;
+        lastShown_ = ShownChoices{
+            SendDlgItemMessageW(window_, IDC_IMPORT_DELIMITER, CB_GETCURSEL, 0, 0),
+            windowText(item(IDC_IMPORT_OTHER_DELIMITER)),
+            SendDlgItemMessageW(window_, IDC_IMPORT_ENCODING, CB_GETCURSEL, 0, 0),
+            checkedOf(IDC_IMPORT_DECIMAL_COMMA, IDC_IMPORT_DECIMAL_POINT),
+            checkedOf(IDC_IMPORT_DAY_FIRST, IDC_IMPORT_MONTH_FIRST),
+            checkedOf(IDC_IMPORT_FIRST_VALUES, IDC_IMPORT_SAMPLE_ROW),
+            windowText(item(IDC_IMPORT_ROW)),
+        };
+    }
+
+    // The choices of the preview again, as the user left them for it.
+    void backToLastRead()
+    {
+        choices_ = lastRead_;
+        filling_ = true;
+        SendDlgItemMessageW(window_, IDC_IMPORT_DELIMITER, CB_SETCURSEL, WPARAM(lastShown_.delimiter), 0);
+        SetDlgItemTextW(window_, IDC_IMPORT_OTHER_DELIMITER, wide(lastShown_.otherDelimiter));
+        EnableWindow(item(IDC_IMPORT_OTHER_DELIMITER), lastShown_.delimiter == otherDelimiterItem);
+        SendDlgItemMessageW(window_, IDC_IMPORT_ENCODING, CB_SETCURSEL, WPARAM(lastShown_.encoding), 0);
+        CheckRadioButton(window_, IDC_IMPORT_DECIMAL_COMMA, IDC_IMPORT_DECIMAL_POINT, lastShown_.decimalMark);
+        CheckRadioButton(window_, IDC_IMPORT_DAY_FIRST, IDC_IMPORT_MONTH_FIRST, lastShown_.dateOrder);
+        CheckRadioButton(window_, IDC_IMPORT_FIRST_VALUES, IDC_IMPORT_SAMPLE_ROW, lastShown_.samples);
+        SetDlgItemTextW(window_, IDC_IMPORT_ROW, wide(lastShown_.row));
+        EnableWindow(item(IDC_IMPORT_ROW), sampleRowChosen());
+        filling_ = false;
+        enableOk();
+    }
+
+    // The checked one of two radio buttons.
+    int checkedOf(int first, int second) const
+    {
+        return IsDlgButtonChecked(window_, first) == BST_CHECKED ? first : second;
     }
 
     // The import's fields and notes; the choices not made show what it
@@ -274,7 +384,7 @@ private:
         for (std::size_t i = 0; i < imported.table.size(); ++i)
             addPreviewRow(preview_, int(i), imported.table.rows()[i], previewFields);
         SetDlgItemTextW(window_, IDC_IMPORT_NOTES, wide(importNotes(texts_, imported, path_, u"\r\n")));
-        EnableWindow(item(IDOK), !sampleRowChosen() || sampleRowTyped());
+        enableOk();
     }
 
     void showDelimiter(char16_t delimiter)
@@ -299,11 +409,14 @@ private:
         EnableWindow(item(IDC_IMPORT_SAMPLE_ROW), dataRows > 0 || sampleRowChosen());
     }
 
+    // The import of the choices shown: a typed one not read yet is read first.
     void finish()
     {
+        if (rereadDue_ && !reimport())
+            return;
         if (!imported_ || !IsWindowEnabled(item(IDOK)))
             return;
-        result_ = std::move(imported_);
+        result_ = std::exchange(imported_, std::nullopt);
         EndDialog(window_, IDOK);
     }
 
@@ -311,7 +424,12 @@ private:
     const WString path_;
     HWND window_ = nullptr;
     ImportChoices choices_; // those the user made; the rest are guessed
-    std::optional<CsvImport> imported_; // of the choices; nothing when they give nothing to take
+    std::optional<CsvImport> imported_; // of the choices read; nothing when they give nothing to take
+    ImportChoices lastRead_;            // those imported_ was read with
+    ShownChoices lastShown_{};          // the controls as they were for it
+    bool rereadDue_ = false;            // a typed choice waits for the typing to pause
+    bool okAfterRead_ = false;          // OK came while the file was read
+    BackgroundRead reading_;            // of the file read again
     std::uint64_t dataRows_ = 0; // of the last file read
     HWND preview_ = nullptr; // the fields the choices give
     std::optional<CsvImport> result_;
