@@ -4,6 +4,7 @@
 #include "database_import.h"
 #include "exit_status.h"
 #include "fielddef_version.h"
+#include "row_number.h"
 #include "utf8.h"
 #include "written_definitions.h"
 
@@ -87,19 +88,6 @@ std::optional<char16_t> delimiterNamed(const std::u16string& name)
     return std::nullopt;
 }
 
-std::optional<std::uint64_t> rowNumbered(const std::u16string& text)
-{
-    if (text.empty() || text.size() > 18)
-        return std::nullopt;
-    std::uint64_t row = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        row = row * 10 + std::uint64_t(c - u'0');
-    }
-    return row >= 2 ? std::optional<std::uint64_t>(row) : std::nullopt;
-}
-
 // Null with the complaint written when the arguments make no sense.
 std::optional<Options> parse(const std::vector<std::u16string>& arguments, std::ostream& errors)
 {
@@ -159,7 +147,7 @@ std::optional<Options> parse(const std::vector<std::u16string>& arguments, std::
             const std::u16string* value = valueOf(i, "a row number, 2 or more");
             if (!value || !once(choices.sampleRow.has_value(), argument))
                 return std::nullopt;
-            if (!(choices.sampleRow = rowNumbered(*value))) {
+            if (!(choices.sampleRow = dataRowNumbered(*value))) {
                 errors << "fielddef-import: --sample-row needs a row number, 2 or more (the header is row 1), not '"
                        << toUtf8(*value) << "'\n";
                 return std::nullopt;

@@ -7,6 +7,7 @@
 #include "list_view.h"
 #include "modal_dialog.h"
 #include "resource_ids.h"
+#include "row_number.h"
 #include "window_text.h"
 
 #include <commctrl.h>
@@ -78,21 +79,11 @@ struct ShownChoices {
     WString row;
 };
 
-// The row typed, numbered as a spreadsheet numbers rows (the header is
-// row 1); nothing when it is none of the file's data rows.
+// The row typed, when it is one of the file's data rows.
 std::optional<std::uint64_t> typedRow(const WString& text, std::uint64_t dataRows)
 {
-    constexpr int mostDigits = 19; // within 64 bits
-    const WString digits = text.Trimmed();
-    if (digits.IsEmpty() || digits.Length() > mostDigits)
-        return std::nullopt;
-    std::uint64_t row = 0;
-    for (const char16_t c : digits.View()) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        row = row * 10 + std::uint64_t(c - u'0');
-    }
-    if (row < 2 || row > dataRows + 1)
+    const std::optional<std::uint64_t> row = dataRowNumbered(text.Trimmed().View());
+    if (!row || *row > dataRows + 1)
         return std::nullopt;
     return row;
 }
