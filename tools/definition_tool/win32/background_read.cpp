@@ -1,6 +1,7 @@
 #include "background_read.h"
 
 #include "resource_ids.h"
+#include "wait_cursor.h"
 
 #include <commctrl.h>
 
@@ -115,7 +116,7 @@ std::optional<WPARAM> BackgroundRead::waitShowingProgress(HWND owner, HANDLE thr
                                                          const WString& title, const WString& path)
 {
     const ULONGLONG started = GetTickCount64() - thresholds.cursorAfter;
-    const HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    const WaitCursor waiting;
     std::optional<WPARAM> quit;
     DisabledOwner disabled(owner);
     HWND window = nullptr;
@@ -143,7 +144,6 @@ std::optional<WPARAM> BackgroundRead::waitShowingProgress(HWND owner, HANDLE thr
         if (window)
             SendDlgItemMessageW(window, IDC_READING_BAR, PBM_SETPOS, progress_->outOf(barRange), 0);
     }
-    SetCursor(before);
     return quit;
 }
 
